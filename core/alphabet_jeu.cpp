@@ -1,0 +1,1 @@
+#include "alphabet_jeu.h"

@@ -1,0 +1,1 @@
+#include "initialiser_partie.h"

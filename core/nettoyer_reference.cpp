@@ -1,0 +1,1 @@
+#include "nettoyer_reference.h"

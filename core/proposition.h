@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "etat_partie.h"
+#include "texte.h"
+
+namespace vorel {
+
+// The proposal as the word check and the reveal pass expect it, when its box
+// loses the focus: glued question marks removed, upper-cased, trimmed, line
+// breaks and runs of spaces reduced to single spaces, backslashes made "?".
+texte normaliser_proposition(const texte& propal);
+
+// A mouse press in the proposal box: a right-button press on an empty box
+// takes the clipboard's plain text (read only then); every press turns
+// backslashes into "?".
+texte coller_proposition(const texte& propal, bool bouton_droit,
+                         const std::function<texte()>& lire_presse_papiers);
+
+// Every change of the proposal's text: the game no longer counts as saved.
+void proposition_modifiee(etat_partie& etat);
+
+}  // namespace vorel

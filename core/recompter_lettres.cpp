@@ -1,0 +1,1 @@
+#include "recompter_lettres.h"

@@ -1,0 +1,1 @@
+#include "reveler_lettres.h"

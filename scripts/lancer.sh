@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the program and starts it.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+"$racine/scripts/installer_dependances.sh"
+cmake -S "$racine" -B "$racine/build" -DBUILD_TESTING=OFF -DVOREL_BENCHMARKS=OFF
+cmake --build "$racine/build" --target vorel -j "$(nproc)"
+exec "$racine/build/app/vorel"

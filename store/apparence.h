@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "core/texte.h"
+
+namespace vorel {
+
+// The four text areas, named in the store's field names after their control.
+enum class zone_texte { ref, soluce, propal, lettres };
+inline constexpr std::array<zone_texte, 4> zones_texte{zone_texte::ref, zone_texte::soluce,
+                                                      zone_texte::propal, zone_texte::lettres};
+
+// A colour in the Windows COLORREF layout: red in the lowest byte, then green, then blue.
+using couleur_colorref = std::uint32_t;
+
+enum class genre_couleur { fond, police };  // background or text colour
+
+// The settings of one area as read at start-up: each one that could not be
+// read, had no value or could not be turned into its kind is left empty,
+// and the window keeps its designed value for it.
+struct reglages_zone {
+    std::optional<couleur_colorref> fond;
+    std::optional<couleur_colorref> police;
+    std::optional<texte> font_name;
+    std::optional<float> font_size;
+    std::optional<bool> font_bold;
+    std::optional<bool> font_italic;
+
+    friend bool operator==(const reglages_zone&, const reglages_zone&) = default;
+};
+
+struct apparence {
+    std::array<reglages_zone, 4> zones{};  // indexed by zone_texte
+
+    reglages_zone& operator[](zone_texte z) { return zones[static_cast<std::size_t>(z)]; }
+    const reglages_zone& operator[](zone_texte z) const { return zones[static_cast<std::size_t>(z)]; }
+};
+
+// A font taken from the font picker, as it is stored.
+struct police_choisie {
+    texte nom;
+    int taille = 0;  // whole points, see arrondir_taille_police
+    bool gras = false;
+    bool italique = false;
+};
+
+// Points made a whole number: to the nearest, a half to the even neighbour
+// (10.5 gives 10, 11.5 gives 12).
+int arrondir_taille_police(double points);
+
+}  // namespace vorel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "base_partie.h"
+#include "core/etat_partie.h"
+#include "core/message.h"
+
+namespace vorel {
+
+// Writes ref, soluce, propal, lettres and the remaining count to the first
+// rows of "données" and "compteurs" in one transaction, then marks the game
+// saved. Returns the message to show when nothing was written: an empty
+// reference text, or a store error (then neither row nor the marker changed).
+std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat);
+
+}  // namespace vorel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/etat_partie.h"
+#include "core/message.h"
+
+namespace vorel {
+
+enum class suite_quitter {
+    rester,            // show `message` (no reference text) and go on
+    fermer_et_quitter, // the game is saved: close the store and end at once
+    demander,          // show `message` (Yes/No, Yes default); Yes ends at once
+};
+
+struct decision_quitter {
+    suite_quitter suite;
+    message message_a_montrer;  // empty for fermer_et_quitter
+};
+
+decision_quitter quitter_programme(const etat_partie& etat);
+
+}  // namespace vorel
