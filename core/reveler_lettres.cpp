@@ -1,1 +1,50 @@
 #include "reveler_lettres.h"
+
+#include "messages.h"
+#include "recompter_lettres.h"
+#include "verifier_mots.h"
+
+namespace vorel {
+
+namespace {
+
+void revenir_a_l_instantane(etat_partie& etat) {
+    etat.soluce = etat.instantane.soluce;
+    etat.lettres_restantes = etat.instantane.lettres_restantes;
+    etat.lettres_trouvees = etat.instantane.lettres_trouvees;
+    etat.lettres = etat.instantane.lettres;
+    etat.erreur_mots = false;
+}
+
+}  // namespace
+
+resultat_revelation reveler_lettres(etat_partie& etat) {
+    if (etat.soluce.empty()) return {message_partie_non_initialisee};
+    if (etat.propal.empty()) return {message_proposition_absente};
+    if (etat.propal.size() > taille_maximale) return {message_taille_depassee};
+
+    const bool ecart = verifier_mots(etat);
+
+    etat.lettres_trouvees = 0;
+    const texte& ref = etat.ref;
+    const texte& propal = etat.propal;
+    for (std::size_t i = 0; i < etat.soluce.size(); ++i) {
+        // Where a reference edited after initialisation has no character left,
+        // nothing is revealed and the found text keeps its character.
+        if (i >= ref.size() || i >= propal.size()) continue;
+        if (etat.soluce[i] == U'*' && propal[i] == ref[i]) {
+            etat.soluce[i] = ref[i];
+            ++etat.lettres_trouvees;
+        }
+    }
+    recompter_lettres(etat);
+
+    if (etat.erreur_mots) {
+        revenir_a_l_instantane(etat);
+    } else {
+        prendre_instantane(etat);
+    }
+    return {std::nullopt, ecart};
+}
+
+}  // namespace vorel

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "etat_partie.h"
 #include "texte.h"
 
 namespace vorel {
 
 // The 55 characters that belong to words; every other character separates words.
-inline constexpr char32_t caracteres_valides[] =
+inline constexpr std::u32string_view caracteres_valides =
     U".,(’)]'[²/*-ABCDEFGHIJKLMNOPQRSTUVWXYZÀÉÈÙÂÊÎÔÛÄËÏÖÜÇŒÆ";
 
 bool est_caractere_valide(char32_t c);
