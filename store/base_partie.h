@@ -33,13 +33,18 @@ public:
     base_partie& operator=(const base_partie&) = delete;
 
     sqlite3* connexion() const { return db_; }
+    const std::filesystem::path& fichier() const { return fichier_; }
 
 private:
-    explicit base_partie(sqlite3* db) : db_(db) {}
+    base_partie(sqlite3* db, std::filesystem::path fichier) : db_(db), fichier_(std::move(fichier)) {}
     sqlite3* db_;
+    std::filesystem::path fichier_;
 };
 
 // "vorel.mdb" in the folder of the running program.
 inline constexpr char nom_fichier_base[] = "vorel.mdb";
+
+// How long a write waits for another copy of the program to let go of the file.
+inline constexpr int attente_verrou_ms = 2000;
 
 }  // namespace vorel

@@ -1,0 +1,18 @@
+#include "effacer_page.h"
+
+#include "core/proposition.h"
+
+namespace vorel {
+
+void effacer_page(etat_partie& etat) {
+    etat.ref.clear();
+    etat.soluce.clear();
+    if (!etat.propal.empty()) {
+        etat.propal.clear();
+        proposition_modifiee(etat);
+    }
+    etat.lettres.clear();
+    etat.lettres_restantes = 0;
+}
+
+}  // namespace vorel
