@@ -1,0 +1,33 @@
+#include "boite_message.h"
+
+#include <QMessageBox>
+
+#include "conversion_texte.h"
+
+namespace vorel {
+
+namespace {
+
+QMessageBox::Icon icone_qt(icone_message icone) {
+    switch (icone) {
+        case icone_message::erreur: return QMessageBox::Critical;
+        case icone_message::avertissement: return QMessageBox::Warning;
+        case icone_message::question: return QMessageBox::Question;
+        case icone_message::aucune: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+bool montrer_message(QWidget* parent, const message& m) {
+    const bool question = m.icone == icone_message::question;
+    QMessageBox boite(icone_qt(m.icone), QStringLiteral("vorel"), vers_qstring(m.texte_message),
+                      question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    boite.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+    // A plain text keeps the lone carriage return as a line break.
+    boite.setTextFormat(Qt::PlainText);
+    return boite.exec() != QMessageBox::No;
+}
+
+}  // namespace vorel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "core/texte.h"
+
+namespace vorel {
+
+QString vers_qstring(const texte& t);
+texte depuis_qstring(const QString& s);
+
+// A text box keeps each line break as one paragraph break ("\n" in
+// toPlainText); the game counts a line break as CR LF.
+texte lire_boite(const QString& texte_boite);
+QString ecrire_boite(const texte& t);
+
+// The document range [debut, fin) (UTF-16 positions) of the game characters
+// from position `debut` (from 1) over `longueur` characters of the box text,
+// stopped at the text's end. An emoji is one game character and two
+// document positions; a paragraph break is two game characters and one
+// document position.
+struct plage_document {
+    int debut = 0;
+    int fin = 0;
+};
+plage_document plage_dans_document(const QString& texte_boite, int debut, int longueur);
+
+}  // namespace vorel

@@ -1,0 +1,413 @@
+#include "fenetre_principale.h"
+
+#include <array>
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "boite_message.h"
+#include "boite_texte.h"
+#include "conversion_couleur.h"
+#include "conversion_texte.h"
+#include "core/initialiser_partie.h"
+#include "core/nettoyer_reference.h"
+#include "core/proposition.h"
+#include "core/reveler_lettres.h"
+#include "form_message.h"
+#include "geometrie.h"
+#include "polices.h"
+#include "post/message_forum.h"
+#include "store/demarrer_programme.h"
+#include "store/ecrire_apparence.h"
+#include "store/effacer_page.h"
+#include "store/enregistrer_partie.h"
+#include "store/quitter_programme.h"
+#include "zone_proposition.h"
+
+namespace vorel {
+
+namespace {
+
+const QString titre_fenetre = QStringLiteral("DUVO - Vorel : Jeux de mots - Version ");
+const QString separateur_menu = QStringLiteral("--------------------");
+
+// The twelve appearance entries, in menu order; no colour kind means a font entry.
+struct entree_apparence {
+    const char* nom;
+    const char* libelle;
+    zone_texte zone;
+    std::optional<genre_couleur> genre;
+};
+
+const std::array<entree_apparence, 12> entrees_apparence{{
+    {"mnu_fond_ref", "Couleur du fond de référence", zone_texte::ref, genre_couleur::fond},
+    {"mnu_fond_trouvé", "Couleur du fond du texte trouvé", zone_texte::soluce, genre_couleur::fond},
+    {"mnu_fond_propal", "Couleur du fond de la proposition", zone_texte::propal, genre_couleur::fond},
+    {"mnu_fond_lettres", "Couleur du fond des lettres restantes", zone_texte::lettres, genre_couleur::fond},
+    {"mnu_police_ref", "Couleur police de référence", zone_texte::ref, genre_couleur::police},
+    {"mnu_police_trouvé", "Couleur police texte trouvé", zone_texte::soluce, genre_couleur::police},
+    {"mnu_police_propal", "Couleur police de la proposition", zone_texte::propal, genre_couleur::police},
+    {"mnu_police_lettres", "Couleur police lettres restantes", zone_texte::lettres, genre_couleur::police},
+    {"mnu_font_ref", "Police du texte de référence", zone_texte::ref, std::nullopt},
+    {"mnu_font_soluce", "Police du texte trouvé", zone_texte::soluce, std::nullopt},
+    {"mnu_font_propal", "Police du texte de la proposition", zone_texte::propal, std::nullopt},
+    {"mnu_font_lettres", "Police des lettres restantes", zone_texte::lettres, std::nullopt},
+}};
+
+// A divider stands after these entries.
+constexpr std::array<std::pair<std::size_t, const char*>, 2> separateurs_apparence{
+    {{3, "filler2"}, {7, "Filler4"}}};
+
+QLabel* creer_etiquette(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut) {
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(QString::fromUtf8(nom));
+    l->setFont(police_interface(12));
+    l->move(pixels(gauche), pixels(haut));
+    l->adjustSize();
+    return l;
+}
+
+QLabel* creer_compte(QWidget* parent, const char* nom, const QString& libelle, int haut) {
+    auto* l = new QLabel(QStringLiteral("0"), parent);
+    l->setObjectName(QString::fromUtf8(nom));
+    l->setAccessibleName(libelle);
+    l->setFont(police_interface(15));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    l->setPalette(p);
+    l->setGeometry(rectangle_twips(13680, haut, 495, 375));
+    return l;
+}
+
+QPushButton* creer_bouton(QWidget* parent, const char* nom, const QString& texte, int gauche, int largeur) {
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QString::fromUtf8(nom));
+    b->setFont(police_interface(12));
+    b->setGeometry(rectangle_twips(gauche, 9240, largeur, 375));
+    return b;
+}
+
+template <typename Boite>
+Boite* creer_zone(QWidget* parent, const char* nom, const QString& libelle, const QRect& cadre,
+                  std::optional<QColor> fond) {
+    auto* b = new Boite(parent);
+    b->setObjectName(QString::fromUtf8(nom));
+    b->setAccessibleName(libelle);
+    b->setFont(police_zone_dessinee());
+    b->setGeometry(cadre);
+    if (fond) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Base, *fond);
+        b->setPalette(p);
+    }
+    return b;
+}
+
+void changer_couleur_palette(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
+    QPalette p = w->palette();
+    p.setColor(role, couleur);
+    w->setPalette(p);
+}
+
+QPalette::ColorRole role_couleur(genre_couleur genre) {
+    return genre == genre_couleur::fond ? QPalette::Base : QPalette::Text;
+}
+
+}  // namespace
+
+fenetre_principale::fenetre_principale(const std::filesystem::path& dossier_programme,
+                                       std::function<void()> terminer,
+                                       std::unique_ptr<selecteur_apparence> selecteur)
+    : terminer_(std::move(terminer)), selecteur_(std::move(selecteur)) {
+    creer_controles();
+    creer_menus();
+    connecter();
+    demarrer(dossier_programme);
+}
+
+fenetre_principale::~fenetre_principale() = default;
+
+void fenetre_principale::creer_controles() {
+    setObjectName(QStringLiteral("Form1"));
+    // Fixed single border: no resizing, no maximise button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto* fond = new QWidget(this);
+    fond->setFixedSize(taille_twips(15540, 9795));
+    setCentralWidget(fond);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QString libelle_ref = QStringLiteral("Texte de référence  (600 car. maxi)");
+    const QString libelle_soluce = QStringLiteral("Texte trouvé");
+    const QString libelle_propal = QStringLiteral("Texte proposé");
+    const QString libelle_lettres = QStringLiteral("Lettres restantes");
+    creer_etiquette(fond, "Label1", libelle_ref, 120, 240);
+    creer_etiquette(fond, "Label3", libelle_soluce, 5280, 240);
+    creer_etiquette(fond, "Label2", libelle_propal, 10440, 240);
+    creer_etiquette(fond, "Label6", libelle_lettres, 120, 7200);
+    creer_etiquette(fond, "Label5", QStringLiteral("Lettres trouvées"), 11520, 7800);
+    creer_etiquette(fond, "Label4", QStringLiteral("Lettres restantes"), 11520, 8280);
+
+    ref_ = creer_zone<boite_texte>(fond, "ref", libelle_ref, rectangle_twips(120, 720, 5000, 6255),
+                                   vers_qcolor(0x00C0FFFF));
+    ref_->setFrameShape(QFrame::NoFrame);
+    soluce_ = creer_zone<boite_texte>(fond, "soluce", libelle_soluce, rectangle_twips(5280, 720, 5000, 6255),
+                                      vers_qcolor(0x00FFFFC0));
+    soluce_->setReadOnly(true);
+    propal_ = creer_zone<zone_proposition>(fond, "propal", libelle_propal,
+                                           rectangle_twips(10440, 720, 4935, 6255), std::nullopt);
+    lettres_ = creer_zone<boite_texte>(fond, "lettres", libelle_lettres,
+                                       rectangle_twips(120, 7560, 11055, 1575), vers_qcolor(0x00C0FFC0));
+
+    lettres_trouvees_ = creer_compte(fond, "lettres_trouvées", QStringLiteral("Lettres trouvées"), 7750);
+    lettres_restantes_ = creer_compte(fond, "lettres_restantes", QStringLiteral("Lettres restantes"), 8250);
+
+    command1_ = creer_bouton(fond, "Command1", QStringLiteral("Effacer texte ci-dessus"), 11760, 3015);
+    command1_->move(pixels(11760), pixels(7080));
+    init_ = creer_bouton(fond, "init", QStringLiteral("Initialiser"), 480, 1575);
+    record_ = creer_bouton(fond, "record", QStringLiteral("Enregistrer"), 2760, 1575);
+    bt_copier_ = creer_bouton(fond, "bt_copier", QStringLiteral("Copier"), 6120, 1695);
+    generer_ = creer_bouton(fond, "Générer", QStringLiteral("Générer"), 11280, 1695);
+    quit_ = creer_bouton(fond, "quit", QStringLiteral("Quitter"), 13440, 1575);
+
+    form_message_ = new form_message(this);
+}
+
+void fenetre_principale::creer_menus() {
+    QMenu* fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    fichier->setObjectName(QStringLiteral("menu_Fichier"));
+    QAction* effacer_donnees = fichier->addAction(QStringLiteral("Effacer les données de la page"));
+    effacer_donnees->setObjectName(QStringLiteral("menu_delete"));
+    connect(effacer_donnees, &QAction::triggered, this, &fenetre_principale::effacer);
+    fichier->addAction(separateur_menu)->setObjectName(QStringLiteral("filler"));
+    QAction* quitter_menu = fichier->addAction(QStringLiteral("Quitter"));
+    quitter_menu->setObjectName(QStringLiteral("menu_quit"));
+    connect(quitter_menu, &QAction::triggered, this, &fenetre_principale::quitter);
+
+    QMenu* couleurs = menuBar()->addMenu(QStringLiteral("Couleurs  et  Police"));
+    couleurs->setObjectName(QStringLiteral("mnu_couleur"));
+    for (std::size_t i = 0; i < entrees_apparence.size(); ++i) {
+        const entree_apparence& e = entrees_apparence[i];
+        QAction* a = couleurs->addAction(QString::fromUtf8(e.libelle));
+        a->setObjectName(QString::fromUtf8(e.nom));
+        connect(a, &QAction::triggered, this, [this, e] {
+            if (e.genre) choisir_couleur(e.zone, *e.genre);
+            else choisir_police(e.zone);
+        });
+        for (const auto& [apres, nom] : separateurs_apparence)
+            if (apres == i) couleurs->addAction(separateur_menu)->setObjectName(QString::fromUtf8(nom));
+    }
+
+    QAction* version = menuBar()->addAction(QStringLiteral("Version"));
+    version->setObjectName(QStringLiteral("mnu_version"));
+    connect(version, &QAction::triggered, this, &fenetre_principale::afficher_version);
+}
+
+void fenetre_principale::connecter() {
+    connect(ref_, &boite_texte::focus_quitte, this, &fenetre_principale::nettoyer_ref);
+    connect(propal_, &zone_proposition::focus_quitte, this, &fenetre_principale::normaliser_propal);
+    connect(propal_, &zone_proposition::bouton_presse, this, &fenetre_principale::coller_propal);
+    connect(propal_, &zone_proposition::texte_modifie, this, [this] { proposition_modifiee(etat_); });
+    connect(init_, &QPushButton::clicked, this, &fenetre_principale::initialiser);
+    connect(record_, &QPushButton::clicked, this, &fenetre_principale::enregistrer);
+    connect(bt_copier_, &QPushButton::clicked, this, &fenetre_principale::copier);
+    connect(generer_, &QPushButton::clicked, this, &fenetre_principale::generer);
+    connect(quit_, &QPushButton::clicked, this, &fenetre_principale::quitter);
+    connect(command1_, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
+    connect(form_message_, &form_message::ok_presse, this, &fenetre_principale::colorer_mot_propose);
+}
+
+void fenetre_principale::demarrer(const std::filesystem::path& dossier_programme) {
+    setWindowTitle(titre_fenetre + vers_qstring(version_programme));
+    demarrage d = demarrer_programme(dossier_programme, etat_);
+    if (d.erreur) {
+        erreur_demarrage_ = std::move(d.erreur);
+        return;
+    }
+    base_ = std::move(d.base);
+    move(pixels(200), pixels(200));
+    montrer_valeurs();
+    appliquer_apparence(d.apparence);
+}
+
+void fenetre_principale::lire_valeurs() {
+    etat_.ref = lire_boite(ref_->toPlainText());
+    etat_.propal = lire_boite(propal_->toPlainText());
+    etat_.lettres = lire_boite(lettres_->toPlainText());
+}
+
+void fenetre_principale::montrer_valeurs() {
+    ref_->remplacer_texte(ecrire_boite(etat_.ref));
+    soluce_->remplacer_texte(ecrire_boite(etat_.soluce));
+    propal_->remplacer_texte(ecrire_boite(etat_.propal));
+    lettres_->remplacer_texte(ecrire_boite(etat_.lettres));
+    lettres_trouvees_->setText(QString::number(etat_.lettres_trouvees));
+    lettres_restantes_->setText(QString::number(etat_.lettres_restantes));
+}
+
+void fenetre_principale::nettoyer_ref() {
+    ref_->remplacer_texte(ecrire_boite(nettoyer_reference(lire_boite(ref_->toPlainText()))));
+}
+
+void fenetre_principale::normaliser_propal() {
+    propal_->remplacer_texte(ecrire_boite(normaliser_proposition(lire_boite(propal_->toPlainText()))));
+}
+
+void fenetre_principale::coller_propal(bool bouton_droit) {
+    // The clipboard keeps its own line breaks; the box turns each into one.
+    const texte colle = coller_proposition(lire_boite(propal_->toPlainText()), bouton_droit, [] {
+        return depuis_qstring(QGuiApplication::clipboard()->text());
+    });
+    propal_->remplacer_texte(ecrire_boite(colle));
+}
+
+void fenetre_principale::initialiser() {
+    lire_valeurs();
+    const std::optional<message> refus = initialiser_partie(etat_);
+    montrer_valeurs();
+    if (refus) montrer_message(this, *refus);
+}
+
+void fenetre_principale::enregistrer() {
+    lire_valeurs();
+    if (const std::optional<message> refus = enregistrer_partie(*base_, etat_)) montrer_message(this, *refus);
+}
+
+void fenetre_principale::copier() {
+    lire_valeurs();
+    // The forum wants CR LF line ends: the text goes as it is built.
+    QClipboard* presse_papiers = QGuiApplication::clipboard();
+    presse_papiers->clear();
+    presse_papiers->setText(vers_qstring(
+        message_forum(etat_.soluce, etat_.lettres_trouvees, etat_.lettres_restantes, etat_.lettres)));
+}
+
+void fenetre_principale::generer() {
+    lire_valeurs();
+    const resultat_revelation r = reveler_lettres(etat_);
+    montrer_valeurs();
+    if (r.refus) montrer_message(this, *r.refus);
+    if (r.ecart_trouve) form_message_->montrer(etat_.ecart_mots);
+}
+
+void fenetre_principale::quitter() {
+    lire_valeurs();
+    const decision_quitter decision = quitter_programme(etat_);
+    switch (decision.suite) {
+        case suite_quitter::rester:
+            montrer_message(this, decision.message_a_montrer);
+            return;
+        case suite_quitter::demander:
+            if (!montrer_message(this, decision.message_a_montrer)) return;
+            break;
+        case suite_quitter::fermer_et_quitter:
+            break;
+    }
+    base_.reset();
+    terminer_();
+}
+
+void fenetre_principale::effacer_proposition() {
+    propal_->remplacer_texte({});
+    propal_->setFocus(Qt::OtherFocusReason);
+}
+
+void fenetre_principale::effacer() {
+    lire_valeurs();
+    effacer_page(etat_);
+    montrer_valeurs();
+    ref_->setFocus(Qt::OtherFocusReason);
+}
+
+void fenetre_principale::afficher_version() {
+    montrer_message(this, {icone_message::aucune, texte(U"Gestion des vorels.\rÉcrit par Ravud\rVersion ") +
+                                                      version_programme});
+}
+
+void fenetre_principale::colorer_mot_propose() {
+    const ecart_mots& ecart = etat_.ecart_mots;
+    if (ecart.mot_propose.empty()) return;
+    const plage_document plage = plage_dans_document(propal_->toPlainText(), ecart.debut_mot_propose,
+                                                     static_cast<int>(ecart.mot_propose.size()));
+    propal_->colorer(plage.debut, plage.fin, Qt::red);
+}
+
+void fenetre_principale::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    quitter();
+}
+
+QColor fenetre_principale::couleur_zone(zone_texte zone, genre_couleur genre) const {
+    if (zone == zone_texte::propal && genre == genre_couleur::police) return propal_->couleur_texte();
+    const QWidget* boites[] = {ref_, soluce_, propal_, lettres_};
+    return boites[static_cast<std::size_t>(zone)]->palette().color(role_couleur(genre));
+}
+
+QFont fenetre_principale::police_zone(zone_texte zone) const {
+    if (zone == zone_texte::propal) return propal_->police();
+    const QWidget* boites[] = {ref_, soluce_, propal_, lettres_};
+    return boites[static_cast<std::size_t>(zone)]->font();
+}
+
+void fenetre_principale::appliquer_couleur(zone_texte zone, genre_couleur genre, const QColor& couleur) {
+    if (zone == zone_texte::propal && genre == genre_couleur::police) {
+        propal_->appliquer_couleur_texte(couleur);
+        return;
+    }
+    QWidget* boites[] = {ref_, soluce_, propal_, lettres_};
+    changer_couleur_palette(boites[static_cast<std::size_t>(zone)], role_couleur(genre), couleur);
+}
+
+void fenetre_principale::appliquer_police(zone_texte zone, const QFont& police) {
+    if (zone == zone_texte::propal) {
+        propal_->appliquer_police(police);
+        return;
+    }
+    QWidget* boites[] = {ref_, soluce_, propal_, lettres_};
+    boites[static_cast<std::size_t>(zone)]->setFont(police);
+}
+
+void fenetre_principale::choisir_couleur(zone_texte zone, genre_couleur genre) {
+    const std::optional<QColor> choix =
+        selecteur_->choisir_couleur(this, couleur_choisie_.value_or(couleur_zone(zone, genre)));
+    if (!choix) return;
+    couleur_choisie_ = choix;
+    appliquer_couleur(zone, genre, *choix);
+    if (const std::optional<message> refus = ecrire_couleur(*base_, zone, genre, vers_colorref(*choix)))
+        montrer_message(this, *refus);
+}
+
+void fenetre_principale::choisir_police(zone_texte zone) {
+    const std::optional<QFont> choix = selecteur_->choisir_police(this, police_choisie_.value_or(police_zone(zone)));
+    if (!choix) return;
+    police_choisie_ = choix;
+    const police_choisie police{depuis_qstring(choix->family()), arrondir_taille_police(choix->pointSizeF()),
+                                choix->bold(), choix->italic()};
+    QFont montree = *choix;
+    if (police.taille > 0) montree.setPointSize(police.taille);
+    appliquer_police(zone, montree);
+    if (const std::optional<message> refus = ecrire_police(*base_, zone, police)) montrer_message(this, *refus);
+}
+
+void fenetre_principale::appliquer_apparence(const apparence& reglages) {
+    for (zone_texte zone : zones_texte) {
+        const reglages_zone& r = reglages[zone];
+        if (r.fond) appliquer_couleur(zone, genre_couleur::fond, vers_qcolor(*r.fond));
+        if (r.police) appliquer_couleur(zone, genre_couleur::police, vers_qcolor(*r.police));
+        QFont police = police_zone(zone);
+        if (r.font_name) police.setFamily(vers_qstring(*r.font_name));
+        if (r.font_size && *r.font_size > 0) police.setPointSizeF(*r.font_size);
+        if (r.font_bold) police.setBold(*r.font_bold);
+        if (r.font_italic) police.setItalic(*r.font_italic);
+        appliquer_police(zone, police);
+    }
+}
+
+}  // namespace vorel

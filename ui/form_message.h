@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/etat_partie.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vorel {
+
+// The mismatch dialog: the found word, the proposed word and the word's
+// number. It does not block the main window.
+class form_message : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit form_message(QWidget* parent);
+
+    // Opens the dialog with the texts of `ecart`, or refreshes it when open.
+    void montrer(const ecart_mots& ecart);
+
+signals:
+    // OK was pressed and the dialog closed; the close box does not emit it.
+    void ok_presse();
+
+private:
+    QLabel* err_label_soluce_;
+    QLabel* err_label_propal_;
+    QLabel* err_label_position_;
+};
+
+}  // namespace vorel
