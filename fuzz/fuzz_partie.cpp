@@ -1,0 +1,329 @@
+// Arbitrary texts through the whole road of a game: reference clean-up,
+// initialisation, paste and normalisation of proposals, checks, forum message.
+// Aborts with the broken rule and the texts involved as soon as a rule that
+// must always hold is broken.
+//
+// Input: one byte of options, then texts separated by 0xFF: the reference
+// typed in its box, then up to eight proposals as pasted.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "core/alphabet_jeu.h"
+#include "core/initialiser_partie.h"
+#include "core/messages.h"
+#include "core/nettoyer_reference.h"
+#include "core/proposition.h"
+#include "core/reveler_lettres.h"
+#include "post/message_forum.h"
+
+namespace vorel {
+namespace {
+
+// The characters the rules treat apart, so that the fuzzer meets them often;
+// a rarer code brings in any Unicode scalar value.
+constexpr std::u32string_view frequents =
+    U"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÄÇÈÉÊËÎÏÔÖÙÛÜŒÆŸ"
+    U"aeéèçœàßÿµ"
+    U"    \r\n\r\n**''’’??\\\\.,-()[]²/!:;\"09\t\u00A0\U0001F600";
+
+constexpr std::uint8_t separateur = 0xFF;
+constexpr std::uint8_t point_de_code = 0xF8;  // 0xF8 to 0xFE: the next 3 bytes give one
+constexpr std::size_t propositions_maximum = 8;
+
+char32_t scalaire(std::uint32_t valeur) {
+    valeur %= 0x110000;
+    if (valeur >= 0xD800 && valeur <= 0xDFFF) valeur += 0x800;  // no lone surrogate
+    return static_cast<char32_t>(valeur);
+}
+
+std::vector<texte> decoder(const std::uint8_t* octets, std::size_t taille) {
+    std::vector<texte> textes(1);
+    for (std::size_t i = 0; i < taille; ++i) {
+        const std::uint8_t b = octets[i];
+        if (b == separateur) {
+            if (textes.size() > propositions_maximum) break;
+            textes.emplace_back();
+        } else if (b >= point_de_code) {
+            std::uint32_t valeur = 0;
+            for (int k = 0; k < 3 && i + 1 < taille; ++k) valeur = valeur << 8 | octets[++i];
+            textes.back().push_back(scalaire(valeur));
+        } else {
+            textes.back().push_back(frequents[b % frequents.size()]);
+        }
+    }
+    return textes;
+}
+
+// The option byte.
+struct options {
+    std::uint8_t bits;
+    bool longueur_limite() const { return bits & 0x01; }  // reference brought to 599, 600 or 601
+    int ecart_limite() const { return bits >> 6 & 0x03; }
+    bool proposition_avant_initialisation() const { return bits & 0x02; }
+    bool reference_raccourcie() const { return bits & 0x04; }  // edited after initialisation
+    bool trouve_long() const { return bits & 0x08; }            // found text over 600, restored as is
+    bool proposition_longue() const { return bits & 0x10; }     // proposal brought to 600 or 601
+    bool collage_clic_gauche() const { return bits & 0x20; }
+};
+
+void imprimer(const char* nom, const texte& t) {
+    std::fprintf(stderr, "%s (%zu):", nom, t.size());
+    for (const char32_t c : t) std::fprintf(stderr, " %X", static_cast<unsigned>(c));
+    std::fprintf(stderr, "\n");
+}
+
+void exiger(bool condition, const char* regle, const etat_partie& etat) {
+    if (condition) return;
+    std::fprintf(stderr, "Règle violée : %s\n", regle);
+    imprimer("ref", etat.ref);
+    imprimer("soluce", etat.soluce);
+    imprimer("propal", etat.propal);
+    imprimer("lettres", etat.lettres);
+    std::fprintf(stderr, "trouvées %d, restantes %d\n", etat.lettres_trouvees, etat.lettres_restantes);
+    std::abort();
+}
+
+instantane vue(const etat_partie& e) { return {e.soluce, e.lettres, e.lettres_trouvees, e.lettres_restantes}; }
+
+bool meme_etat(const etat_partie& a, const etat_partie& b) {
+    return a.ref == b.ref && vue(a) == vue(b) && a.propal == b.propal && a.instantane == b.instantane &&
+           a.erreur_mots == b.erreur_mots && a.marque_enregistre == b.marque_enregistre &&
+           a.ecart_mots == b.ecart_mots;
+}
+
+texte repeter(const texte& motif, std::size_t taille) {
+    texte t;
+    while (t.size() < taille) t += motif;
+    t.resize(taille);
+    return t;
+}
+
+std::size_t compter(const texte& t, char32_t c) { return static_cast<std::size_t>(std::count(t.begin(), t.end(), c)); }
+
+// lettres against the expected number of hidden copies of each letter: one
+// group per letter with a positive number, letter repeated then a space, in `ordre`.
+void verifier_lettres(const etat_partie& etat, const std::map<char32_t, int>& caches, const ordre_lettres& ordre) {
+    texte attendu;
+    for (const char32_t lettre : ordre) {
+        const auto trouve = caches.find(lettre);
+        if (trouve == caches.end() || trouve->second <= 0) continue;
+        attendu.append(static_cast<std::size_t>(trouve->second), lettre);
+        attendu.push_back(U' ');
+    }
+    exiger(etat.lettres == attendu, "lettres liste les lettres cachées, par groupes, dans l'ordre", etat);
+}
+
+void verifier_message_forum(const etat_partie& etat) {
+    const texte message = message_forum(etat.soluce, etat.lettres_trouvees, etat.lettres_restantes, etat.lettres);
+    const texte ligne_1 = U"[font=Courier New][size=5]" + etat.soluce + U"[/size][/font]\r\n";
+    exiger(message.starts_with(ligne_1), "le message commence par le texte trouvé", etat);
+    exiger(message.ends_with(U"\r\n"), "chaque ligne du message finit par CR LF", etat);
+    const bool gagne = message.ends_with(U"\r\n\r\n[b][color=#FF0000]Bravo, c'est gagné ![/color][/b]\r\n");
+    exiger(gagne == (etat.lettres_restantes == 0), "le message de victoire vient quand rien ne reste", etat);
+    if (!gagne) {
+        exiger(message.ends_with(U"[color=#4132F5]" + etat.lettres + U"[/color][/size][/font]\r\n"),
+               "le message finit par les lettres à placer", etat);
+    }
+}
+
+void verifier_instantane(const etat_partie& etat) {
+    exiger(etat.instantane == vue(etat), "l'instantané reprend les valeurs montrées", etat);
+}
+
+void initialiser(etat_partie& etat) {
+    const etat_partie avant = etat;
+    const auto refus = initialiser_partie(etat);
+    if (avant.ref.empty() || avant.ref.size() > taille_maximale) {
+        exiger(refus == (avant.ref.empty() ? message_reference_absente : message_taille_depassee),
+               "une référence vide ou trop longue est refusée avec son message", etat);
+        exiger(meme_etat(etat, avant), "un refus ne change rien", etat);
+        return;
+    }
+    exiger(!refus, "une référence de 1 à 600 caractères est acceptée", etat);
+    exiger(etat.ref.find(U"  ") == texte::npos, "la référence n'a plus deux espaces de suite", etat);
+    exiger(etat.ref.size() - compter(etat.ref, U' ') == avant.ref.size() - compter(avant.ref, U' '),
+           "seuls des espaces quittent la référence", etat);
+    exiger(etat.soluce.size() == etat.ref.size(), "le texte trouvé a la longueur de la référence", etat);
+    std::map<char32_t, int> caches;
+    int jouables = 0;
+    for (std::size_t i = 0; i < etat.ref.size(); ++i) {
+        const char32_t c = etat.ref[i];
+        if (est_lettre_jouable(c)) {
+            exiger(etat.soluce[i] == U'*', "une lettre jouable est cachée par *", etat);
+            ++caches[c];
+            ++jouables;
+        } else {
+            exiger(etat.soluce[i] == c, "un autre caractère reste lui-même", etat);
+        }
+    }
+    exiger(etat.lettres_restantes == jouables, "le reste compte les lettres jouables", etat);
+    verifier_lettres(etat, caches, ordre_initialisation);
+    exiger(etat.propal.empty(), "l'initialisation vide la proposition", etat);
+    exiger(etat.lettres_trouvees == avant.lettres_trouvees, "l'initialisation garde le compte trouvé", etat);
+    exiger(etat.erreur_mots == avant.erreur_mots, "l'initialisation ne touche pas erreur_mots", etat);
+    exiger(avant.propal.empty() ? etat.marque_enregistre == avant.marque_enregistre : !etat.marque_enregistre,
+           "vider une proposition est une modification", etat);
+    verifier_instantane(etat);
+}
+
+// Where the proposal puts the reference's character on a "*", the character is
+// revealed and counted (a "*" of the reference's own stays and still counts);
+// nothing else of the found text changes.
+void verifier_revelation(const etat_partie& etat, const etat_partie& avant) {
+    int revelees = 0;
+    for (std::size_t i = 0; i < avant.soluce.size(); ++i) {
+        const bool bien_placee = avant.soluce[i] == U'*' && i < etat.ref.size() && i < etat.propal.size() &&
+                                 etat.propal[i] == etat.ref[i];
+        if (bien_placee) ++revelees;
+        exiger(etat.soluce[i] == (bien_placee ? etat.ref[i] : avant.soluce[i]),
+               "seul un * sous une lettre bien placée change, en la lettre de la référence", etat);
+    }
+    exiger(etat.lettres_trouvees == revelees, "le compte trouvé compte les lettres révélées", etat);
+    exiger(etat.lettres_restantes == static_cast<int>(compter(etat.soluce, U'*')),
+           "le reste compte les * du texte trouvé", etat);
+    std::map<char32_t, int> caches;
+    for (const char32_t c : etat.ref) {
+        if (est_lettre_jouable(c)) ++caches[c];
+    }
+    for (const char32_t c : etat.soluce) {
+        if (est_lettre_jouable(c)) --caches[c];
+    }
+    verifier_lettres(etat, caches, ordre_recompte);
+}
+
+void verifier_ecart(const etat_partie& etat, const etat_partie& avant) {
+    const ecart_mots& e = etat.ecart_mots;
+    exiger(!e.mot_trouve.empty() && e.mot_trouve.size() != e.mot_propose.size(),
+           "un écart oppose deux mots de longueurs différentes", etat);
+    exiger(avant.soluce.find(e.mot_trouve) != texte::npos, "le mot trouvé vient du texte trouvé", etat);
+    exiger(e.numero_mot >= 1, "les mots se numérotent à partir de 1", etat);
+    exiger(e.debut_mot_propose >= 1, "les positions comptent à partir de 1", etat);
+    // An empty proposal word may stand past the proposal's end: the walk goes on beyond it.
+    const auto debut = static_cast<std::size_t>(e.debut_mot_propose - 1);
+    exiger(e.mot_propose.empty() ||
+               (debut < etat.propal.size() && etat.propal.compare(debut, e.mot_propose.size(), e.mot_propose) == 0),
+           "le mot proposé se trouve à sa position dans la proposition", etat);
+    exiger(vue(etat) == vue(avant), "un écart remet les quatre valeurs de l'instantané", etat);
+}
+
+void generer(etat_partie& etat) {
+    const etat_partie avant = etat;
+    const resultat_revelation resultat = reveler_lettres(etat);
+
+    const message* refus_attendu = nullptr;
+    if (avant.soluce.empty()) {
+        refus_attendu = &message_partie_non_initialisee;
+    } else if (avant.propal.empty()) {
+        refus_attendu = &message_proposition_absente;
+    } else if (avant.propal.size() > taille_maximale) {
+        refus_attendu = &message_taille_depassee;
+    }
+    if (refus_attendu) {
+        exiger(resultat.refus == *refus_attendu && !resultat.ecart_trouve,
+               "le premier refus applicable est rendu", etat);
+        exiger(meme_etat(etat, avant), "un refus ne change rien", etat);
+        return;
+    }
+    exiger(!resultat.refus, "une vérification possible n'est pas refusée", etat);
+    exiger(!etat.erreur_mots, "erreur_mots est retombé après la vérification", etat);
+    exiger(etat.soluce.size() == avant.soluce.size(), "la vérification garde la longueur du texte trouvé", etat);
+    exiger(etat.ref == avant.ref, "la vérification ne touche pas la référence", etat);
+    exiger(etat.propal.size() <= avant.propal.size(), "la règle de l'apostrophe ne fait qu'ôter", etat);
+    if (etat.propal != avant.propal) {
+        exiger(!etat.marque_enregistre, "réécrire la proposition est une modification", etat);
+    }
+    if (resultat.ecart_trouve) {
+        verifier_ecart(etat, avant);
+    } else {
+        exiger(etat.ecart_mots.mot_trouve.empty() && etat.ecart_mots.mot_propose.empty(),
+               "sans écart les deux mots sont vides", etat);
+        verifier_revelation(etat, avant);
+    }
+    verifier_instantane(etat);
+}
+
+// The box's paste and its focus loss.
+texte saisir_proposition(const texte& presse_papiers, bool clic_gauche, const etat_partie& etat) {
+    bool lu = false;
+    const auto lire = [&] {
+        lu = true;
+        return presse_papiers;
+    };
+    texte collee = coller_proposition(clic_gauche ? presse_papiers : texte{}, !clic_gauche, lire);
+    exiger(lu != clic_gauche, "le presse-papiers est lu au clic droit dans une boîte vide", etat);
+    lu = false;
+    exiger(coller_proposition(U"x", true, lire) == U"x" && !lu, "une boîte pleine ne colle rien", etat);
+    exiger(collee.size() == presse_papiers.size() && compter(collee, U'\\') == 0 &&
+               compter(collee, U'?') == compter(presse_papiers, U'?') + compter(presse_papiers, U'\\'),
+           "le collage change chaque \\ en ?", etat);
+
+    const texte normale = normaliser_proposition(collee);
+    exiger(normale.size() <= collee.size(), "la normalisation ne fait que réduire", etat);
+    exiger(compter(normale, U'\\') == 0 && compter(normale, U'\r') == 0 && compter(normale, U'\n') == 0,
+           "la proposition normale n'a ni \\ ni saut de ligne", etat);
+    exiger(normale.find(U"  ") == texte::npos, "la proposition normale n'a pas deux espaces de suite", etat);
+    return normale;
+}
+
+// A store edited by other means: a found text over 600 characters, restored
+// as it stands and snapshotted, as start-up does.
+void allonger_trouve(etat_partie& etat) {
+    const std::size_t taille = taille_maximale + 1 + etat.ref.size() % 64;
+    etat.ref = repeter(etat.ref, taille);
+    etat.soluce = repeter(etat.soluce, taille);
+    prendre_instantane(etat);
+}
+
+void jouer(const options& opt, std::vector<texte> textes) {
+    etat_partie etat;
+    etat.ref = nettoyer_reference(textes[0]);
+    exiger(compter(etat.ref, U'\r') == 0 && compter(etat.ref, U'\n') == 0,
+           "la référence nettoyée n'a plus de saut de ligne", etat);
+    exiger(etat.ref.empty() || (etat.ref.front() != U' ' && etat.ref.back() != U' ') ||
+               textes[0].find_first_of(U"\r\n") != texte::npos,
+           "la référence nettoyée ne commence ni ne finit par un espace, sauf saut de ligne", etat);
+    if (opt.longueur_limite() && !etat.ref.empty()) {
+        etat.ref = repeter(etat.ref, taille_maximale - 1 + static_cast<std::size_t>(opt.ecart_limite() % 3));
+    }
+    if (opt.proposition_avant_initialisation() && textes.size() > 1) {
+        etat.propal = textes[1];
+        etat.marque_enregistre = true;
+    }
+    initialiser(etat);
+    verifier_message_forum(etat);
+    if (etat.soluce.empty()) {
+        // No puzzle: a check is refused whatever the proposal.
+        etat.propal = textes.size() > 1 ? textes[1] : U"A";
+        generer(etat);
+        return;
+    }
+    if (opt.trouve_long()) allonger_trouve(etat);
+
+    for (std::size_t k = 1; k < textes.size(); ++k) {
+        texte propal = saisir_proposition(textes[k], opt.collage_clic_gauche(), etat);
+        if (opt.proposition_longue() && !propal.empty()) {
+            propal = repeter(propal, taille_maximale + k % 2);
+        }
+        etat.propal = propal;
+        if (opt.reference_raccourcie() && k == 1) {
+            etat.ref.resize(etat.ref.size() * (textes[k].size() % 4) / 4);
+        }
+        generer(etat);
+        verifier_message_forum(etat);
+    }
+}
+
+}  // namespace
+}  // namespace vorel
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
+    if (taille == 0) return 0;
+    vorel::jouer({octets[0]}, vorel::decoder(octets + 1, taille - 1));
+    return 0;
+}
