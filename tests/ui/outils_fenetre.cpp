@@ -1,0 +1,126 @@
+#include "outils_fenetre.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace vorel::essai {
+
+dossier_programme::dossier_programme() {
+    if (!QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), base())) qFatal("cannot copy the shipped base");
+    QFile::setPermissions(base(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+std::filesystem::path dossier_programme::chemin() const { return dossier_.path().toStdU32String(); }
+
+QString dossier_programme::base() const { return dossier_.filePath(QStringLiteral("vorel.mdb")); }
+
+std::optional<QColor> selecteur_essai::choisir_couleur(QWidget*, const QColor& depart) {
+    departs_couleur.push_back(depart);
+    if (couleurs.empty()) qFatal("unexpected colour picker");
+    auto c = couleurs.front();
+    couleurs.pop_front();
+    return c;
+}
+
+std::optional<QFont> selecteur_essai::choisir_police(QWidget*, const QFont& depart) {
+    departs_police.push_back(depart);
+    if (polices.empty()) qFatal("unexpected font picker");
+    auto f = polices.front();
+    polices.pop_front();
+    return f;
+}
+
+fenetre_essai::fenetre_essai(const dossier_programme& dossier) {
+    auto s = std::make_unique<selecteur_essai>();
+    selecteur = s.get();
+    fenetre = std::make_unique<fenetre_principale>(dossier.chemin(), [this] { ++fins; }, std::move(s));
+    if (fenetre->erreur_demarrage()) qFatal("start-up failed");
+    fenetre->show();
+    fenetre->activateWindow();
+    if (!QTest::qWaitForWindowActive(fenetre.get())) qFatal("window not active");
+}
+
+QAction* fenetre_essai::entree(const char* nom) const { return controle<QAction>(nom); }
+
+QString fenetre_essai::texte(const char* nom) const {
+    QObject* o = controle<QObject>(nom);
+    if (auto* b = qobject_cast<QPlainTextEdit*>(o)) return b->toPlainText();
+    if (auto* r = qobject_cast<QTextEdit*>(o)) return r->toPlainText();
+    if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+    qFatal("no text in %s", nom);
+}
+
+void fenetre_essai::cliquer(const char* nom) const {
+    // A box closed in between leaves no active window behind it.
+    fenetre->activateWindow();
+    QTest::mouseClick(controle<QAbstractButton>(nom), Qt::LeftButton);
+}
+
+void fenetre_essai::taper(const char* nom, const QString& texte) const {
+    fenetre->activateWindow();
+    QWidget* w = controle(nom);
+    QTest::mouseClick(qobject_cast<QAbstractScrollArea*>(w)->viewport(), Qt::LeftButton);
+    QTest::keyClicks(w, texte);
+}
+
+void fenetre_essai::clic_droit_proposition() const {
+    fenetre->activateWindow();
+    QTest::mouseClick(controle<QTextEdit>("propal")->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+}
+
+std::optional<boite_lue> repondre_boite(const std::function<void()>& action,
+                                        QMessageBox::StandardButton reponse) {
+    std::optional<boite_lue> lue;
+    QElapsedTimer attente;
+    attente.start();
+    QTimer minuterie;
+    minuterie.setInterval(10);
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite) {
+            if (attente.elapsed() > 5000) minuterie.stop();
+            return;
+        }
+        minuterie.stop();
+        lue = boite_lue{boite->windowTitle(), boite->text(), boite->icon(), boite->standardButtons(),
+               boite->standardButton(boite->defaultButton())};
+        if (QAbstractButton* b = boite->button(reponse)) b->click();
+        else boite->reject();
+    });
+    minuterie.start();
+    action();
+    minuterie.stop();
+    return lue;
+}
+
+bool sans_boite(const std::function<void()>& action) {
+    return !repondre_boite(
+        [&] {
+            action();
+            // Lets a box that would open late be seen.
+            QTest::qWait(50);
+        },
+        QMessageBox::Ok);
+}
+
+std::vector<QColor> couleurs_caracteres(const fenetre_essai& f) {
+    std::vector<QColor> couleurs;
+    QTextDocument* doc = f.controle<QTextEdit>("propal")->document();
+    QTextCursor c(doc);
+    for (int i = 0; i + 1 < doc->characterCount(); ++i) {
+        c.setPosition(i);
+        c.setPosition(i + 1, QTextCursor::KeepAnchor);
+        couleurs.push_back(c.charFormat().foreground().color());
+    }
+    return couleurs;
+}
+
+}  // namespace vorel::essai

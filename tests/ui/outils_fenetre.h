@@ -1,0 +1,84 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QColor>
+#include <QFont>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextCharFormat>
+
+#include "ui/fenetre_principale.h"
+#include "ui/selecteur_apparence.h"
+
+namespace vorel::essai {
+
+// A temporary program folder holding a fresh copy of the shipped vorel.mdb.
+class dossier_programme {
+public:
+    dossier_programme();
+    std::filesystem::path chemin() const;
+    QString base() const;
+
+private:
+    QTemporaryDir dossier_;
+};
+
+// Pickers that answer from a queue (nothing = cancel) and record where
+// they started from.
+struct selecteur_essai final : selecteur_apparence {
+    std::deque<std::optional<QColor>> couleurs;
+    std::deque<std::optional<QFont>> polices;
+    std::vector<QColor> departs_couleur;
+    std::vector<QFont> departs_police;
+
+    std::optional<QColor> choisir_couleur(QWidget*, const QColor& depart) override;
+    std::optional<QFont> choisir_police(QWidget*, const QFont& depart) override;
+};
+
+// The main window as the program makes it, with the end of the program
+// recorded instead of done.
+struct fenetre_essai {
+    explicit fenetre_essai(const dossier_programme& dossier);
+
+    template <typename T = QWidget>
+    T* controle(const char* nom) const {
+        T* w = fenetre->findChild<T*>(QString::fromUtf8(nom));
+        if (!w) qFatal("no control %s", nom);
+        return w;
+    }
+    QAction* entree(const char* nom) const;
+    QString texte(const char* nom) const;  // plain text of a box, or caption of a label
+    void cliquer(const char* nom) const;
+    void taper(const char* nom, const QString& texte) const;
+    void clic_droit_proposition() const;
+
+    selecteur_essai* selecteur = nullptr;
+    int fins = 0;
+    std::unique_ptr<fenetre_principale> fenetre;
+};
+
+// What a message box showed.
+struct boite_lue {
+    QString titre;
+    QString texte;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons boutons;
+    QMessageBox::StandardButton defaut = QMessageBox::NoButton;
+};
+
+// Runs `action`, which must open a modal message box, reads the box and
+// answers it with `reponse`; nothing when no box opened within 5 s.
+std::optional<boite_lue> repondre_boite(const std::function<void()>& action, QMessageBox::StandardButton reponse);
+
+// Runs `action` and checks that it opened no modal box.
+bool sans_boite(const std::function<void()>& action);
+
+// The foreground colour of each character of the proposal box.
+std::vector<QColor> couleurs_caracteres(const fenetre_essai& f);
+
+}  // namespace vorel::essai

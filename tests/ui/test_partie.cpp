@@ -1,0 +1,237 @@
+// Whole games played on the real window, as the game master plays them.
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+
+#include "outils_fenetre.h"
+#include "ui/polices.h"
+
+using namespace vorel::essai;
+
+namespace {
+
+const QString message_copie =
+    QStringLiteral("[font=Courier New][size=5]LE CHAT DOR*[/size][/font]\r\n"
+                   "[b][color=#FF0000]9[/color][/b] lettre(s) trouvée(s). \r\n"
+                   "[b][color=#FF0000]1[/color][/b] lettres à placer \r\n"
+                   "[font=Courier New][size=5][color=#4132F5]T [/color][/size][/font]\r\n");
+
+const QString question_quitter =
+    QStringLiteral("Vos données n'ont pas été enregistrées.\rVoulez-vous quand même quitter le programme ?");
+
+}  // namespace
+
+class test_partie : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { vorel::substituer_polices(); }
+
+    void partie_complete() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+
+        // A reference typed on two lines, left for the button.
+        f.taper("ref", QStringLiteral("le chat"));
+        QTest::keyClick(f.controle("ref"), Qt::Key_Return);
+        QTest::keyClicks(f.controle("ref"), QStringLiteral(" dort  "));
+        QVERIFY(sans_boite([&] { f.cliquer("init"); }));
+        QCOMPARE(f.texte("ref"), QStringLiteral("LE CHAT DORT"));
+        QCOMPARE(f.texte("soluce"), QStringLiteral("** **** ****"));
+        QCOMPARE(f.texte("lettres_restantes"), QStringLiteral("10"));
+
+        // A proposal pasted from Linux, with its line feed, by a right-button press.
+        QGuiApplication::clipboard()->setText(QStringLiteral("le chat dors\n"));
+        f.clic_droit_proposition();
+        QCOMPARE(f.texte("propal"), QStringLiteral("le chat dors\n"));
+        QVERIFY(sans_boite([&] { f.cliquer("Générer"); }));
+        QCOMPARE(f.texte("propal"), QStringLiteral("LE CHAT DORS "));
+        QCOMPARE(f.texte("soluce"), QStringLiteral("LE CHAT DOR*"));
+        QCOMPARE(f.texte("lettres_trouvées"), QStringLiteral("9"));
+        QCOMPARE(f.texte("lettres_restantes"), QStringLiteral("1"));
+        QCOMPARE(f.texte("lettres"), QStringLiteral("T "));
+        auto* dialogue = f.controle<QDialog>("form_message");
+        QVERIFY(!dialogue->isVisible());
+
+        // A word too long: the dialog tells which, the check is rolled back.
+        f.cliquer("Command1");
+        QVERIFY(f.controle("propal")->hasFocus());
+        QTest::keyClicks(f.controle("propal"), QStringLiteral("le chats dort"));
+        f.cliquer("Générer");
+        QTRY_VERIFY(dialogue->isVisible());
+        QCOMPARE(dialogue->windowTitle(), QStringLiteral("Vorel"));
+        QCOMPARE(f.texte("err_label_soluce"), QStringLiteral("CHAT"));
+        QCOMPARE(f.texte("err_label_propal"), QStringLiteral("CHATS"));
+        QCOMPARE(f.texte("err_label_position"), QStringLiteral("2"));
+        QCOMPARE(f.texte("soluce"), QStringLiteral("LE CHAT DOR*"));
+        QCOMPARE(f.texte("lettres_trouvées"), QStringLiteral("9"));
+        QVERIFY(!dialogue->isModal());
+        QVERIFY(f.controle<QPushButton>("bt_non")->isDefault());
+        QTest::keyClick(dialogue, Qt::Key_Return);
+        QVERIFY(!dialogue->isVisible());
+        std::vector<QColor> couleurs = couleurs_caracteres(f);
+        for (std::size_t i = 0; i < couleurs.size(); ++i)
+            QCOMPARE(couleurs[i] == QColor(Qt::red), i >= 3 && i < 8);
+
+        // The message for the forum, exactly.
+        f.cliquer("bt_copier");
+        QCOMPARE(QGuiApplication::clipboard()->text(), message_copie);
+
+        // Saved, then a new window on the same file brings the game back.
+        QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        {
+            fenetre_essai suite(dossier);
+            QCOMPARE(suite.texte("ref"), QStringLiteral("LE CHAT DORT"));
+            QCOMPARE(suite.texte("soluce"), QStringLiteral("LE CHAT DOR*"));
+            QCOMPARE(suite.texte("propal"), QStringLiteral("LE CHATS DORT"));
+            QCOMPARE(suite.texte("lettres"), QStringLiteral("T "));
+            QCOMPARE(suite.texte("lettres_restantes"), QStringLiteral("1"));
+            QCOMPARE(suite.texte("lettres_trouvées"), QStringLiteral("0"));
+        }
+
+        // Saved: Quitter ends at once, without a question.
+        QVERIFY(sans_boite([&] { f.cliquer("quit"); }));
+        QCOMPARE(f.fins, 1);
+    }
+
+    // Every way to leave, with the boxes read and answered.
+    void quitter_data() {
+        QTest::addColumn<QString>("demande");
+        QTest::newRow("bouton") << QStringLiteral("quit");
+        QTest::newRow("menu") << QStringLiteral("menu_quit");
+        QTest::newRow("fermeture") << QString();
+    }
+
+    void quitter() {
+        QFETCH(QString, demande);
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        const auto demander = [&] {
+            if (demande.isEmpty()) f.fenetre->close();
+            else if (demande == QLatin1String("menu_quit")) f.entree("menu_quit")->trigger();
+            else f.cliquer(demande.toUtf8().constData());
+        };
+
+        // No reference: a warning, and the program goes on.
+        std::optional<boite_lue> lue = repondre_boite(demander, QMessageBox::Ok);
+        QVERIFY(lue);
+        QCOMPARE(lue->titre, QStringLiteral("vorel"));
+        QCOMPARE(lue->icone, QMessageBox::Warning);
+        QCOMPARE(lue->texte, QStringLiteral("Vous ne pouvez pas quitter le programme sans avoir au moins "
+                                            "renseigné le texte de référence"));
+        QCOMPARE(lue->boutons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(f.fins, 0);
+        QVERIFY(f.fenetre->isVisible());
+
+        // Not saved during this run: the question; No stays, Yes ends.
+        f.taper("ref", QStringLiteral("abc"));
+        lue = repondre_boite(demander, QMessageBox::No);
+        QVERIFY(lue);
+        QCOMPARE(lue->titre, QStringLiteral("vorel"));
+        QCOMPARE(lue->icone, QMessageBox::Question);
+        QCOMPARE(lue->texte, question_quitter);
+        QCOMPARE(lue->boutons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(lue->defaut, QMessageBox::Yes);
+        QCOMPARE(f.fins, 0);
+        QVERIFY(f.fenetre->isVisible());
+        QCOMPARE(f.texte("ref"), QStringLiteral("abc"));
+        QVERIFY(repondre_boite(demander, QMessageBox::Yes));
+        QCOMPARE(f.fins, 1);
+    }
+
+    // Saved, then the proposal changes: asked again; a change of its look alone is no change.
+    void proposition_modifiee() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        f.taper("ref", QStringLiteral("le chat"));
+        f.cliquer("init");
+        f.taper("propal", QStringLiteral("LE CHAT"));
+        QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        f.selecteur->couleurs.push_back(QColor(Qt::blue));
+        f.entree("mnu_police_propal")->trigger();
+        f.taper("ref", QStringLiteral("S"));  // the reference does not count
+        f.controle("propal")->setFocus();
+        QVERIFY(sans_boite([&] { f.cliquer("quit"); }));
+        QCOMPARE(f.fins, 1);
+
+        fenetre_essai suite(dossier);
+        suite.cliquer("record");
+        suite.taper("propal", QStringLiteral("X"));
+        QVERIFY(repondre_boite([&] { suite.cliquer("quit"); }, QMessageBox::No));
+        QCOMPARE(suite.fins, 0);
+    }
+
+    void effacer_page() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        f.taper("ref", QStringLiteral("le chat"));
+        f.cliquer("init");
+        f.taper("propal", QStringLiteral("LE CHAT"));
+        f.cliquer("record");
+        f.entree("menu_delete")->trigger();
+        for (const char* boite : {"ref", "soluce", "propal", "lettres"}) QCOMPARE(f.texte(boite), QString());
+        QCOMPARE(f.texte("lettres_restantes"), QStringLiteral("0"));
+        QVERIFY(f.controle("ref")->hasFocus());
+        std::optional<boite_lue> lue = repondre_boite([&] { f.cliquer("quit"); }, QMessageBox::Ok);
+        QVERIFY(lue);
+        QCOMPARE(lue->icone, QMessageBox::Warning);
+        QCOMPARE(f.fins, 0);
+
+        // The store keeps the last saved game.
+        fenetre_essai suite(dossier);
+        QCOMPARE(suite.texte("ref"), QStringLiteral("LE CHAT"));
+        QCOMPARE(suite.texte("lettres_restantes"), QStringLiteral("6"));
+    }
+
+    // The refusals and the version box, as the user sees them.
+    void boites_data() {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("icone");
+        QTest::addColumn<QString>("texte");
+        const QString trop_long = QString(601, QLatin1Char('A'));
+        const QString taille = QStringLiteral(
+            "La taille du texte ne peut d'dépasser 600 caractères.\rMerci de réduire votre texte.");
+        QTest::newRow("initialiser sans référence")
+            << QString() << "init" << int(QMessageBox::Critical)
+            << QStringLiteral("Il n'y a pas de texte de référence !");
+        QTest::newRow("initialiser 601 caractères")
+            << trop_long << "init" << int(QMessageBox::Critical) << taille;
+        QTest::newRow("enregistrer sans référence")
+            << QString() << "record" << int(QMessageBox::Critical)
+            << QStringLiteral("Il n'y a pas de texte de référence !");
+        QTest::newRow("générer sans partie")
+            << QStringLiteral("A") << "Générer" << int(QMessageBox::Warning)
+            << QStringLiteral("Vous n'avez pas initialisé la liste de proposition !");
+        QTest::newRow("version") << QString() << "mnu_version" << int(QMessageBox::NoIcon)
+                                 << QStringLiteral("Gestion des vorels.\rÉcrit par Ravud\rVersion 2.6.8");
+    }
+
+    void boites() {
+        QFETCH(QString, reference);
+        QFETCH(QString, action);
+        QFETCH(int, icone);
+        QFETCH(QString, texte);
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        if (!reference.isEmpty()) f.controle<QPlainTextEdit>("ref")->setPlainText(reference);
+        const QByteArray nom = action.toUtf8();
+        std::optional<boite_lue> lue = repondre_boite(
+            [&] {
+                if (action == QLatin1String("mnu_version")) f.entree("mnu_version")->trigger();
+                else f.cliquer(nom.constData());
+            },
+            QMessageBox::Ok);
+        QVERIFY(lue);
+        QCOMPARE(lue->titre, QStringLiteral("vorel"));
+        QCOMPARE(int(lue->icone), icone);
+        QCOMPARE(lue->texte, texte);
+        QCOMPARE(lue->boutons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(f.texte("soluce"), QString());
+    }
+};
+
+QTEST_MAIN(test_partie)
+#include "test_partie.moc"
