@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vorel::essai {
+
+// A temporary folder holding a fresh copy of the shipped "vorel.mdb", as the
+// folder of the running program; removed with everything in it.
+class dossier_programme {
+public:
+    dossier_programme();
+    ~dossier_programme();
+    dossier_programme(const dossier_programme&) = delete;
+    dossier_programme& operator=(const dossier_programme&) = delete;
+
+    const std::filesystem::path& dossier() const { return dossier_; }
+    std::filesystem::path fichier() const { return dossier_ / "vorel.mdb"; }
+
+private:
+    std::filesystem::path dossier_;
+};
+
+// Runs SQL on the file through a connection of its own; throws when SQLite refuses.
+void executer_sql(const std::filesystem::path& fichier, const std::string& sql);
+
+// The first column of the first row of a query, as text ("NULL" for no value).
+std::string valeur_sql(const std::filesystem::path& fichier, const std::string& sql);
+
+// Every row of every table, value by value with its storage class.
+std::string contenu_base(const std::filesystem::path& fichier);
+
+// Every row of every table but the first row (lowest rowid) of each.
+std::string contenu_hors_premieres_lignes(const std::filesystem::path& fichier);
+
+std::string octets_fichier(const std::filesystem::path& fichier);
+
+// The immutable attribute, the one way to refuse writes to root; false when it cannot be set.
+bool rendre_immuable(const std::filesystem::path& fichier, bool immuable);
+
+}  // namespace vorel::essai

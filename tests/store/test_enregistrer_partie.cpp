@@ -1,0 +1,112 @@
+// The save: what reaches the file, byte for byte, and what it refuses.
+#include <gtest/gtest.h>
+
+#include "base_temporaire.h"
+#include "core/messages.h"
+#include "store/demarrer_programme.h"
+#include "store/enregistrer_partie.h"
+
+namespace vorel {
+namespace {
+
+struct texte_difficile {
+    const char* nom;
+    texte t;
+    std::string utf8;  // the bytes the file must hold
+};
+
+std::vector<texte_difficile> textes_difficiles() {
+    texte long_t;
+    std::string long_utf8;
+    for (int i = 0; i < 130; ++i) {
+        long_t += U"ÉTÉ😀 ";
+        long_utf8 += "\xC3\x89T\xC3\x89\xF0\x9F\x98\x80 ";
+    }
+    return {
+        {"accents", U"ÀÂÄÇÈÉÊËÎÏÔÖÙÛÜŒ àâäçèéêëîïôöùûüœ ÆŸµ", "\xC3\x80\xC3\x82\xC3\x84\xC3\x87\xC3\x88\xC3\x89\xC3\x8A\xC3\x8B\xC3\x8E\xC3\x8F\xC3\x94\xC3\x96\xC3\x99\xC3\x9B\xC3\x9C\xC5\x92 \xC3\xA0\xC3\xA2\xC3\xA4\xC3\xA7\xC3\xA8\xC3\xA9\xC3\xAA\xC3\xAB\xC3\xAE\xC3\xAF\xC3\xB4\xC3\xB6\xC3\xB9\xC3\xBB\xC3\xBC\xC5\x93 \xC3\x86\xC5\xB8\xC2\xB5"},
+        {"apostrophes", U"L'ÉTÉ D’AOÛT", "L'\xC3\x89T\xC3\x89 D\xE2\x80\x99" "AO\xC3\x9BT"},
+        {"crochets_guillemets", U"[b]\"X\"[/b] «Y» {z} ?", "[b]\"X\"[/b] \xC2\xABY\xC2\xBB {z} ?"},
+        {"sauts_de_ligne", U"A\r\nB\nC\rD", "A\r\nB\nC\rD"},
+        {"emoji", U"😀👍🏽", "\xF0\x9F\x98\x80\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"},
+        {"sql_dans_le_texte", U"'); DROP TABLE \"données\"; --", "'); DROP TABLE \"donn\xC3\xA9" "es\"; --"},
+        {"six_cent_cinquante_caracteres", long_t, long_utf8},
+    };
+}
+
+void PrintTo(const texte_difficile& c, std::ostream* os) { *os << c.nom; }
+
+class TexteDifficile : public testing::TestWithParam<texte_difficile> {};
+
+TEST_P(TexteDifficile, FaitLAllerRetourOctetPourOctet) {
+    const texte_difficile& c = GetParam();
+    essai::dossier_programme dossier;
+    {
+        etat_partie etat;
+        demarrage d = demarrer_programme(dossier.dossier(), etat);
+        ASSERT_NE(d.base, nullptr);
+        etat.ref = c.t;
+        etat.soluce = c.t + U"s";
+        etat.propal = c.t + U"p";
+        etat.lettres = c.t + U"l";
+        etat.lettres_restantes = 600;
+        ASSERT_FALSE(enregistrer_partie(*d.base, etat).has_value());
+    }
+    const auto champ = [&](const char* nom) {
+        return essai::valeur_sql(dossier.fichier(), std::string("SELECT CAST(") + nom +
+                                                        " AS BLOB) FROM \"données\"");
+    };
+    EXPECT_EQ(champ("base"), c.utf8);
+    EXPECT_EQ(champ("result"), c.utf8 + "s");
+    EXPECT_EQ(champ("propal"), c.utf8 + "p");
+    EXPECT_EQ(champ("lettres"), c.utf8 + "l");
+
+    etat_partie relue;
+    const demarrage d = demarrer_programme(dossier.dossier(), relue);
+    EXPECT_EQ(relue.ref, c.t);
+    EXPECT_EQ(relue.soluce, c.t + U"s");
+    EXPECT_EQ(relue.propal, c.t + U"p");
+    EXPECT_EQ(relue.lettres, c.t + U"l");
+    EXPECT_EQ(relue.lettres_restantes, 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Textes, TexteDifficile, testing::ValuesIn(textes_difficiles()),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+class SansReference : public testing::TestWithParam<bool> {};
+
+TEST_P(SansReference, RefuseEtNeTouchePasAuFichierNiALaMarque) {
+    essai::dossier_programme dossier;
+    etat_partie etat;
+    demarrage d = demarrer_programme(dossier.dossier(), etat);
+    ASSERT_NE(d.base, nullptr);
+    const std::string avant = essai::octets_fichier(dossier.fichier());
+    etat.ref.clear();
+    etat.soluce = U"***";
+    etat.marque_enregistre = GetParam();
+    EXPECT_EQ(enregistrer_partie(*d.base, etat), message_reference_absente);
+    EXPECT_EQ(etat.marque_enregistre, GetParam());
+    EXPECT_EQ(essai::octets_fichier(dossier.fichier()), avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marque, SansReference, testing::Bool());
+
+TEST(Enregistrer, DeuxFoisReecritLaMemeLigneEtLeCompteEstUnEntier) {
+    essai::dossier_programme dossier;
+    etat_partie etat;
+    demarrage d = demarrer_programme(dossier.dossier(), etat);
+    ASSERT_NE(d.base, nullptr);
+    etat.ref = U"Vide";  // a placeholder shown at start-up is saved as shown
+    etat.lettres_restantes = 17;
+    ASSERT_FALSE(enregistrer_partie(*d.base, etat).has_value());
+    etat.lettres_restantes = 0;
+    ASSERT_FALSE(enregistrer_partie(*d.base, etat).has_value());
+    EXPECT_TRUE(etat.marque_enregistre);
+    const auto f = dossier.fichier();
+    EXPECT_EQ(essai::valeur_sql(f, "SELECT count(*) FROM \"données\""), "1");
+    EXPECT_EQ(essai::valeur_sql(f, "SELECT count(*) || typeof(nb_lettres) || nb_lettres FROM compteurs"),
+              "1integer0");
+    EXPECT_EQ(essai::valeur_sql(f, "SELECT base FROM \"données\""), "Vide");
+}
+
+}  // namespace
+}  // namespace vorel

@@ -1,0 +1,180 @@
+// What the start-up restore shows for each saved value, read or not.
+#include <gtest/gtest.h>
+
+#include "base_temporaire.h"
+#include "reglages_nommes.h"
+#include "store/demarrer_programme.h"
+
+namespace vorel {
+namespace {
+
+using essai::executer_sql;
+
+struct cas_textes {
+    const char* nom;
+    const char* sql;
+    texte ref, soluce, propal, lettres;
+};
+
+const cas_textes textes[] = {
+    {"textes_vides_gardes", "", U"", U"", U"", U""},
+    {"base_null", "UPDATE \"données\" SET base = NULL", U"Vide", U"", U"", U""},
+    {"result_null", "UPDATE \"données\" SET result = NULL", U"", U"Vide", U"", U""},
+    {"propal_null", "UPDATE \"données\" SET propal = NULL", U"", U"", U"Vide", U""},
+    {"lettres_null", "UPDATE \"données\" SET lettres = NULL", U"", U"", U"", U"Vide"},
+    {"sans_ligne", "DELETE FROM \"données\"", U"Vide", U"Vide", U"Vide", U"Vide"},
+    {"champ_result_absent", "ALTER TABLE \"données\" DROP COLUMN result", U"", U"Vide", U"", U""},
+    {"nombre_lu_en_texte", "UPDATE \"données\" SET base = 42, lettres = 'A '", U"42", U"", U"", U"A "},
+};
+
+void PrintTo(const cas_textes& c, std::ostream* os) { *os << c.nom; }
+
+class RestaurationTextes : public testing::TestWithParam<cas_textes> {};
+
+TEST_P(RestaurationTextes, VidePourChaqueTexteIlisibleOuNull) {
+    const cas_textes& c = GetParam();
+    essai::dossier_programme dossier;
+    executer_sql(dossier.fichier(), c.sql);
+    etat_partie etat;
+    const demarrage d = demarrer_programme(dossier.dossier(), etat);
+    ASSERT_NE(d.base, nullptr);
+    EXPECT_EQ(etat.ref, c.ref);
+    EXPECT_EQ(etat.soluce, c.soluce);
+    EXPECT_EQ(etat.propal, c.propal);
+    EXPECT_EQ(etat.lettres, c.lettres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Donnees, RestaurationTextes, testing::ValuesIn(textes),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+struct cas_compte {
+    const char* nom;
+    const char* sql;
+    int attendu;
+};
+
+const cas_compte comptes[] = {
+    {"dix_sept", "UPDATE compteurs SET nb_lettres = 17", 17},
+    {"zero", "UPDATE compteurs SET nb_lettres = 0", 0},
+    {"null", "UPDATE compteurs SET nb_lettres = NULL", 0},
+    {"texte", "UPDATE compteurs SET nb_lettres = 'dix-sept'", 0},
+    {"reel_entier", "UPDATE compteurs SET nb_lettres = CAST(17 AS REAL)", 17},
+    {"reel_fractionnaire", "UPDATE compteurs SET nb_lettres = 2.5", 0},
+    {"trop_grand", "UPDATE compteurs SET nb_lettres = 1000000000000", 0},
+    {"sans_ligne", "DELETE FROM compteurs", 0},
+    {"champ_absent", "ALTER TABLE compteurs ADD COLUMN autre; ALTER TABLE compteurs DROP COLUMN nb_lettres", 0},
+};
+
+void PrintTo(const cas_compte& c, std::ostream* os) { *os << c.nom; }
+
+class RestaurationCompte : public testing::TestWithParam<cas_compte> {};
+
+TEST_P(RestaurationCompte, RestantesEtTrouveesEtInstantane) {
+    const cas_compte& c = GetParam();
+    essai::dossier_programme dossier;
+    executer_sql(dossier.fichier(), std::string("UPDATE \"données\" SET result = '*A', lettres = 'B ';") + c.sql);
+    etat_partie etat;
+    etat.lettres_trouvees = 12;
+    etat.erreur_mots = true;
+    etat.marque_enregistre = true;
+    const demarrage d = demarrer_programme(dossier.dossier(), etat);
+    ASSERT_NE(d.base, nullptr);
+    EXPECT_EQ(etat.lettres_restantes, c.attendu);
+    EXPECT_EQ(etat.lettres_trouvees, 0);  // never stored
+    EXPECT_EQ(etat.instantane, (instantane{U"*A", U"B ", 0, c.attendu}));
+    EXPECT_FALSE(etat.erreur_mots);
+    EXPECT_FALSE(etat.marque_enregistre);  // nothing counts as saved yet
+}
+
+INSTANTIATE_TEST_SUITE_P(Compteurs, RestaurationCompte, testing::ValuesIn(comptes),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// Each of the 24 fields holds a value of its own, so a field read from the
+// wrong column shows.
+const char* const sql_reglages_distincts =
+    "UPDATE couleurs SET fond_ref = 1, fond_soluce = 2, fond_propal = 3, fond_lettres = 4,"
+    " police_ref = 5, police_soluce = 6, police_propal = 7, police_lettres = -16777216,"
+    " font_name_ref = 'A', font_size_ref = 9, font_bold_ref = 1, font_italic_ref = 0,"
+    " font_name_soluce = 'B', font_size_soluce = 10.5, font_bold_soluce = 0, font_italic_soluce = 1,"
+    " font_name_lettres = 'C', font_size_lettres = 11, font_bold_lettres = 1, font_italic_lettres = 1,"
+    " font_name_propal = 'Dé', font_size_propal = 12.75, font_bold_propal = 0, font_italic_propal = 0";
+
+apparence reglages_distincts() {
+    apparence a;
+    a[zone_texte::ref] = {1, 5, U"A", 9.0f, true, false};
+    a[zone_texte::soluce] = {2, 6, U"B", 10.5f, false, true};
+    a[zone_texte::propal] = {3, 7, U"Dé", 12.75f, false, false};
+    a[zone_texte::lettres] = {4, 0xFF000000u, U"C", 11.0f, true, true};
+    return a;
+}
+
+TEST(RestaurationReglages, ChaqueChampLuDansSonReglage) {
+    essai::dossier_programme dossier;
+    executer_sql(dossier.fichier(), sql_reglages_distincts);
+    etat_partie etat;
+    const demarrage d = demarrer_programme(dossier.dossier(), etat);
+    EXPECT_EQ(d.apparence.zones, reglages_distincts().zones);
+}
+
+TEST(RestaurationReglages, BaseLivreeDonneLesValeursDessinees) {
+    essai::dossier_programme dossier;
+    etat_partie etat;
+    const demarrage d = demarrer_programme(dossier.dossier(), etat);
+    const reglages_zone police{std::nullopt, 0, U"Courier New", 14.25f, false, false};
+    auto zone = [&](couleur_colorref fond) {
+        reglages_zone r = police;
+        r.fond = fond;
+        return r;
+    };
+    EXPECT_EQ(d.apparence[zone_texte::ref], zone(0x00C0FFFF));
+    EXPECT_EQ(d.apparence[zone_texte::soluce], zone(0x00FFFFC0));
+    EXPECT_EQ(d.apparence[zone_texte::propal], zone(0x00FFFFFF));
+    EXPECT_EQ(d.apparence[zone_texte::lettres], zone(0x00C0FFC0));
+    EXPECT_EQ(etat.lettres_restantes, 0);
+}
+
+struct cas_reglage {
+    std::string champ;
+    std::string valeur;  // SQL
+};
+
+std::vector<cas_reglage> reglages_en_echec() {
+    std::vector<cas_reglage> cas;
+    for (const char* zone : {"ref", "soluce", "propal", "lettres"}) {
+        const std::string z = zone;
+        for (const char* prefixe : {"fond_", "police_", "font_name_", "font_size_", "font_bold_", "font_italic_"}) {
+            cas.push_back({prefixe + z, "NULL"});
+            if (std::string(prefixe) != "font_name_") cas.push_back({prefixe + z, "'texte'"});
+        }
+        cas.push_back({"fond_" + z, "4294967296"});  // beyond 32 bits
+        cas.push_back({"police_" + z, "1.5"});
+        cas.push_back({"font_size_" + z, "0"});
+        cas.push_back({"font_size_" + z, "-3"});
+        cas.push_back({"font_bold_" + z, "x'01'"});
+    }
+    return cas;
+}
+
+void PrintTo(const cas_reglage& c, std::ostream* os) { *os << c.champ << " = " << c.valeur; }
+
+class RestaurationReglageEnEchec : public testing::TestWithParam<cas_reglage> {};
+
+TEST_P(RestaurationReglageEnEchec, GardeLaValeurDessineeDeCeReglageSeul) {
+    const cas_reglage& c = GetParam();
+    essai::dossier_programme dossier;
+    executer_sql(dossier.fichier(), std::string(sql_reglages_distincts) + "; UPDATE couleurs SET " +
+                                        c.champ + " = " + c.valeur);
+    etat_partie etat;
+    const demarrage d = demarrer_programme(dossier.dossier(), etat);
+    ASSERT_NE(d.base, nullptr);
+    EXPECT_EQ(essai::reglages_absents(d.apparence), std::vector<std::string>{c.champ});
+    apparence attendue = reglages_distincts();
+    essai::vider_reglage(attendue, c.champ);
+    EXPECT_EQ(d.apparence.zones, attendue.zones);  // every other setting read with its value
+}
+
+INSTANTIATE_TEST_SUITE_P(Couleurs, RestaurationReglageEnEchec, testing::ValuesIn(reglages_en_echec()),
+                         [](const auto& info) { return info.param.champ + "_" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace vorel
