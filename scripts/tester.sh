@@ -1,10 +1,86 @@
 #!/usr/bin/env bash
-# Builds everything and runs the tests.
+# Builds everything and runs the tests, in three phases:
+#   1. g++ build in build/, every test;
+#   2. clang build in build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer,
+#      every test under the sanitizers;
+#   3. the fuzz target of that build for about a minute, on a copy of its seed corpus.
+# Exits non-zero when a phase fails.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/installer_dependances.sh"
 jobs="$(nproc)"
+[ "$jobs" -gt 8 ] && jobs=8
+duree_fuzz=60
+journal="$(mktemp -d)"
+trap 'rm -rf "$journal"' EXIT
+bilan=()
 
-cmake -S "$racine" -B "$racine/build" -DBUILD_TESTING=ON
-cmake --build "$racine/build" -j "$jobs"
-ctest --test-dir "$racine/build" --output-on-failure -j "$jobs"
+# Any error in a sanitized program stops it with a stack trace.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+# ctest with its output kept, so that its summary line can be repeated at the end.
+lancer_tests() {
+  local dossier="$1" nom="$2"
+  local sortie="$journal/$nom.log"
+  local code=0
+  ctest --test-dir "$dossier" --output-on-failure -j "$jobs" 2>&1 | tee "$sortie" || code=$?
+  bilan+=("$nom : $(grep -E 'tests passed|tests failed' "$sortie" | tail -n 1)")
+  return "$code"
+}
+
+phase_1() {
+  echo "=== Phase 1 : construction g++ et tests"
+  cmake -S "$racine" -B "$racine/build" -DBUILD_TESTING=ON || return 1
+  cmake --build "$racine/build" -j "$jobs" || return 1
+  lancer_tests "$racine/build" "phase 1 (g++)"
+}
+
+phase_2() {
+  echo "=== Phase 2 : construction clang avec les sanitizers et tests"
+  CC=clang CXX=clang++ cmake -S "$racine" -B "$racine/build-asan" -DBUILD_TESTING=ON \
+    -DVOREL_SANITIZERS=ON -DVOREL_FUZZ=ON -DVOREL_BENCHMARKS=OFF || return 1
+  cmake --build "$racine/build-asan" -j "$jobs" || return 1
+  lancer_tests "$racine/build-asan" "phase 2 (clang, sanitizers)"
+}
+
+phase_3() {
+  echo "=== Phase 3 : fuzz_partie pendant ${duree_fuzz} s"
+  # New inputs and crash files go to a temporary folder, never into the repository.
+  local travail
+  travail="$(mktemp -d)"
+  cp "$racine/fuzz/corpus/"* "$travail/"
+  mkdir "$travail/artefacts"
+  local sortie="$journal/fuzz.log"
+  local code=0
+  "$racine/build-asan/fuzz/fuzz_partie" -max_total_time="$duree_fuzz" -print_final_stats=1 \
+    -artifact_prefix="$travail/artefacts/" "$travail" >"$sortie" 2>&1 || code=$?
+  local executions
+  executions="$(awk '/^stat::number_of_executed_units:/ { print $2 }' "$sortie")"
+  if [ "$code" -ne 0 ]; then
+    tail -n 60 "$sortie"
+    echo "fuzz_partie a échoué (code $code) ; l'entrée fautive est gardée dans $travail/artefacts/"
+    bilan+=("phase 3 (fuzz) : ÉCHEC après ${executions:-?} entrées")
+    return 1
+  fi
+  rm -rf "$travail"
+  echo "fuzz_partie : ${executions} entrées exécutées en ${duree_fuzz} s"
+  bilan+=("phase 3 (fuzz) : ${executions} entrées exécutées en ${duree_fuzz} s, aucune faute")
+}
+
+echec=0
+phase_1 || echec=1
+# The fuzz target comes from the sanitizer build.
+if phase_2; then
+  phase_3 || echec=1
+else
+  echec=1
+fi
+
+echo "=== Bilan"
+printf '%s\n' "${bilan[@]}"
+if [ "$echec" -ne 0 ]; then
+  echo "ÉCHEC"
+  exit 1
+fi
+echo "Tout est passé."
