@@ -25,7 +25,10 @@ std::variant<std::unique_ptr<base_partie>, erreur_base> base_partie::ouvrir(
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 
     for (const std::string_view table : tables_base) {
-        requete q(db, "SELECT * FROM \"" + std::string(table) + "\" LIMIT 0");
+        std::string sql = "SELECT * FROM ";
+        sql += identifiant_sql(table);
+        sql += " LIMIT 0";
+        requete q(db, sql);
         if (q.code() == SQLITE_ERROR) return erreur_table_absente(table, fichier);
         if (q.code() != SQLITE_OK) return erreur_sqlite(q.code(), fichier, table);
     }

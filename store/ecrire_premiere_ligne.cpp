@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "noms_base.h"
 #include "raison_erreur.h"
 #include "requete.h"
 
@@ -11,12 +12,19 @@ namespace vorel {
 
 std::optional<erreur_base> ecrire_premiere_ligne(base_partie& base, std::string_view table,
                                                  const champs_ecrits& champs) {
-    const std::string t = "\"" + std::string(table) + "\"";
-    std::string sql = "UPDATE " + t + " SET ";
+    const std::string t = identifiant_sql(table);
+    std::string sql = "UPDATE ";
+    sql += t;
+    sql += " SET ";
     for (std::size_t i = 0; i < champs.size(); ++i) {
-        sql += (i ? ", \"" : "\"") + champs[i].first + "\" = ?" + std::to_string(i + 1);
+        if (i) sql += ", ";
+        sql += identifiant_sql(champs[i].first);
+        sql += " = ?";
+        sql += std::to_string(i + 1);
     }
-    sql += " WHERE rowid = (SELECT min(rowid) FROM " + t + ")";
+    sql += " WHERE rowid = (SELECT min(rowid) FROM ";
+    sql += t;
+    sql += ")";
 
     requete q(base.connexion(), sql);
     for (std::size_t i = 0; i < champs.size(); ++i) {

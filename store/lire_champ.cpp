@@ -2,13 +2,18 @@
 
 #include <sqlite3.h>
 
+#include "noms_base.h"
 #include "requete.h"
 
 namespace vorel {
 
 champ_lu lire_champ(const base_partie& base, std::string_view table, std::string_view champ) {
-    requete q(base.connexion(), "SELECT \"" + std::string(champ) + "\" FROM \"" + std::string(table) +
-                                    "\" ORDER BY rowid LIMIT 1");
+    std::string sql = "SELECT ";
+    sql += identifiant_sql(champ);
+    sql += " FROM ";
+    sql += identifiant_sql(table);
+    sql += " ORDER BY rowid LIMIT 1";
+    requete q(base.connexion(), sql);
     champ_lu lu;
     if (q.executer() != SQLITE_ROW) return lu;
     sqlite3_stmt* s = q.instruction();

@@ -17,6 +17,16 @@ std::string nom_zone(zone_texte zone) {
 
 }  // namespace
 
+std::string identifiant_sql(std::string_view nom) {
+    std::string sql(1, '"');
+    for (const char c : nom) {
+        if (c == '"') sql += '"';
+        sql += c;
+    }
+    sql += '"';
+    return sql;
+}
+
 std::string champ_couleur(zone_texte zone, genre_couleur genre) {
     return (genre == genre_couleur::fond ? "fond_" : "police_") + nom_zone(zone);
 }

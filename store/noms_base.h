@@ -21,6 +21,9 @@ inline constexpr std::string_view champ_propal = "propal";
 inline constexpr std::string_view champ_lettres = "lettres";
 inline constexpr std::string_view champ_nb_lettres = "nb_lettres";
 
+// A table or field name as SQL text: in double quotes, any inner quote doubled.
+std::string identifiant_sql(std::string_view nom);
+
 // "fond_ref", "police_lettres", ...
 std::string champ_couleur(zone_texte zone, genre_couleur genre);
 
