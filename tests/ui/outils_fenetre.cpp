@@ -68,7 +68,9 @@ void fenetre_essai::taper(const char* nom, const QString& texte) const {
     fenetre->activateWindow();
     QWidget* w = controle(nom);
     QTest::mouseClick(qobject_cast<QAbstractScrollArea*>(w)->viewport(), Qt::LeftButton);
-    QTest::keyClicks(w, texte);
+    // keyClicks knows ASCII only: each character goes as the text of a key.
+    for (const uint code : texte.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1), Qt::NoModifier);
 }
 
 void fenetre_essai::clic_droit_proposition() const {
