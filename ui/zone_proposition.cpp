@@ -24,21 +24,21 @@ zone_proposition::zone_proposition(QWidget* parent) : QTextEdit(parent) {
 
 void zone_proposition::remplacer_texte(const QString& texte) {
     if (toPlainText() == texte) return;
-    // setPlainText takes the format at the caret, which may be a red word.
-    setCurrentCharFormat(format_zone_);
     setPlainText(texte);
-    moveCursor(QTextCursor::End);
+    appliquer_a_tout({});
 }
 
 void zone_proposition::appliquer_a_tout(const QTextCharFormat& format) {
     format_zone_.merge(format);
     QTextCursor c(document());
     c.select(QTextCursor::Document);
-    c.mergeCharFormat(format);
+    c.mergeCharFormat(format_zone_);
+    // An empty line takes its block's format when the caret comes back to it.
+    c.mergeBlockCharFormat(format_zone_);
     c.clearSelection();
     c.movePosition(QTextCursor::End);
     setTextCursor(c);
-    mergeCurrentCharFormat(format);
+    mergeCurrentCharFormat(format_zone_);
 }
 
 void zone_proposition::appliquer_couleur_texte(const QColor& couleur) {

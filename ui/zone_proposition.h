@@ -18,7 +18,8 @@ class zone_proposition : public QTextEdit {
 public:
     explicit zone_proposition(QWidget* parent);
 
-    // Replaces the text, when it differs, in the box's own format.
+    // Replaces the text, when it differs, in the box's own format; the
+    // caret goes to the end.
     void remplacer_texte(const QString& texte);
 
     // Every character, and text typed at the end, takes the colour or the
