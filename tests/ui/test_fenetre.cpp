@@ -1,0 +1,119 @@
+// Form1 as designed: caption, place, fixed size, menus, names of every control.
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "outils_fenetre.h"
+#include "ui/polices.h"
+
+using namespace vorel::essai;
+
+class test_fenetre : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { vorel::substituer_polices(); }
+
+    void cadre() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        QCOMPARE(f.fenetre->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version 2.6.8"));
+        QCOMPARE(f.fenetre->pos(), QPoint(13, 13));
+        QCOMPARE(f.fenetre->minimumSize(), f.fenetre->maximumSize());
+        QCOMPARE(f.fenetre->centralWidget()->size(), QSize(1036, 653));
+        const Qt::WindowFlags drapeaux = f.fenetre->windowFlags();
+        QVERIFY(!(drapeaux & Qt::WindowMaximizeButtonHint));
+        QVERIFY(drapeaux & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(f.controle("propal")->geometry(), QRect(696, 48, 329, 417));
+        QCOMPARE(f.controle("Générer")->geometry(), QRect(752, 616, 113, 25));
+        // A fixed-width font for the four text areas.
+        for (const char* zone : {"ref", "soluce", "propal", "lettres"})
+            QVERIFY(QFontInfo(f.controle(zone)->font()).fixedPitch());
+        QCOMPARE(f.controle<QLabel>("lettres_trouvées")->alignment() & Qt::AlignRight, Qt::AlignRight);
+    }
+
+    void menus() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        const QString tirets(20, QLatin1Char('-'));
+        const QList<QPair<QString, QStringList>> attendu{
+            {QStringLiteral("Fichier"),
+             {QStringLiteral("menu_delete=Effacer les données de la page"), "filler=" + tirets,
+              QStringLiteral("menu_quit=Quitter")}},
+            {QStringLiteral("Couleurs  et  Police"),
+             {QStringLiteral("mnu_fond_ref=Couleur du fond de référence"),
+              QStringLiteral("mnu_fond_trouvé=Couleur du fond du texte trouvé"),
+              QStringLiteral("mnu_fond_propal=Couleur du fond de la proposition"),
+              QStringLiteral("mnu_fond_lettres=Couleur du fond des lettres restantes"), "filler2=" + tirets,
+              QStringLiteral("mnu_police_ref=Couleur police de référence"),
+              QStringLiteral("mnu_police_trouvé=Couleur police texte trouvé"),
+              QStringLiteral("mnu_police_propal=Couleur police de la proposition"),
+              QStringLiteral("mnu_police_lettres=Couleur police lettres restantes"), "Filler4=" + tirets,
+              QStringLiteral("mnu_font_ref=Police du texte de référence"),
+              QStringLiteral("mnu_font_soluce=Police du texte trouvé"),
+              QStringLiteral("mnu_font_propal=Police du texte de la proposition"),
+              QStringLiteral("mnu_font_lettres=Police des lettres restantes")}},
+            {QStringLiteral("Version"), {}},
+        };
+        const QList<QAction*> titres = f.fenetre->menuBar()->actions();
+        QCOMPARE(titres.size(), attendu.size());
+        for (int i = 0; i < titres.size(); ++i) {
+            QCOMPARE(titres[i]->text(), attendu[i].first);
+            QStringList entrees;
+            if (QMenu* m = titres[i]->menu())
+                for (QAction* a : m->actions()) entrees << a->objectName() + "=" + a->text();
+            QCOMPARE(entrees, attendu[i].second);
+        }
+        QCOMPARE(titres[2]->objectName(), QStringLiteral("mnu_version"));
+
+        // A divider does nothing: no box, no picker (the test pickers would abort).
+        f.controle<QPlainTextEdit>("ref")->setPlainText(QStringLiteral("abc"));
+        for (const char* nom : {"filler", "filler2", "Filler4"}) {
+            QVERIFY(sans_boite([&] { f.entree(nom)->trigger(); }));
+        }
+        QCOMPARE(f.texte("ref"), QStringLiteral("abc"));
+    }
+
+    // Screen readers and outside tools find each control by its caption or label.
+    void noms_accessibles_data() {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("ref") << "ref" << QStringLiteral("Texte de référence  (600 car. maxi)");
+        QTest::newRow("soluce") << "soluce" << QStringLiteral("Texte trouvé");
+        QTest::newRow("propal") << "propal" << QStringLiteral("Texte proposé");
+        QTest::newRow("lettres") << "lettres" << QStringLiteral("Lettres restantes");
+        QTest::newRow("lettres_trouvées") << QStringLiteral("lettres_trouvées") << QStringLiteral("Lettres trouvées");
+        QTest::newRow("lettres_restantes") << "lettres_restantes" << QStringLiteral("Lettres restantes");
+        QTest::newRow("Command1") << "Command1" << QStringLiteral("Effacer texte ci-dessus");
+        QTest::newRow("init") << "init" << QStringLiteral("Initialiser");
+        QTest::newRow("record") << "record" << QStringLiteral("Enregistrer");
+        QTest::newRow("bt_copier") << "bt_copier" << QStringLiteral("Copier");
+        QTest::newRow("Générer") << QStringLiteral("Générer") << QStringLiteral("Générer");
+        QTest::newRow("quit") << "quit" << QStringLiteral("Quitter");
+        QTest::newRow("Label1") << "Label1" << QStringLiteral("Texte de référence  (600 car. maxi)");
+        QTest::newRow("bt_non") << "bt_non" << QStringLiteral("OK");
+        QTest::newRow("err_label_propal") << "err_label_propal" << QStringLiteral("Texte proposé = ");
+    }
+
+    void noms_accessibles() {
+        QFETCH(QString, controle);
+        QFETCH(QString, nom);
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        QWidget* w = f.controle(controle.toUtf8().constData());
+        QString lu = w->accessibleName();
+        if (lu.isEmpty()) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) lu = b->text();
+            if (auto* l = qobject_cast<QLabel*>(w)) lu = l->text();
+        }
+        QCOMPARE(lu, nom);
+    }
+};
+
+QTEST_MAIN(test_fenetre)
+#include "test_fenetre.moc"
