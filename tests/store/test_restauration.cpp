@@ -24,6 +24,8 @@ const cas_textes textes[] = {
     {"lettres_null", "UPDATE \"données\" SET lettres = NULL", U"", U"", U"", U"Vide"},
     {"sans_ligne", "DELETE FROM \"données\"", U"Vide", U"Vide", U"Vide", U"Vide"},
     {"champ_result_absent", "ALTER TABLE \"données\" DROP COLUMN result", U"", U"Vide", U"", U""},
+    // Bytes that are not UTF-8 are shown as replacement characters, never as a failure.
+    {"utf8_invalide", "UPDATE \"données\" SET base = CAST(x'41C328' AS TEXT)", U"A\uFFFD(", U"", U"", U""},
     {"nombre_lu_en_texte", "UPDATE \"données\" SET base = 42, lettres = 'A '", U"42", U"", U"", U"A "},
 };
 
