@@ -10,6 +10,7 @@ paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
+  xvfb xdotool imagemagick
   "$@"
 )
 
