@@ -3,6 +3,8 @@
 // bm_copie_etat times that copy alone, to be subtracted from them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "core/initialiser_partie.h"
 #include "core/proposition.h"
 #include "core/recompter_lettres.h"
@@ -61,6 +63,16 @@ const etat_partie& partie_initialisee() {
     }();
     return etat;
 }
+
+// The machine's pace: one bare pass over the 600 characters.
+void bm_parcours_nu(benchmark::State& state) {
+    const texte& ref = reference();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ref.data());
+        benchmark::DoNotOptimize(std::count(ref.begin(), ref.end(), U'*'));
+    }
+}
+BENCHMARK(bm_parcours_nu);
 
 void bm_copie_etat(benchmark::State& state) {
     for (auto _ : state) {
