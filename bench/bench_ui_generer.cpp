@@ -1,0 +1,88 @@
+// One "Générer" on a 600-character game, from the click to the repainted window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include "ui/fenetre_principale.h"
+#include "ui/polices.h"
+
+namespace {
+
+QString texte_de_600() {
+    const QString phrase = QStringLiteral("LE PETIT CHAT GRIS DORT PRÈS DE L'ÉTANG, SOUS LE VIEUX SAULE. ");
+    QString t;
+    while (t.size() + phrase.size() <= 600) t += phrase;
+    t += QString(600 - t.size(), QLatin1Char('A'));
+    return t;
+}
+
+// Counts the paints of the window's boxes, to check that the window was redrawn.
+class compteur_images : public QObject {
+public:
+    int images = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++images;
+        return false;
+    }
+};
+
+void BM_generer_600(benchmark::State& etat) {
+    QTemporaryDir dossier;
+    QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), dossier.filePath(QStringLiteral("vorel.mdb")));
+    QFile::setPermissions(dossier.filePath(QStringLiteral("vorel.mdb")), QFile::ReadOwner | QFile::WriteOwner);
+    vorel::fenetre_principale fenetre(dossier.path().toStdU32String(), [] {});
+    fenetre.show();
+    if (!QTest::qWaitForWindowExposed(&fenetre)) {
+        etat.SkipWithError("window not shown");
+        return;
+    }
+
+    const QString reference = texte_de_600();
+    QString proposition = reference;
+    proposition.replace(QLatin1Char('E'), QLatin1Char('O'));  // reveals all but the E
+    fenetre.findChild<QPlainTextEdit*>(QStringLiteral("ref"))->setPlainText(reference);
+    auto* propal = fenetre.findChild<QTextEdit*>(QStringLiteral("propal"));
+    auto* init = fenetre.findChild<QPushButton*>(QStringLiteral("init"));
+    auto* generer = fenetre.findChild<QPushButton*>(QStringLiteral("Générer"));
+    auto* soluce = fenetre.findChild<QPlainTextEdit*>(QStringLiteral("soluce"));
+    compteur_images compteur;
+    soluce->viewport()->installEventFilter(&compteur);
+
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        QTest::mouseClick(init, Qt::LeftButton);
+        propal->setPlainText(proposition);
+        QApplication::processEvents();
+        const int avant = compteur.images;
+        etat.ResumeTiming();
+
+        QTest::mouseClick(generer, Qt::LeftButton);
+        QApplication::processEvents();  // the posted repaints
+
+        etat.PauseTiming();
+        if (compteur.images == avant) etat.SkipWithError("window not repainted");
+        etat.ResumeTiming();
+    }
+    if (soluce->toPlainText().count(QLatin1Char('*')) == 0) etat.SkipWithError("nothing left hidden");
+}
+BENCHMARK(BM_generer_600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    vorel::substituer_polices();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
