@@ -1,0 +1,27 @@
+# Installs the build into a temporary prefix and checks that the program,
+# its base beside it, the bin/ link and the desktop entry are in place.
+# cmake -DCONSTRUCTION=<build folder> -DPREFIXE=<empty folder> -DDOSSIER=<lib/vorel> -P verifier_installation.cmake
+file(REMOVE_RECURSE ${PREFIXE})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${CONSTRUCTION} --prefix ${PREFIXE}
+                RESULT_VARIABLE resultat OUTPUT_QUIET)
+if(NOT resultat EQUAL 0)
+  message(FATAL_ERROR "install failed: ${resultat}")
+endif()
+foreach(fichier ${DOSSIER}/vorel ${DOSSIER}/vorel.mdb bin/vorel share/applications/vorel.desktop)
+  if(NOT EXISTS ${PREFIXE}/${fichier})
+    message(FATAL_ERROR "missing after install: ${fichier}")
+  endif()
+endforeach()
+file(REAL_PATH ${PREFIXE}/bin/vorel lien)
+file(REAL_PATH ${PREFIXE}/${DOSSIER}/vorel programme)
+if(NOT lien STREQUAL programme)
+  message(FATAL_ERROR "bin/vorel leads to ${lien}, not ${programme}")
+endif()
+file(STRINGS ${PREFIXE}/share/applications/vorel.desktop entree)
+foreach(ligne "[Desktop Entry]" "Type=Application" "Exec=vorel")
+  list(FIND entree "${ligne}" trouve)
+  if(trouve LESS 0)
+    message(FATAL_ERROR "desktop entry lacks ${ligne}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${PREFIXE})
