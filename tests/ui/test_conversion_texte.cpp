@@ -60,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_conversion_texte)
+QTEST_GUILESS_MAIN(test_conversion_texte)
 #include "test_conversion_texte.moc"
