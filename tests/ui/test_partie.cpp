@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <sqlite3.h>
+
 #include "outils_fenetre.h"
 #include "ui/polices.h"
 
@@ -183,6 +185,35 @@ private slots:
         fenetre_essai suite(dossier);
         QCOMPARE(suite.texte("ref"), QStringLiteral("LE CHAT"));
         QCOMPARE(suite.texte("lettres_restantes"), QStringLiteral("6"));
+    }
+
+    // A store that loses its rows while the program runs: each write is
+    // refused with a message, nothing is taken as saved, nothing crashes.
+    void base_qui_refuse() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(dossier.base().toUtf8().constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "DELETE FROM \"couleurs\"; DELETE FROM \"données\";", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(db);
+
+        f.selecteur->couleurs = {QColor(Qt::blue)};
+        std::optional<boite_lue> lue = repondre_boite([&] { f.entree("mnu_fond_ref")->trigger(); }, QMessageBox::Ok);
+        QVERIFY(lue);
+        QCOMPARE(lue->titre, QStringLiteral("vorel"));
+        QCOMPARE(lue->icone, QMessageBox::Critical);
+        QVERIFY(!lue->texte.isEmpty());
+        QCOMPARE(f.controle("ref")->palette().color(QPalette::Base), QColor(Qt::blue));  // the look is kept
+
+        f.taper("ref", QStringLiteral("abc"));
+        lue = repondre_boite([&] { f.cliquer("record"); }, QMessageBox::Ok);
+        QVERIFY(lue);
+        QCOMPARE(lue->icone, QMessageBox::Critical);
+        lue = repondre_boite([&] { f.cliquer("quit"); }, QMessageBox::No);
+        QVERIFY(lue);
+        QCOMPARE(lue->texte, question_quitter);
+        QCOMPARE(f.fins, 0);
     }
 
     // The refusals and the version box, as the user sees them.
