@@ -344,16 +344,19 @@ void fenetre_principale::closeEvent(QCloseEvent* e) {
     quitter();
 }
 
+QWidget* fenetre_principale::boite(zone_texte zone) const {
+    QWidget* const boites[] = {ref_, soluce_, propal_, lettres_};
+    return boites[static_cast<std::size_t>(zone)];
+}
+
 QColor fenetre_principale::couleur_zone(zone_texte zone, genre_couleur genre) const {
     if (zone == zone_texte::propal && genre == genre_couleur::police) return propal_->couleur_texte();
-    const QWidget* boites[] = {ref_, soluce_, propal_, lettres_};
-    return boites[static_cast<std::size_t>(zone)]->palette().color(role_couleur(genre));
+    return boite(zone)->palette().color(role_couleur(genre));
 }
 
 QFont fenetre_principale::police_zone(zone_texte zone) const {
     if (zone == zone_texte::propal) return propal_->police();
-    const QWidget* boites[] = {ref_, soluce_, propal_, lettres_};
-    return boites[static_cast<std::size_t>(zone)]->font();
+    return boite(zone)->font();
 }
 
 void fenetre_principale::appliquer_couleur(zone_texte zone, genre_couleur genre, const QColor& couleur) {
@@ -361,8 +364,7 @@ void fenetre_principale::appliquer_couleur(zone_texte zone, genre_couleur genre,
         propal_->appliquer_couleur_texte(couleur);
         return;
     }
-    QWidget* boites[] = {ref_, soluce_, propal_, lettres_};
-    changer_couleur_palette(boites[static_cast<std::size_t>(zone)], role_couleur(genre), couleur);
+    changer_couleur_palette(boite(zone), role_couleur(genre), couleur);
 }
 
 void fenetre_principale::appliquer_police(zone_texte zone, const QFont& police) {
@@ -370,8 +372,7 @@ void fenetre_principale::appliquer_police(zone_texte zone, const QFont& police) 
         propal_->appliquer_police(police);
         return;
     }
-    QWidget* boites[] = {ref_, soluce_, propal_, lettres_};
-    boites[static_cast<std::size_t>(zone)]->setFont(police);
+    boite(zone)->setFont(police);
 }
 
 void fenetre_principale::choisir_couleur(zone_texte zone, genre_couleur genre) {

@@ -66,6 +66,7 @@ private:
 
     void choisir_couleur(zone_texte zone, genre_couleur genre);
     void choisir_police(zone_texte zone);
+    QWidget* boite(zone_texte zone) const;
     QColor couleur_zone(zone_texte zone, genre_couleur genre) const;
     QFont police_zone(zone_texte zone) const;
     void appliquer_couleur(zone_texte zone, genre_couleur genre, const QColor& couleur);
