@@ -30,10 +30,16 @@ texte supprimer_points_interrogation_colles(const texte& t) {
 
 texte normaliser_proposition(const texte& propal) {
     if (propal.empty()) return propal;
-    texte t = supprimer_points_interrogation_colles(propal);
-    t = rogner_espaces(mettre_en_majuscules(std::move(t)));
-    t = reduire_espaces(remplacer_sauts_de_ligne(t));
-    return mettre_en_majuscules(remplacer_barres_obliques(std::move(t)));
+    const texte t = rogner_espaces(mettre_en_majuscules(supprimer_points_interrogation_colles(propal)));
+    // Then in one pass: line breaks to spaces, runs of spaces to one, backslashes
+    // to "?", and the capitals again, for the markers of lone line breaks.
+    texte resultat;
+    resultat.reserve(t.size());
+    remplacer_sauts_de_ligne(t, [&](char32_t c) {
+        if (c == U' ' && !resultat.empty() && resultat.back() == U' ') return;
+        resultat.push_back(majuscule(c == U'\\' ? U'?' : c));
+    });
+    return resultat;
 }
 
 texte coller_proposition(const texte& propal, bool bouton_droit,

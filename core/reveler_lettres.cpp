@@ -1,5 +1,7 @@
 #include "reveler_lettres.h"
 
+#include <algorithm>
+
 #include "messages.h"
 #include "recompter_lettres.h"
 #include "verifier_mots.h"
@@ -25,18 +27,17 @@ resultat_revelation reveler_lettres(etat_partie& etat) {
 
     const bool ecart = verifier_mots(etat);
 
-    etat.lettres_trouvees = 0;
-    const texte& ref = etat.ref;
-    const texte& propal = etat.propal;
-    for (std::size_t i = 0; i < etat.soluce.size(); ++i) {
-        // Where a reference edited after initialisation has no character left,
-        // nothing is revealed and the found text keeps its character.
-        if (i >= ref.size() || i >= propal.size()) continue;
-        if (etat.soluce[i] == U'*' && propal[i] == ref[i]) {
-            etat.soluce[i] = ref[i];
-            ++etat.lettres_trouvees;
-        }
+    // Where a reference edited after initialisation has no character left,
+    // nothing is revealed and the found text keeps its character.
+    const std::size_t comparables = std::min({etat.soluce.size(), etat.ref.size(), etat.propal.size()});
+    int trouvees = 0;
+    for (std::size_t i = 0; i < comparables; ++i) {
+        const char32_t r = etat.ref[i];
+        const bool revelee = etat.soluce[i] == U'*' && etat.propal[i] == r;
+        etat.soluce[i] = revelee ? r : etat.soluce[i];
+        trouvees += revelee;
     }
+    etat.lettres_trouvees = trouvees;
     recompter_lettres(etat);
 
     if (etat.erreur_mots) {

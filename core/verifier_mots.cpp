@@ -1,45 +1,39 @@
 #include "verifier_mots.h"
 
-#include <algorithm>
-
 #include "proposition.h"
 
 namespace vorel {
 
-bool est_caractere_valide(char32_t c) { return caracteres_valides.find(c) != std::u32string_view::npos; }
-
-texte appliquer_regle_apostrophe(const texte& propal) {
-    texte resultat;
-    resultat.reserve(propal.size());
-    for (std::size_t i = 0; i < propal.size(); ++i) {
-        resultat.push_back(propal[i]);
-        const bool apostrophe = propal[i] == U'\'' || propal[i] == U'’';
+bool appliquer_regle_apostrophe(texte& propal) {
+    // Compacted in place: most proposals have nothing to remove.
+    std::size_t ecrit = 0;
+    for (std::size_t lu = 0; lu < propal.size(); ++lu) {
+        const char32_t c = propal[lu];
+        propal[ecrit++] = c;
         // Only one space goes; the character after it is examined in turn.
-        if (apostrophe && i + 1 < propal.size() && propal[i + 1] == U' ') ++i;
+        if ((c == U'\'' || c == U'’') && lu + 1 < propal.size() && propal[lu + 1] == U' ') ++lu;
     }
-    return resultat;
+    const bool modifiee = ecrit != propal.size();
+    propal.resize(ecrit);
+    return modifiee;
 }
 
 namespace {
 
-// The word of `t` that starts at `debut` (from 0), which moves past it; a
-// position past the end of the text holds no word character.
-texte lire_mot(const texte& t, std::size_t& debut) {
-    const std::size_t depart = std::min(debut, t.size());
-    while (debut < t.size() && est_caractere_valide(t[debut])) ++debut;
-    return t.substr(depart, std::max(debut, depart) - depart);
+std::size_t passer_mot(const texte& t, std::size_t position) {
+    while (position < t.size() && est_caractere_valide(t[position])) ++position;
+    return position;
 }
 
 }  // namespace
 
 bool verifier_mots(etat_partie& etat) {
-    texte propal = appliquer_regle_apostrophe(etat.propal);
-    if (propal.size() != etat.propal.size()) {
-        etat.propal = std::move(propal);
-        proposition_modifiee(etat);
-    }
+    if (appliquer_regle_apostrophe(etat.propal)) proposition_modifiee(etat);
     const texte& trouve = etat.soluce;
     const texte& propose = etat.propal;
+    const auto caractere_de_mot = [](const texte& t, std::size_t i) {
+        return i < t.size() && est_caractere_valide(t[i]);
+    };
     etat.ecart_mots.mot_trouve.clear();
     etat.ecart_mots.mot_propose.clear();
 
@@ -49,12 +43,24 @@ bool verifier_mots(etat_partie& etat) {
     std::size_t p = 0;
     int numero = 1;
     while (f != propose.size() && f < trouve.size()) {
-        texte mot_trouve = lire_mot(trouve, f);
-        texte mot_propose = lire_mot(propose, p);
-        if (!mot_trouve.empty()) {
-            if (mot_propose.size() != mot_trouve.size()) {
-                const auto debut = static_cast<int>(p - mot_propose.size()) + 1;
-                etat.ecart_mots = {std::move(mot_trouve), std::move(mot_propose), numero, debut};
+        if (!caractere_de_mot(trouve, f)) {
+            // No found word here: the proposal's word at this place is passed over.
+            p = passer_mot(propose, p);
+        } else {
+            // Both words side by side: their lengths agree when they end together.
+            const std::size_t debut_trouve = f;
+            const std::size_t debut_propose = p;
+            while (caractere_de_mot(trouve, f) && caractere_de_mot(propose, p)) {
+                ++f;
+                ++p;
+            }
+            if (caractere_de_mot(trouve, f) || caractere_de_mot(propose, p)) {
+                f = passer_mot(trouve, f);
+                p = passer_mot(propose, p);
+                // A proposal word past the proposal's end is empty.
+                etat.ecart_mots = {trouve.substr(debut_trouve, f - debut_trouve),
+                                   propose.substr(std::min(debut_propose, propose.size()), p - debut_propose),
+                                   numero, static_cast<int>(debut_propose) + 1};
                 etat.erreur_mots = true;
                 return true;
             }

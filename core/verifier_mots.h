@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "etat_partie.h"
@@ -11,10 +12,25 @@ namespace vorel {
 inline constexpr std::u32string_view caracteres_valides =
     U".,(’)]'[²/*-ABCDEFGHIJKLMNOPQRSTUVWXYZÀÉÈÙÂÊÎÔÛÄËÏÖÜÇŒÆ";
 
-bool est_caractere_valide(char32_t c);
+namespace detail {
+// All of them but "’" (U+2019) stand below U+0153: one look-up per character.
+inline constexpr char32_t fin_table_mots = U'Œ' + 1;
+inline constexpr auto table_mots = [] {
+    std::array<bool, fin_table_mots> table{};
+    for (const char32_t c : caracteres_valides)
+        if (c < fin_table_mots) table[c] = true;
+    return table;
+}();
+static_assert(caracteres_valides.find_first_of(U'’') == caracteres_valides.find_last_of(U'’'));
+}  // namespace detail
 
-// Removes the space that follows each apostrophe (' or ’) of the proposal.
-texte appliquer_regle_apostrophe(const texte& propal);
+inline bool est_caractere_valide(char32_t c) {
+    return c < detail::fin_table_mots ? detail::table_mots[c] : c == U'’';
+}
+
+// Removes the space that follows each apostrophe (' or ’) of the proposal;
+// tells whether it removed any.
+bool appliquer_regle_apostrophe(texte& propal);
 
 // Checks that the words of etat.propal have the lengths of the words of
 // etat.soluce, after the apostrophe rule (which may rewrite etat.propal and

@@ -115,7 +115,9 @@ TEST(PropositionModifiee, la_partie_ne_compte_plus_comme_enregistree) {
 class RegleApostrophe : public testing::TestWithParam<cas_texte> {};
 
 TEST_P(RegleApostrophe, retire_une_espace_apres_chaque_apostrophe) {
-    EXPECT_EQ(appliquer_regle_apostrophe(GetParam().entree), GetParam().attendu);
+    texte propal = GetParam().entree;
+    EXPECT_EQ(appliquer_regle_apostrophe(propal), GetParam().entree != GetParam().attendu);
+    EXPECT_EQ(propal, GetParam().attendu);
 }
 
 INSTANTIATE_TEST_SUITE_P(
