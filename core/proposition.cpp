@@ -49,4 +49,10 @@ texte coller_proposition(const texte& propal, bool bouton_droit,
 
 void proposition_modifiee(etat_partie& etat) { etat.marque_enregistre = false; }
 
+void vider_proposition(etat_partie& etat) {
+    if (etat.propal.empty()) return;
+    etat.propal.clear();
+    proposition_modifiee(etat);
+}
+
 }  // namespace vorel

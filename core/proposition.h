@@ -21,4 +21,7 @@ texte coller_proposition(const texte& propal, bool bouton_droit,
 // Every change of the proposal's text: the game no longer counts as saved.
 void proposition_modifiee(etat_partie& etat);
 
+// Empties the proposal; emptying one that held text is a change of it.
+void vider_proposition(etat_partie& etat);
+
 }  // namespace vorel

@@ -7,10 +7,7 @@ namespace vorel {
 void effacer_page(etat_partie& etat) {
     etat.ref.clear();
     etat.soluce.clear();
-    if (!etat.propal.empty()) {
-        etat.propal.clear();
-        proposition_modifiee(etat);
-    }
+    vider_proposition(etat);
     etat.lettres.clear();
     etat.lettres_restantes = 0;
 }
