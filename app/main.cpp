@@ -6,10 +6,12 @@
 #include "ui/boite_message.h"
 #include "ui/fenetre_principale.h"
 #include "ui/polices.h"
+#include "ui/traduction.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     vorel::substituer_polices();
+    vorel::passer_en_francais(application);
 
     // Ending is immediate: no close, destructor or later handler may run
     // once the user has chosen to leave. The store is already closed.

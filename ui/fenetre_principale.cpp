@@ -10,9 +10,11 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "boite_message.h"
 #include "boite_texte.h"
+#include "bouton_fenetre.h"
 #include "conversion_couleur.h"
 #include "conversion_texte.h"
 #include "core/initialiser_partie.h"
@@ -76,7 +78,8 @@ QLabel* creer_etiquette(QWidget* parent, const char* nom, const QString& texte, 
 QLabel* creer_compte(QWidget* parent, const char* nom, const QString& libelle, int haut) {
     auto* l = new QLabel(QStringLiteral("0"), parent);
     l->setObjectName(QString::fromUtf8(nom));
-    l->setAccessibleName(libelle);
+    // A screen reader reads the count as the name, the caption as its description.
+    l->setAccessibleDescription(libelle);
     l->setFont(police_interface(15));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette p = l->palette();
@@ -87,7 +90,7 @@ QLabel* creer_compte(QWidget* parent, const char* nom, const QString& libelle, i
 }
 
 QPushButton* creer_bouton(QWidget* parent, const char* nom, const QString& texte, int gauche, int largeur) {
-    auto* b = new QPushButton(texte, parent);
+    auto* b = new bouton_fenetre(texte, parent);
     b->setObjectName(QString::fromUtf8(nom));
     b->setFont(police_interface(12));
     b->setGeometry(rectangle_twips(gauche, 9240, largeur, 375));
@@ -108,16 +111,6 @@ Boite* creer_zone(QWidget* parent, const char* nom, const QString& libelle, cons
         b->setPalette(p);
     }
     return b;
-}
-
-void changer_couleur_palette(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
-    QPalette p = w->palette();
-    p.setColor(role, couleur);
-    w->setPalette(p);
-}
-
-QPalette::ColorRole role_couleur(genre_couleur genre) {
-    return genre == genre_couleur::fond ? QPalette::Base : QPalette::Text;
 }
 
 }  // namespace
@@ -208,6 +201,21 @@ void fenetre_principale::creer_menus() {
     QAction* version = menuBar()->addAction(QStringLiteral("Version"));
     version->setObjectName(QStringLiteral("mnu_version"));
     connect(version, &QAction::triggered, this, &fenetre_principale::afficher_version);
+    ouvrir_menus_au_clavier();
+}
+
+// F10 and Alt with the first letter of a menu's caption, as on the desktop,
+// without a "&" that would change the captions.
+void fenetre_principale::ouvrir_menus_au_clavier() {
+    const auto ouvrir = [this](QAction* titre) {
+        if (titre->menu()) menuBar()->setActiveAction(titre);
+        else titre->trigger();
+    };
+    const QList<QAction*> titres = menuBar()->actions();
+    new QShortcut(QKeySequence(Qt::Key_F10), this, [ouvrir, titres] { ouvrir(titres.front()); });
+    for (QAction* titre : titres)
+        new QShortcut(QKeySequence(QStringLiteral("Alt+") + titre->text().front()), this,
+                      [ouvrir, titre] { ouvrir(titre); });
 }
 
 void fenetre_principale::connecter() {
@@ -238,9 +246,9 @@ void fenetre_principale::demarrer(const std::filesystem::path& dossier_programme
 }
 
 void fenetre_principale::lire_valeurs() {
-    etat_.ref = lire_boite(ref_->toPlainText());
-    etat_.propal = lire_boite(propal_->toPlainText());
-    etat_.lettres = lire_boite(lettres_->toPlainText());
+    etat_.ref = lire_boite(ref_->texte_exact());
+    etat_.propal = lire_boite(propal_->texte_exact());
+    etat_.lettres = lire_boite(lettres_->texte_exact());
 }
 
 void fenetre_principale::montrer_valeurs() {
@@ -253,16 +261,16 @@ void fenetre_principale::montrer_valeurs() {
 }
 
 void fenetre_principale::nettoyer_ref() {
-    ref_->remplacer_texte(ecrire_boite(nettoyer_reference(lire_boite(ref_->toPlainText()))));
+    ref_->remplacer_texte(ecrire_boite(nettoyer_reference(lire_boite(ref_->texte_exact()))));
 }
 
 void fenetre_principale::normaliser_propal() {
-    propal_->remplacer_texte(ecrire_boite(normaliser_proposition(lire_boite(propal_->toPlainText()))));
+    propal_->remplacer_texte(ecrire_boite(normaliser_proposition(lire_boite(propal_->texte_exact()))));
 }
 
 void fenetre_principale::coller_propal(bool bouton_droit) {
     // The clipboard keeps its own line breaks; the box turns each into one.
-    const texte colle = coller_proposition(lire_boite(propal_->toPlainText()), bouton_droit, [] {
+    const texte colle = coller_proposition(lire_boite(propal_->texte_exact()), bouton_droit, [] {
         return depuis_qstring(QGuiApplication::clipboard()->text());
     });
     propal_->remplacer_texte(ecrire_boite(colle));
@@ -334,7 +342,7 @@ void fenetre_principale::afficher_version() {
 void fenetre_principale::colorer_mot_propose() {
     const ecart_mots& ecart = etat_.ecart_mots;
     if (ecart.mot_propose.empty()) return;
-    const plage_document plage = plage_dans_document(propal_->toPlainText(), ecart.debut_mot_propose,
+    const plage_document plage = plage_dans_document(propal_->texte_exact(), ecart.debut_mot_propose,
                                                      static_cast<int>(ecart.mot_propose.size()));
     propal_->colorer(plage.debut, plage.fin, Qt::red);
 }
@@ -344,35 +352,20 @@ void fenetre_principale::closeEvent(QCloseEvent* e) {
     quitter();
 }
 
-QWidget* fenetre_principale::boite(zone_texte zone) const {
-    QWidget* const boites[] = {ref_, soluce_, propal_, lettres_};
+zone_jeu* fenetre_principale::boite(zone_texte zone) const {
+    zone_jeu* const boites[] = {ref_, soluce_, propal_, lettres_};
     return boites[static_cast<std::size_t>(zone)];
 }
 
 QColor fenetre_principale::couleur_zone(zone_texte zone, genre_couleur genre) const {
-    if (zone == zone_texte::propal && genre == genre_couleur::police) return propal_->couleur_texte();
-    return boite(zone)->palette().color(role_couleur(genre));
-}
-
-QFont fenetre_principale::police_zone(zone_texte zone) const {
-    if (zone == zone_texte::propal) return propal_->police();
-    return boite(zone)->font();
+    const zone_jeu* b = boite(zone);
+    return genre == genre_couleur::fond ? b->couleur_fond() : b->couleur_texte();
 }
 
 void fenetre_principale::appliquer_couleur(zone_texte zone, genre_couleur genre, const QColor& couleur) {
-    if (zone == zone_texte::propal && genre == genre_couleur::police) {
-        propal_->appliquer_couleur_texte(couleur);
-        return;
-    }
-    changer_couleur_palette(boite(zone), role_couleur(genre), couleur);
-}
-
-void fenetre_principale::appliquer_police(zone_texte zone, const QFont& police) {
-    if (zone == zone_texte::propal) {
-        propal_->appliquer_police(police);
-        return;
-    }
-    boite(zone)->setFont(police);
+    zone_jeu* b = boite(zone);
+    if (genre == genre_couleur::fond) b->appliquer_couleur_fond(couleur);
+    else b->appliquer_couleur_texte(couleur);
 }
 
 void fenetre_principale::choisir_couleur(zone_texte zone, genre_couleur genre) {
@@ -386,28 +379,32 @@ void fenetre_principale::choisir_couleur(zone_texte zone, genre_couleur genre) {
 }
 
 void fenetre_principale::choisir_police(zone_texte zone) {
-    const std::optional<QFont> choix = selecteur_->choisir_police(this, police_choisie_.value_or(police_zone(zone)));
+    const QFont montree = police_montree(boite(zone)->police());
+    const std::optional<QFont> choix = selecteur_->choisir_police(this, police_choisie_.value_or(montree));
     if (!choix) return;
     police_choisie_ = choix;
     const police_choisie police{depuis_qstring(choix->family()), arrondir_taille_police(choix->pointSizeF()),
                                 choix->bold(), choix->italic()};
-    QFont montree = *choix;
-    if (police.taille > 0) montree.setPointSize(police.taille);
-    appliquer_police(zone, montree);
+    // OK on the font already shown: nothing the user could see would change.
+    if (vers_qstring(police.nom) == montree.family() &&
+        police.taille == arrondir_taille_police(montree.pointSizeF()) && police.gras == montree.bold() &&
+        police.italique == montree.italic())
+        return;
+    boite(zone)->appliquer_police(police_zone(vers_qstring(police.nom), police.taille, police.gras, police.italique));
     if (const std::optional<message> refus = ecrire_police(*base_, zone, police)) montrer_message(this, *refus);
 }
 
 void fenetre_principale::appliquer_apparence(const apparence& reglages) {
+    // From the designed font, as after a pick: the look is the same.
+    const QFont dessinee = police_zone_dessinee();
     for (zone_texte zone : zones_texte) {
         const reglages_zone& r = reglages[zone];
         if (r.fond) appliquer_couleur(zone, genre_couleur::fond, vers_qcolor(*r.fond));
         if (r.police) appliquer_couleur(zone, genre_couleur::police, vers_qcolor(*r.police));
-        QFont police = police_zone(zone);
-        if (r.font_name) police.setFamily(vers_qstring(*r.font_name));
-        if (r.font_size && *r.font_size > 0) police.setPointSizeF(*r.font_size);
-        if (r.font_bold) police.setBold(*r.font_bold);
-        if (r.font_italic) police.setItalic(*r.font_italic);
-        appliquer_police(zone, police);
+        boite(zone)->appliquer_police(police_zone(r.font_name ? vers_qstring(*r.font_name) : dessinee.family(),
+                                                  r.font_size && *r.font_size > 0 ? *r.font_size : 0,
+                                                  r.font_bold.value_or(dessinee.bold()),
+                                                  r.font_italic.value_or(dessinee.italic())));
     }
 }
 

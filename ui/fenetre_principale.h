@@ -20,6 +20,7 @@ namespace vorel {
 
 class boite_texte;
 class form_message;
+class zone_jeu;
 class zone_proposition;
 
 // Form1, the one main window. It reads the shown values, calls the game
@@ -45,6 +46,7 @@ protected:
 private:
     void creer_controles();
     void creer_menus();
+    void ouvrir_menus_au_clavier();
     void connecter();
     void demarrer(const std::filesystem::path& dossier_programme);
 
@@ -66,11 +68,9 @@ private:
 
     void choisir_couleur(zone_texte zone, genre_couleur genre);
     void choisir_police(zone_texte zone);
-    QWidget* boite(zone_texte zone) const;
+    zone_jeu* boite(zone_texte zone) const;
     QColor couleur_zone(zone_texte zone, genre_couleur genre) const;
-    QFont police_zone(zone_texte zone) const;
     void appliquer_couleur(zone_texte zone, genre_couleur genre, const QColor& couleur);
-    void appliquer_police(zone_texte zone, const QFont& police);
     void appliquer_apparence(const apparence& reglages);
 
     etat_partie etat_;

@@ -67,9 +67,10 @@ form_message::form_message(QWidget* parent)
     err_label_soluce_ = etiquette(this, "err_label_soluce", {}, 3120, 1560, 3495, 375, true);
     err_label_propal_ = etiquette(this, "err_label_propal", {}, 3120, 2040, 3495, 375, true);
     err_label_position_ = etiquette(this, "err_label_position", {}, 3120, 2520, 3495, 375, true);
-    err_label_soluce_->setAccessibleName(QStringLiteral("Texte trouvé ="));
-    err_label_propal_->setAccessibleName(QStringLiteral("Texte proposé = "));
-    err_label_position_->setAccessibleName(QStringLiteral("Position du mot = "));
+    // A screen reader reads the value as the name, the caption as its description.
+    err_label_soluce_->setAccessibleDescription(QStringLiteral("Texte trouvé ="));
+    err_label_propal_->setAccessibleDescription(QStringLiteral("Texte proposé = "));
+    err_label_position_->setAccessibleDescription(QStringLiteral("Position du mot = "));
     auto* consigne = etiquette(
         this, "Label2",
         QStringLiteral("Merci de corriger le mot proposé et de resoumettre la vérification."), 840, 3360,

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QTextCursor>
 
+#include "boite_texte.h"
 #include "perte_focus.h"
 
 namespace vorel {
@@ -14,56 +15,74 @@ zone_proposition::zone_proposition(QWidget* parent) : QTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The right button pastes: no context menu over it.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // A selection the box shows while it has not the focus would paint over
+    // the red word that the mismatch dialog's OK leaves selected.
+    QPalette p = palette();
+    p.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::NoBrush);
+    p.setBrush(QPalette::Inactive, QPalette::HighlightedText, Qt::NoBrush);
+    setPalette(p);
     connect(this, &QTextEdit::textChanged, this, [this] {
-        const QString texte = toPlainText();
+        QString texte = texte_exact();
         if (texte == texte_connu_) return;
-        texte_connu_ = texte;
+        texte_connu_ = std::move(texte);
         emit texte_modifie();
     });
 }
 
+QString zone_proposition::texte_exact() const { return vorel::texte_exact(*document()); }
+
 void zone_proposition::remplacer_texte(const QString& texte) {
-    if (toPlainText() == texte) return;
+    if (texte_exact() == texte) return;
+    // setPlainText gives the new text the format at the caret: the red of a
+    // marked word must not spread.
+    setCurrentCharFormat(format_zone_);
     setPlainText(texte);
-    appliquer_a_tout({});
+    moveCursor(QTextCursor::End);
 }
 
 void zone_proposition::appliquer_a_tout(const QTextCharFormat& format) {
     format_zone_.merge(format);
+    // Character formats only: a block format merged over the whole document
+    // leaves the box painted empty.
     QTextCursor c(document());
     c.select(QTextCursor::Document);
-    c.mergeCharFormat(format_zone_);
-    // An empty line takes its block's format when the caret comes back to it.
-    c.mergeBlockCharFormat(format_zone_);
+    c.mergeCharFormat(format);
     c.clearSelection();
     c.movePosition(QTextCursor::End);
     setTextCursor(c);
-    mergeCurrentCharFormat(format_zone_);
+    mergeCurrentCharFormat(format);
+}
+
+QColor zone_proposition::couleur_fond() const { return palette().color(QPalette::Base); }
+
+QColor zone_proposition::couleur_texte() const { return palette().color(QPalette::Text); }
+
+QFont zone_proposition::police() const { return font(); }
+
+void zone_proposition::appliquer_couleur_fond(const QColor& couleur) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, couleur);
+    setPalette(p);
 }
 
 void zone_proposition::appliquer_couleur_texte(const QColor& couleur) {
-    couleur_ = couleur;
+    QPalette p = palette();
+    p.setColor(QPalette::Text, couleur);
+    setPalette(p);
     QTextCharFormat f;
     f.setForeground(couleur);
     appliquer_a_tout(f);
 }
 
 void zone_proposition::appliquer_police(const QFont& police) {
+    setFont(police);
     QTextCharFormat f;
     f.setFontWeight(police.bold() ? QFont::Bold : QFont::Normal);
     f.setFontItalic(police.italic());
     f.setFontPointSize(police.pointSizeF());
     f.setFontFamilies({police.family()});
-    police_ = police;
-    setFont(police);
     appliquer_a_tout(f);
 }
-
-QColor zone_proposition::couleur_texte() const {
-    return couleur_.value_or(palette().color(QPalette::Text));
-}
-
-QFont zone_proposition::police() const { return police_.value_or(font()); }
 
 void zone_proposition::colorer(int debut, int fin, const QColor& couleur) {
     QTextCursor c(document());
@@ -81,8 +100,17 @@ void zone_proposition::focusOutEvent(QFocusEvent* e) {
 }
 
 void zone_proposition::mousePressEvent(QMouseEvent* e) {
-    QTextEdit::mousePressEvent(e);
+    // The middle button would paste the desktop's selection on its release.
+    if (e->button() != Qt::MiddleButton) QTextEdit::mousePressEvent(e);
     emit bouton_presse(e->button() == Qt::RightButton);
+}
+
+void zone_proposition::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::MiddleButton) QTextEdit::mouseReleaseEvent(e);
+}
+
+void zone_proposition::wheelEvent(QWheelEvent* e) {
+    defiler_sans_zoom(e, [this](QWheelEvent* d) { QTextEdit::wheelEvent(d); });
 }
 
 }  // namespace vorel

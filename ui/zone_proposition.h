@@ -1,33 +1,34 @@
 #pragma once
 
-#include <optional>
-
-#include <QColor>
-#include <QFont>
 #include <QTextCharFormat>
 #include <QTextEdit>
+
+#include "zone_jeu.h"
 
 namespace vorel {
 
 // The proposal box: a rich text box whose characters each carry a colour and
-// a font. It keeps the format chosen for the whole box, given to every new
-// text and to text typed at the end.
-class zone_proposition : public QTextEdit {
+// a font. The colour and font chosen for the whole box are given to every
+// character, to every new text and to text typed anywhere; the box's palette
+// and font carry them too, for empty lines.
+class zone_proposition : public QTextEdit, public zone_jeu {
     Q_OBJECT
 
 public:
     explicit zone_proposition(QWidget* parent);
 
-    // Replaces the text, when it differs, in the box's own format; the
-    // caret goes to the end.
-    void remplacer_texte(const QString& texte);
+    QString texte_exact() const override;
+    // The caret goes to the end.
+    void remplacer_texte(const QString& texte) override;
 
+    QColor couleur_fond() const override;
+    QColor couleur_texte() const override;
+    QFont police() const override;
+    void appliquer_couleur_fond(const QColor& couleur) override;
     // Every character, and text typed at the end, takes the colour or the
     // font; the caret is left at the end with no selection.
-    void appliquer_couleur_texte(const QColor& couleur);
-    void appliquer_police(const QFont& police);
-    QColor couleur_texte() const;
-    QFont police() const;
+    void appliquer_couleur_texte(const QColor& couleur) override;
+    void appliquer_police(const QFont& police) override;
 
     // Colours the document range [debut, fin) and leaves it selected.
     void colorer(int debut, int fin, const QColor& couleur);
@@ -35,20 +36,20 @@ public:
 signals:
     void focus_quitte();
     void bouton_presse(bool bouton_droit);
-    // The plain text changed; a change of colour or font alone is not one.
+    // The text changed; a change of colour or font alone is not one.
     void texte_modifie();
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void appliquer_a_tout(const QTextCharFormat& format);
 
     QTextCharFormat format_zone_;
     QString texte_connu_;
-    std::optional<QColor> couleur_;
-    std::optional<QFont> police_;
 };
 
 }  // namespace vorel

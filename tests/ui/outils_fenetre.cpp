@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -120,9 +121,28 @@ std::vector<QColor> couleurs_caracteres(const fenetre_essai& f) {
     for (int i = 0; i + 1 < doc->characterCount(); ++i) {
         c.setPosition(i);
         c.setPosition(i + 1, QTextCursor::KeepAnchor);
-        couleurs.push_back(c.charFormat().foreground().color());
+        couleurs.push_back(couleur_peinte(f.controle("propal"), c.charFormat()));
     }
     return couleurs;
+}
+
+QColor couleur_peinte(const QWidget* boite, const QTextCharFormat& format) {
+    const QBrush b = format.foreground();
+    return b.style() == Qt::NoBrush ? boite->palette().color(QPalette::Text) : b.color();
+}
+
+int pixels_de_couleur(QWidget* boite, const QColor& couleur, int ecart) {
+    QWidget* peint = boite;
+    if (auto* zone = qobject_cast<QAbstractScrollArea*>(boite)) peint = zone->viewport();
+    const QImage image = peint->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += std::abs(c.red() - couleur.red()) <= ecart && std::abs(c.green() - couleur.green()) <= ecart &&
+                 std::abs(c.blue() - couleur.blue()) <= ecart;
+        }
+    return n;
 }
 
 }  // namespace vorel::essai

@@ -78,7 +78,13 @@ std::optional<boite_lue> repondre_boite(const std::function<void()>& action, QMe
 // Runs `action` and checks that it opened no modal box.
 bool sans_boite(const std::function<void()>& action);
 
-// The foreground colour of each character of the proposal box.
+// The colour each character of the proposal box is painted in: its own, or
+// the box's text colour when it has none.
 std::vector<QColor> couleurs_caracteres(const fenetre_essai& f);
+QColor couleur_peinte(const QWidget* boite, const QTextCharFormat& format);
+
+// How many pixels of what `boite` paints (its text area, without frame and
+// scroll bar) are within `ecart` of `couleur` on each of red, green and blue.
+int pixels_de_couleur(QWidget* boite, const QColor& couleur, int ecart = 40);
 
 }  // namespace vorel::essai

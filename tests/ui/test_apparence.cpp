@@ -23,8 +23,9 @@ QColor couleur_de(const fenetre_essai& f, const QString& zone, bool fond) {
         for (const QColor& c : couleurs)
             if (c != couleurs.front()) return {};
         auto* propal = f.controle<QTextEdit>("propal");
-        if (!couleurs.empty() && propal->currentCharFormat().foreground().color() != couleurs.front()) return {};
-        return couleurs.empty() ? propal->currentCharFormat().foreground().color() : couleurs.front();
+        const QColor au_bout = couleur_peinte(propal, propal->currentCharFormat());
+        if (!couleurs.empty() && au_bout != couleurs.front()) return {};
+        return couleurs.empty() ? au_bout : couleurs.front();
     }
     return f.controle(nom.constData())->palette().color(fond ? QPalette::Base : QPalette::Text);
 }

@@ -79,7 +79,8 @@ private slots:
         QCOMPARE(f.texte("ref"), QStringLiteral("abc"));
     }
 
-    // Screen readers and outside tools find each control by its caption or label.
+    // Screen readers and outside tools find each control by its caption or
+    // label; the labels that show a value are in test_clavier_lecteur.
     void noms_accessibles_data() {
         QTest::addColumn<QString>("controle");
         QTest::addColumn<QString>("nom");
@@ -87,8 +88,6 @@ private slots:
         QTest::newRow("soluce") << "soluce" << QStringLiteral("Texte trouvé");
         QTest::newRow("propal") << "propal" << QStringLiteral("Texte proposé");
         QTest::newRow("lettres") << "lettres" << QStringLiteral("Lettres restantes");
-        QTest::newRow("lettres_trouvées") << QStringLiteral("lettres_trouvées") << QStringLiteral("Lettres trouvées");
-        QTest::newRow("lettres_restantes") << "lettres_restantes" << QStringLiteral("Lettres restantes");
         QTest::newRow("Command1") << "Command1" << QStringLiteral("Effacer texte ci-dessus");
         QTest::newRow("init") << "init" << QStringLiteral("Initialiser");
         QTest::newRow("record") << "record" << QStringLiteral("Enregistrer");
@@ -97,7 +96,6 @@ private slots:
         QTest::newRow("quit") << "quit" << QStringLiteral("Quitter");
         QTest::newRow("Label1") << "Label1" << QStringLiteral("Texte de référence  (600 car. maxi)");
         QTest::newRow("bt_non") << "bt_non" << QStringLiteral("OK");
-        QTest::newRow("err_label_propal") << "err_label_propal" << QStringLiteral("Texte proposé = ");
     }
 
     void noms_accessibles() {
