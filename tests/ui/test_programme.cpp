@@ -2,11 +2,14 @@
 // server (Xvfb); xdotool finds its windows by title and plays the user.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -61,12 +64,21 @@ public:
     }
 
     // A left click at a point of the window's central area (below its menu bar).
-    void cliquer(const QString& fenetre, int x, int y) const {
+    void cliquer(const QString& fenetre, int x, int y, int bouton = 1) const {
         const QString geometrie = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenetre});
         const QRegularExpression re(QStringLiteral("X=(\\d+)\\s+Y=(\\d+)"));
         const QRegularExpressionMatch m = re.match(geometrie);
         xdotool({QStringLiteral("mousemove"), QString::number(m.captured(1).toInt() + x),
-                 QString::number(m.captured(2).toInt() + 22 + y), QStringLiteral("click"), QStringLiteral("1")});
+                 QString::number(m.captured(2).toInt() + 22 + y), QStringLiteral("click"), QString::number(bouton)});
+    }
+
+    // What the X server shows of the window, menu bar included.
+    QImage capture(const QString& fenetre, const QString& fichier) const {
+        QProcess p;
+        p.setProcessEnvironment(environnement());
+        p.start(QStringLiteral("import"), {QStringLiteral("-window"), fenetre, fichier});
+        p.waitForFinished(10000);
+        return QImage(fichier);
     }
 
 private:
@@ -142,6 +154,64 @@ private slots:
         x.appuyer_entree(boites.front());
         QVERIFY(programme.waitForFinished(10000));
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programme.exitCode(), 0);
+    }
+
+    // What the X server paints: the proposal shows once the program has
+    // rewritten it; the middle button pastes nothing into it.
+    void proposition_peinte() {
+        serveur_x x;
+        QVERIFY(x.pret());
+        QTemporaryDir dossier;
+        QVERIFY(QFile::copy(QStringLiteral(VOREL_PROGRAMME), dossier.filePath(QStringLiteral("vorel"))));
+        const QString base = dossier.filePath(QStringLiteral("vorel.mdb"));
+        QVERIFY(QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), base));
+        QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
+        QProcess programme;
+        programme.setProcessEnvironment(x.environnement());
+        programme.start(dossier.filePath(QStringLiteral("vorel")), {});
+        QVERIFY(programme.waitForStarted());
+        const QStringList principales = x.fenetres(titre_principal);
+        QCOMPARE(principales.size(), 1);
+        const QString fenetre = principales.front();
+
+        // The reference selected: the desktop's selection holds it.
+        x.cliquer(fenetre, 100, 100);
+        x.xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
+        x.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        const QRect propal(696, 48, 329, 417);
+        x.cliquer(fenetre, propal.x() + 60, propal.y() + 60, 2);
+        x.xdotool({QStringLiteral("type"), QStringLiteral("le chat")});
+        x.cliquer(fenetre, 408 + 56, 616 + 12);  // Copier: the box is normalised
+        QTest::qWait(300);
+
+        const QImage image = x.capture(fenetre, dossier.filePath(QStringLiteral("capture.png")));
+        QVERIFY(!image.isNull());
+        int sombres = 0;
+        for (int y = propal.top(); y <= propal.bottom(); ++y)
+            for (int px = propal.left(); px < propal.right() - 20; ++px) {  // not the scroll bar
+                const QColor c = image.pixelColor(px, 22 + y);
+                sombres += c.red() < 80 && c.green() < 80 && c.blue() < 80;
+            }
+        QVERIFY2(sombres > 30, qPrintable(QString::number(sombres)));
+
+        x.cliquer(fenetre, 184 + 52, 616 + 12);  // Enregistrer
+        QTest::qWait(300);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(base.toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_stmt* requete = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db, "SELECT \"base\", \"propal\" FROM \"données\"", -1, &requete, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_step(requete), SQLITE_ROW);
+        const QString ref = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(requete, 0)));
+        const QString proposition = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(requete, 1)));
+        sqlite3_finalize(requete);
+        sqlite3_close(db);
+        QCOMPARE(ref, QStringLiteral("XYZ"));
+        QCOMPARE(proposition, QStringLiteral("LE CHAT"));
+
+        x.cliquer(fenetre, 896 + 52, 616 + 12);  // Quitter: saved, no question
+        QVERIFY(programme.waitForFinished(10000));
         QCOMPARE(programme.exitCode(), 0);
     }
 };
