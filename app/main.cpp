@@ -3,13 +3,17 @@
 
 #include <QApplication>
 
+#include "app/bureau.h"
+#include "app/ligne_commande.h"
 #include "ui/boite_message.h"
 #include "ui/fenetre_principale.h"
 #include "ui/polices.h"
 #include "ui/traduction.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto code_sortie = vorel::traiter_ligne_commande(argc, argv)) return *code_sortie;
     QApplication application(argc, argv);
+    vorel::presenter_au_bureau();
     vorel::substituer_polices();
     vorel::passer_en_francais(application);
 

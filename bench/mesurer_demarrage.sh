@@ -12,7 +12,7 @@ cmake --build "$construction" --target bench_ui_demarrage bench_ui_demarrage_nu 
 
 dossier="$(mktemp -d)"
 trap 'rm -rf "$dossier"' EXIT
-cp "$construction/app/vorel.mdb" "$dossier/"
+cp "$construction/modele/vorel.mdb" "$dossier/"
 
 duree_ms() {
   local debut fin

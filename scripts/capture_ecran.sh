@@ -9,7 +9,7 @@ cmake --build "$construction" --target vorel -j 8 >/dev/null
 
 dossier="$(mktemp -d)"
 trap 'rm -rf "$dossier"' EXIT
-cp "$construction/app/vorel" "$construction/app/vorel.mdb" "$dossier/"
+cp "$construction/app/vorel" "$construction/modele/vorel.mdb" "$dossier/"
 sqlite3 "$dossier/vorel.mdb" <<'SQL'
 UPDATE "données" SET
   "base"    = 'LE PETIT CHAT GRIS DORT SUR LE MUR DU JARDIN, PRÈS DE L''ÉTANG.',

@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, the Debian 12 packages that the build needs and that
-# are missing; installs nothing when all are there.
+# Installs, with apt-get, the Debian 12 packages that are missing; installs
+# nothing when all are there.
+#   scripts/installer_dependances.sh        what building and running the program needs
+#   scripts/installer_dependances.sh tests  that, and the tools of the tests, the
+#                                           benchmarks, the fuzzing and the screenshot
+# Further arguments name more packages to install.
 set -euo pipefail
 
 paquets=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
   libsqlite3-dev sqlite3
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xdotool imagemagick
-  "$@"
 )
+if [ "${1:-}" = tests ]; then
+  shift
+  paquets+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    xvfb xdotool x11-utils xclip imagemagick
+    desktop-file-utils appstream
+  )
+fi
+paquets+=("$@")
 
 manquants=()
 for p in "${paquets[@]}"; do

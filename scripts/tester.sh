@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything and runs the tests, in three phases:
-#   1. g++ build in build/, every test;
+#   1. g++ build in build/ (the benchmarks built too), every test;
 #   2. clang build in build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      every test under the sanitizers;
 #   3. the fuzz target of that build for about a minute, on a copy of its seed corpus.
 # Exits non-zero when a phase fails.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-"$racine/scripts/installer_dependances.sh"
+"$racine/scripts/installer_dependances.sh" tests
 jobs="$(nproc)"
 [ "$jobs" -gt 8 ] && jobs=8
 duree_fuzz=60
@@ -31,7 +31,7 @@ lancer_tests() {
 
 phase_1() {
   echo "=== Phase 1 : construction g++ et tests"
-  cmake -S "$racine" -B "$racine/build" -DBUILD_TESTING=ON || return 1
+  cmake -S "$racine" -B "$racine/build" -DBUILD_TESTING=ON -DVOREL_BENCHMARKS=ON || return 1
   cmake --build "$racine/build" -j "$jobs" || return 1
   lancer_tests "$racine/build" "phase 1 (g++)"
 }

@@ -1,0 +1,82 @@
+#include "ligne_commande.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/etat_partie.h"
+
+namespace vorel {
+
+namespace {
+
+const QString description = QStringLiteral(
+    "Outil du meneur d'une partie de vorel, jeu de lettres joué sur un forum.\n"
+    "Sans option, ouvre la fenêtre sur le fichier vorel.mdb rangé à côté du programme.");
+const QString description_aide = QStringLiteral("Affiche cette aide et s'arrête.");
+const QString description_version = QStringLiteral("Affiche la version du programme et s'arrête.");
+const QString erreur_option = QStringLiteral("vorel : option inconnue « %1 ».");
+const QString erreur_argument = QStringLiteral("vorel : argument inattendu « %1 » ; le programme n'en prend aucun.");
+
+void ecrire(std::FILE* flux, const QString& texte) {
+    std::fputs(texte.toUtf8().constData(), flux);
+    std::fflush(flux);
+}
+
+// The first error of the command line, empty when there is none.
+QString erreur_ligne(const QCommandLineParser& analyseur, bool lue) {
+    if (!lue) {
+        const QStringList inconnues = analyseur.unknownOptionNames();
+        if (inconnues.isEmpty()) return analyseur.errorText();
+        const QString& nom = inconnues.front();
+        return erreur_option.arg((nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nom);
+    }
+    if (!analyseur.positionalArguments().isEmpty()) return erreur_argument.arg(analyseur.positionalArguments().front());
+    return {};
+}
+
+}  // namespace
+
+std::optional<int> traiter_ligne_commande(int argc, char* argv[]) {
+    if (argc <= 1) return std::nullopt;
+
+    // A core application only: no display is opened for these answers.
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vorel"));
+    QCoreApplication::setApplicationVersion(QString::fromUcs4(version_programme));
+    // Qt's own words of the help ("Utilisation", "Options") in French.
+    QTranslator traduction_qt;
+    if (traduction_qt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduction_qt);
+
+    QCommandLineParser analyseur;
+    analyseur.setApplicationDescription(description);
+    const QCommandLineOption aide({QStringLiteral("h"), QStringLiteral("help")}, description_aide);
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, description_version);
+    analyseur.addOption(aide);
+    analyseur.addOption(version);
+
+    const bool lue = analyseur.parse(QCoreApplication::arguments());
+    if (const QString erreur = erreur_ligne(analyseur, lue); !erreur.isEmpty()) {
+        ecrire(stderr, erreur + QStringLiteral("\n\n") + analyseur.helpText());
+        return EXIT_FAILURE;
+    }
+    if (analyseur.isSet(aide)) {
+        ecrire(stdout, analyseur.helpText());
+        return EXIT_SUCCESS;
+    }
+    if (analyseur.isSet(version)) {
+        ecrire(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                           QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        return EXIT_SUCCESS;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vorel

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The portable archive made by cpack -G TGZ: one folder with the program,
+# the template as its vorel.mdb, the icon, the desktop entry and the README;
+# unpacked in a temporary folder, its program starts there on its own X
+# server and shows its window, with its icon.
+# Usage: verifier_archive.sh <build folder> <SQL text> <sqlite3> <version> <desktop id>
+set -euo pipefail
+construction="$1" sql="$2" sqlite3="$3" version="$4" id="$5"
+travail="$(mktemp -d)"
+programme=""
+xvfb=""
+finir() {
+  [ -n "$programme" ] && kill "$programme" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$travail"
+}
+trap finir EXIT
+
+cpack --config "$construction/CPackConfig.cmake" -G TGZ -B "$travail/paquet" >"$travail/cpack.log" 2>&1 \
+  || { cat "$travail/cpack.log"; exit 1; }
+archive="$travail/paquet/vorel-$version.tar.gz"
+[ -f "$archive" ] || { echo "no $archive"; ls -R "$travail/paquet"; exit 1; }
+mkdir "$travail/deballe"
+tar -xzf "$archive" -C "$travail/deballe"
+
+attendu="$(printf '%s\n' README.md "$id.desktop" "$id.png" "$id.svg" vorel vorel.mdb | sort)"
+trouve="$(cd "$travail/deballe" && find . -mindepth 1 | sed 's|^\./||' | sort)"
+dossier="vorel-$version"
+attendu_complet="$(printf '%s\n' "$dossier"; printf '%s\n' "$attendu" | sed "s|^|$dossier/|")"
+if [ "$trouve" != "$(printf '%s\n' "$attendu_complet" | sort)" ]; then
+  echo "the archive holds:"; echo "$trouve"; echo "expected:"; echo "$attendu_complet"; exit 1
+fi
+dossier="$travail/deballe/$dossier"
+[ -x "$dossier/vorel" ] || { echo "vorel is not executable"; exit 1; }
+desktop-file-validate "$dossier/$id.desktop"
+
+"$sqlite3" -bail "$travail/neuve.mdb" ".read '$sql'"
+diff <("$sqlite3" -bail "$travail/neuve.mdb" .dump) <("$sqlite3" -bail "$dossier/vorel.mdb" .dump) \
+  || { echo "the archive's vorel.mdb is not the template"; exit 1; }
+
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1100x760x24 -nolisten tcp 2>"$travail/xvfb.log" &
+xvfb=$!
+read -r -t 10 numero <&3 || { cat "$travail/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$numero" QT_QPA_PLATFORM=xcb
+(cd / && exec "$dossier/vorel") &
+programme=$!
+fenetre=""
+for _ in $(seq 100); do
+  fenetre="$(xdotool search --onlyvisible --name '^DUVO - Vorel : Jeux de mots - Version ' 2>/dev/null | head -n 1 || true)"
+  [ -n "$fenetre" ] && break
+  kill -0 "$programme" 2>/dev/null || { echo "the unpacked program ended before showing its window"; exit 1; }
+  sleep 0.1
+done
+[ -n "$fenetre" ] || { echo "no window from the unpacked program"; exit 1; }
+proprietes="$(xprop -id "$fenetre")"
+grep -q '^_NET_WM_ICON(CARDINAL)' <<<"$proprietes" || { echo "the window has no icon"; exit 1; }
+echo "window $fenetre shown by the program unpacked in $dossier"

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# An install that its user cannot write (as in a system folder): the program
+# starts and plays; each "Enregistrer" shows the error box, titled "vorel",
+# with the error icon and a text that names the game file's place; the
+# installed file is left as it was.
+# Usage: verifier_installation_protegee.sh <build folder> <sqlite3>
+set -euo pipefail
+construction="$1" sqlite3="$2"
+travail="$(mktemp -d)"
+chmod 755 "$travail"
+programme="" xvfb="" protege=""
+finir() {
+  [ -n "$programme" ] && kill "$programme" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null || true
+  case "$protege" in
+    chmod) chmod -R u+w "$travail" ;;
+  esac
+  rm -rf "$travail"
+}
+trap finir EXIT
+
+cmake --install "$construction" --prefix "$travail/prefixe" >/dev/null
+dossier="$(dirname "$(readlink -f "$travail/prefixe/bin/vorel")")"
+"$sqlite3" -bail "$dossier/vorel.mdb" .dump >"$travail/avant.sql"
+
+# Root writes anywhere: the program then runs as another user, who can read
+# the install but not write it.
+lanceur=()
+if [ "$(id -u)" -eq 0 ]; then
+  if ! command -v runuser >/dev/null || ! id nobody >/dev/null 2>&1; then
+    echo "no other user to run the program as"; exit 77
+  fi
+  lanceur=(runuser -u nobody -- env HOME="$travail")
+else
+  chmod -R a-w "$dossier"
+  protege=chmod
+fi
+
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1100x760x24 -nolisten tcp 2>"$travail/xvfb.log" &
+xvfb=$!
+read -r -t 10 numero <&3 || { cat "$travail/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$numero" QT_QPA_PLATFORM=xcb
+"${lanceur[@]}" env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$travail/prefixe/bin/vorel" 2>"$travail/programme.log" &
+programme=$!
+
+# The windows whose title matches, waited for up to 10 s unless told 0.
+fenetres() {
+  local titre="$1" essais="${2:-100}" ids
+  for _ in $(seq "$essais"); do
+    ids="$(xdotool search --onlyvisible --name "$titre" 2>/dev/null || true)"
+    [ -n "$ids" ] && { echo "$ids"; return; }
+    [ "$essais" -gt 1 ] && sleep 0.1
+  done
+}
+cliquer() {  # <window> <x> <y> in the window's area below its menu bar
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + 22 + $3)) click 1
+}
+
+fenetre="$(fenetres '^DUVO - Vorel : Jeux de mots - Version ' | head -n 1)"
+[ -n "$fenetre" ] || { cat "$travail/programme.log"; echo "the protected install shows no window"; exit 1; }
+cliquer "$fenetre" 100 100
+xdotool type "LE CHAT DORT"
+cliquer "$fenetre" $((480 / 15 + 52)) 628   # Initialiser
+sleep 0.5
+[ -z "$(fenetres '^vorel$' 1)" ] || { echo "Initialiser shows a box"; exit 1; }
+
+for essai in 1 2; do
+  cliquer "$fenetre" $((2760 / 15 + 52)) 628   # Enregistrer
+  boite="$(fenetres '^vorel$' | head -n 1)"
+  [ -n "$boite" ] || { echo "Enregistrer n° $essai shows no box"; exit 1; }
+  sleep 0.3
+
+  # The error icon: the red of its disc, painted in the box.
+  import -window "$boite" "$travail/boite.png"
+  rouges="$(convert "$travail/boite.png" -depth 8 txt:- |
+            awk -F'[(),]' 'NR > 1 && $2 > 170 && $3 < 110 && $4 < 110 { n++ } END { print n + 0 }')"
+  [ "$rouges" -gt 50 ] || { echo "the box shows no error icon ($rouges red pixels)"; exit 1; }
+
+  # Its text, selected with the mouse, comes back through the X selection.
+  eval "$(xdotool getwindowgeometry --shell "$boite" | sed 's/^/B/')"
+  xdotool mousemove $((BX + 62)) $((BY + 14)) mousedown 1 \
+          mousemove $((BX + BWIDTH / 2)) $((BY + 30)) \
+          mousemove $((BX + BWIDTH - 10)) $((BY + BHEIGHT - 45)) mouseup 1
+  sleep 0.3
+  texte="$(xclip -o -selection primary 2>/dev/null || true)"
+  grep -qF "$dossier" <<<"$texte" || { echo "the box's text does not name $dossier: $texte"; exit 1; }
+
+  xdotool windowfocus --sync "$boite" key Return
+  for _ in $(seq 50); do [ -z "$(fenetres '^vorel$' 1)" ] && break; sleep 0.1; done
+  [ -z "$(fenetres '^vorel$' 1)" ] || { echo "the box stays"; exit 1; }
+  kill -0 "$programme" || { echo "the program ended after Enregistrer"; exit 1; }
+done
+
+"$sqlite3" -bail "$dossier/vorel.mdb" .dump >"$travail/apres.sql"
+diff -u "$travail/avant.sql" "$travail/apres.sql" || { echo "the protected vorel.mdb changed"; exit 1; }
+echo "protected install: window shown, two refused saves reported, vorel.mdb unchanged"
