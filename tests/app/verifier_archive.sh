@@ -56,4 +56,8 @@ done
 [ -n "$fenetre" ] || { echo "no window from the unpacked program"; exit 1; }
 proprietes="$(xprop -id "$fenetre")"
 grep -q '^_NET_WM_ICON(CARDINAL)' <<<"$proprietes" || { echo "the window has no icon"; exit 1; }
+# The desktop matches the window to its entry by this class.
+classe="$(sed -n 's/^StartupWMClass=//p' "$dossier/$id.desktop")"
+grep -qF "WM_CLASS(STRING) = \"$classe\", \"$classe\"" <<<"$proprietes" \
+  || { echo "the window's class is not the entry's $classe:"; grep WM_CLASS <<<"$proprietes"; exit 1; }
 echo "window $fenetre shown by the program unpacked in $dossier"

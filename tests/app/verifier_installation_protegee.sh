@@ -15,6 +15,7 @@ finir() {
   wait 2>/dev/null || true
   case "$protege" in
     chmod) chmod -R u+w "$travail" ;;
+    chattr) chattr -i "$dossier" "$dossier/vorel.mdb" ;;
   esac
   rm -rf "$travail"
 }
@@ -25,16 +26,17 @@ dossier="$(dirname "$(readlink -f "$travail/prefixe/bin/vorel")")"
 "$sqlite3" -bail "$dossier/vorel.mdb" .dump >"$travail/avant.sql"
 
 # Root writes anywhere: the program then runs as another user, who can read
-# the install but not write it.
+# the install but not write it, or else on a folder and file made immutable.
 lanceur=()
-if [ "$(id -u)" -eq 0 ]; then
-  if ! command -v runuser >/dev/null || ! id nobody >/dev/null 2>&1; then
-    echo "no other user to run the program as"; exit 77
-  fi
-  lanceur=(runuser -u nobody -- env HOME="$travail")
-else
+if [ "$(id -u)" -ne 0 ]; then
   chmod -R a-w "$dossier"
   protege=chmod
+elif id nobody >/dev/null 2>&1 && runuser -u nobody -- true 2>/dev/null; then
+  lanceur=(runuser -u nobody -- env HOME="$travail")
+elif chattr +i "$dossier/vorel.mdb" "$dossier" 2>/dev/null; then
+  protege=chattr
+else
+  echo "neither another user nor chattr +i to protect the install"; exit 77
 fi
 
 exec 3<> <(:)
