@@ -22,6 +22,9 @@ champ_lu lire_champ(const base_partie& base, std::string_view table, std::string
         lu.etat_champ = champ_lu::etat::nul;
         return lu;
     }
+    // Measured before any conversion, so that a huge value is never copied.
+    if ((lu.type == SQLITE_TEXT || lu.type == SQLITE_BLOB) && sqlite3_column_bytes(s, 0) > octets_champ_maximum)
+        return champ_lu{};
     lu.etat_champ = champ_lu::etat::valeur;
     lu.entier = sqlite3_column_int64(s, 0);
     lu.reel = sqlite3_column_double(s, 0);

@@ -21,6 +21,11 @@ struct champ_lu {
     std::string utf8;
 };
 
+// A stored text or blob longer than this, in bytes, counts as unreadable: far
+// above what the game can use (its checks stop at 600 characters), and it
+// keeps a store edited by other means from holding up start-up.
+inline constexpr int octets_champ_maximum = 100'000;
+
 // The first row is the one with the lowest rowid; the others are never read.
 champ_lu lire_champ(const base_partie& base, std::string_view table, std::string_view champ);
 

@@ -1,0 +1,154 @@
+// The real program started on its own X server with a store that holds one
+// huge field, written there by other means: its window must still come within
+// a second, as a stored text too long for the game counts as unreadable.
+#include <sqlite3.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+
+namespace {
+
+const QString titre_principal = QStringLiteral("^DUVO - Vorel : Jeux de mots - Version 2\\.6\\.8$");
+const QString titre_boite = QStringLiteral("^vorel$");
+
+class serveur_x {
+public:
+    serveur_x() {
+        xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                             QStringLiteral("-screen"), QStringLiteral("0"),
+                                             QStringLiteral("1100x760x24"), QStringLiteral("-nolisten"),
+                                             QStringLiteral("tcp")});
+        if (xvfb_.waitForReadyRead(10000))
+            affichage_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
+    }
+    ~serveur_x() {
+        xvfb_.terminate();
+        xvfb_.waitForFinished(5000);
+    }
+    bool pret() const { return affichage_.size() > 1; }
+
+    QProcessEnvironment environnement() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), affichage_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return env;
+    }
+
+    // The visible windows whose title matches, right now.
+    QStringList fenetres(const QString& titre) const {
+        QProcess p;
+        p.setProcessEnvironment(environnement());
+        p.start(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titre});
+        p.waitForFinished(10000);
+        return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QProcess xvfb_;
+    QString affichage_;
+};
+
+// One field of the copy's first row set to `valeur`, as a bound text.
+bool ecrire_champ(const QString& fichier, const char* table, const char* champ, const std::string& valeur) {
+    sqlite3* db = nullptr;
+    bool ecrit = sqlite3_open_v2(fichier.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const std::string sql = std::string("UPDATE \"") + table + "\" SET \"" + champ + "\" = ?1";
+    sqlite3_stmt* s = nullptr;
+    ecrit = ecrit && sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text64(s, 1, valeur.data(), valeur.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_DONE;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return ecrit;
+}
+
+std::string repeter(const std::string& motif, std::size_t octets) {
+    std::string t;
+    t.reserve(octets);
+    while (t.size() + motif.size() <= octets) t += motif;
+    return t;
+}
+
+}  // namespace
+
+class test_demarrage_volumineux : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        for (const char* outil : {"Xvfb", "xdotool"})
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty(), outil);
+    }
+
+    void fenetre_en_une_seconde_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QByteArray>("champ");
+        QTest::addColumn<QByteArray>("motif");
+        QTest::addColumn<qint64>("octets");
+        // 10 million characters of a proposal, plain letters and spaces.
+        QTest::newRow("proposition de 10 millions de caractères")
+            << QByteArray("données") << QByteArray("propal") << QByteArray("LE CHAT ") << qint64(10'000'000);
+        QTest::newRow("référence de 50 Mo")
+            << QByteArray("données") << QByteArray("base") << QByteArray("ÉTÉ À LA MER ") << qint64(50'000'000);
+        QTest::newRow("texte trouvé de 50 Mo")
+            << QByteArray("données") << QByteArray("result") << QByteArray("*") << qint64(50'000'000);
+        QTest::newRow("nom de police de 50 Mo")
+            << QByteArray("couleurs") << QByteArray("font_name_propal") << QByteArray("Courier New")
+            << qint64(50'000'000);
+        QTest::newRow("reste de 50 Mo")
+            << QByteArray("compteurs") << QByteArray("nb_lettres") << QByteArray("SEPT ") << qint64(50'000'000);
+    }
+
+    void fenetre_en_une_seconde() {
+        QFETCH(QByteArray, table);
+        QFETCH(QByteArray, champ);
+        QFETCH(QByteArray, motif);
+        QFETCH(qint64, octets);
+
+        QTemporaryDir dossier;
+        const QString base = dossier.filePath(QStringLiteral("vorel.mdb"));
+        QVERIFY(QFile::copy(QStringLiteral(VOREL_PROGRAMME), dossier.filePath(QStringLiteral("vorel"))));
+        QVERIFY(QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), base));
+        QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
+        const std::string valeur = repeter(motif.toStdString(), static_cast<std::size_t>(octets));
+        if (champ == "propal") QCOMPARE(QString::fromStdString(valeur).size(), 10'000'000);
+        QVERIFY(ecrire_champ(base, table.constData(), champ.constData(), valeur));
+        QFile avant(base);
+        QVERIFY(avant.open(QIODevice::ReadOnly));
+        const QByteArray octets_avant = avant.readAll();
+        avant.close();
+
+        serveur_x x;
+        QVERIFY(x.pret());
+        QProcess programme;
+        programme.setProcessEnvironment(x.environnement());
+        QElapsedTimer chrono;
+        chrono.start();
+        programme.start(dossier.filePath(QStringLiteral("vorel")), {});
+        QVERIFY(programme.waitForStarted());
+        QStringList principales;
+        while (principales.isEmpty() && chrono.elapsed() < 5000) {
+            principales = x.fenetres(titre_principal);
+            if (principales.isEmpty()) QTest::qWait(10);
+        }
+        const qint64 delai = chrono.elapsed();
+        QCOMPARE(principales.size(), 1);
+        QVERIFY2(delai <= 1000, qPrintable(QStringLiteral("fenêtre après %1 ms").arg(delai)));
+        QVERIFY(x.fenetres(titre_boite).isEmpty());
+
+        programme.kill();
+        programme.waitForFinished(5000);
+        QFile apres(base);
+        QVERIFY(apres.open(QIODevice::ReadOnly));
+        QVERIFY2(apres.readAll() == octets_avant, "le démarrage n'écrit rien dans le fichier");
+    }
+};
+
+QTEST_GUILESS_MAIN(test_demarrage_volumineux)
+#include "test_demarrage_volumineux.moc"
