@@ -1,7 +1,9 @@
 // Arbitrary texts through the whole road of a game: reference clean-up,
-// initialisation, paste and normalisation of proposals, checks, forum message.
-// Aborts with the broken rule and the texts involved as soon as a rule that
-// must always hold is broken.
+// initialisation, paste and normalisation of proposals, checks, recount,
+// forum message. Every result is judged twice: against the rules that must
+// always hold, and against the plain model of modele_regles.h, which must
+// agree with the game value for value. Aborts with the broken rule and the
+// texts involved as soon as either disagrees.
 //
 // Input: one byte of options, then texts separated by 0xFF: the reference
 // typed in its box, then up to eight proposals as pasted.
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/alphabet_jeu.h"
@@ -20,6 +23,8 @@
 #include "core/nettoyer_reference.h"
 #include "core/proposition.h"
 #include "core/reveler_lettres.h"
+#include "core/recompter_lettres.h"
+#include "fuzz/modele_regles.h"
 #include "post/message_forum.h"
 
 namespace vorel {
@@ -89,6 +94,56 @@ void exiger(bool condition, const char* regle, const etat_partie& etat) {
     std::abort();
 }
 
+// The game's value against the model's, for one operation.
+void comparer(bool egal, const char* operation, const char* valeur, const etat_partie& etat,
+              const texte& jeu = {}, const texte& attendu = {}) {
+    if (egal) return;
+    std::fprintf(stderr, "Le jeu s'écarte du modèle : %s, %s\n", operation, valeur);
+    imprimer("jeu", jeu);
+    imprimer("modèle", attendu);
+    exiger(false, "le jeu donne ce que donne le modèle", etat);
+}
+
+void comparer_textes(const texte& jeu, const texte& attendu, const char* operation, const char* valeur,
+                     const etat_partie& etat) {
+    comparer(jeu == attendu, operation, valeur, etat, jeu, attendu);
+}
+
+// Every value of the game, shown or not, against the model's after `operation`.
+void comparer_partie(const etat_partie& e, const modele::partie& m, const char* operation) {
+    comparer_textes(e.ref, m.ref, operation, "ref", e);
+    comparer_textes(e.soluce, m.soluce, operation, "soluce", e);
+    comparer_textes(e.propal, m.propal, operation, "propal", e);
+    comparer_textes(e.lettres, m.lettres, operation, "lettres", e);
+    comparer(e.lettres_trouvees == m.trouvees, operation, "lettres_trouvées", e);
+    comparer(e.lettres_restantes == m.restantes, operation, "lettres_restantes", e);
+    comparer_textes(e.instantane.soluce, m.inst_soluce, operation, "instantane.soluce", e);
+    comparer_textes(e.instantane.lettres, m.inst_lettres, operation, "instantane.lettres", e);
+    comparer(e.instantane.lettres_trouvees == m.inst_trouvees && e.instantane.lettres_restantes == m.inst_restantes,
+             operation, "comptes de l'instantané", e);
+    comparer(e.erreur_mots == m.erreur_mots, operation, "erreur_mots", e);
+    comparer(e.marque_enregistre == m.enregistre, operation, "marque_enregistre", e);
+    modele::compteurs c = m.c;
+    for (std::size_t k = 0; k < ordre_initialisation.size(); ++k) {
+        comparer(e.compteurs[k] == c[modele::ordre_init[k]], operation, "compteurs_lettres", e);
+    }
+    comparer_textes(e.ecart_mots.mot_trouve, m.ecart.mot_trouve, operation, "mot_trouve", e);
+    comparer_textes(e.ecart_mots.mot_propose, m.ecart.mot_propose, operation, "mot_propose", e);
+    comparer(e.ecart_mots.numero_mot == m.ecart.numero_mot, operation, "numero_mot", e);
+    comparer(e.ecart_mots.debut_mot_propose == m.ecart.debut_mot_propose, operation, "debut_mot_propose", e);
+}
+
+std::optional<message> refus_du_modele(modele::refus r) {
+    switch (r) {
+        case modele::refus::aucun: return std::nullopt;
+        case modele::refus::reference_absente: return message_reference_absente;
+        case modele::refus::taille: return message_taille_depassee;
+        case modele::refus::non_initialisee: return message_partie_non_initialisee;
+        case modele::refus::proposition_absente: return message_proposition_absente;
+    }
+    return std::nullopt;
+}
+
 instantane vue(const etat_partie& e) { return {e.soluce, e.lettres, e.lettres_trouvees, e.lettres_restantes}; }
 
 bool meme_etat(const etat_partie& a, const etat_partie& b) {
@@ -119,8 +174,9 @@ void verifier_lettres(const etat_partie& etat, const std::map<char32_t, int>& ca
     exiger(etat.lettres == attendu, "lettres liste les lettres cachées, par groupes, dans l'ordre", etat);
 }
 
-void verifier_message_forum(const etat_partie& etat) {
+void verifier_message_forum(const etat_partie& etat, const modele::partie& m) {
     const texte message = message_forum(etat.soluce, etat.lettres_trouvees, etat.lettres_restantes, etat.lettres);
+    comparer_textes(message, modele::message_forum(m), "message_forum", "message", etat);
     const texte ligne_1 = U"[font=Courier New][size=5]" + etat.soluce + U"[/size][/font]\r\n";
     exiger(message.starts_with(ligne_1), "le message commence par le texte trouvé", etat);
     exiger(message.ends_with(U"\r\n"), "chaque ligne du message finit par CR LF", etat);
@@ -136,9 +192,11 @@ void verifier_instantane(const etat_partie& etat) {
     exiger(etat.instantane == vue(etat), "l'instantané reprend les valeurs montrées", etat);
 }
 
-void initialiser(etat_partie& etat) {
+void initialiser(etat_partie& etat, modele::partie& m) {
     const etat_partie avant = etat;
     const auto refus = initialiser_partie(etat);
+    comparer(refus == refus_du_modele(modele::initialiser(m)), "initialiser_partie", "refus", etat);
+    comparer_partie(etat, m, "initialiser_partie");
     if (avant.ref.empty() || avant.ref.size() > taille_maximale) {
         exiger(refus == (avant.ref.empty() ? message_reference_absente : message_taille_depassee),
                "une référence vide ou trop longue est refusée avec son message", etat);
@@ -212,9 +270,23 @@ void verifier_ecart(const etat_partie& etat, const etat_partie& avant) {
     exiger(vue(etat) == vue(avant), "un écart remet les quatre valeurs de l'instantané", etat);
 }
 
-void generer(etat_partie& etat) {
+// The recount on its own, on the state as a check left it.
+void recompter(const etat_partie& etat, const modele::partie& m) {
+    etat_partie e = etat;
+    modele::partie attendu = m;
+    recompter_lettres(e);
+    modele::recompter(attendu);
+    comparer_partie(e, attendu, "recompter_lettres");
+}
+
+void generer(etat_partie& etat, modele::partie& m) {
     const etat_partie avant = etat;
     const resultat_revelation resultat = reveler_lettres(etat);
+    const modele::resultat attendu = modele::reveler(m);
+    comparer(resultat.refus == refus_du_modele(attendu.r), "reveler_lettres", "refus", etat);
+    comparer(resultat.ecart_trouve == attendu.ecart, "reveler_lettres", "écart trouvé", etat);
+    comparer_partie(etat, m, "reveler_lettres");
+    recompter(etat, m);
 
     const message* refus_attendu = nullptr;
     if (avant.soluce.empty()) {
@@ -250,12 +322,16 @@ void generer(etat_partie& etat) {
 
 // The box's paste and its focus loss.
 texte saisir_proposition(const texte& presse_papiers, bool clic_gauche, const etat_partie& etat) {
+    comparer_textes(normaliser_proposition(presse_papiers), modele::normaliser(presse_papiers),
+                    "normaliser_proposition", "texte collé tel quel", etat);
     bool lu = false;
     const auto lire = [&] {
         lu = true;
         return presse_papiers;
     };
     texte collee = coller_proposition(clic_gauche ? presse_papiers : texte{}, !clic_gauche, lire);
+    comparer_textes(collee, modele::coller(clic_gauche ? presse_papiers : texte{}, !clic_gauche, presse_papiers),
+                    "coller_proposition", "proposition", etat);
     exiger(lu != clic_gauche, "le presse-papiers est lu au clic droit dans une boîte vide", etat);
     lu = false;
     exiger(coller_proposition(U"x", true, lire) == U"x" && !lu, "une boîte pleine ne colle rien", etat);
@@ -264,6 +340,7 @@ texte saisir_proposition(const texte& presse_papiers, bool clic_gauche, const et
            "le collage change chaque \\ en ?", etat);
 
     const texte normale = normaliser_proposition(collee);
+    comparer_textes(normale, modele::normaliser(collee), "normaliser_proposition", "proposition", etat);
     exiger(normale.size() <= collee.size(), "la normalisation ne fait que réduire", etat);
     exiger(compter(normale, U'\\') == 0 && compter(normale, U'\r') == 0 && compter(normale, U'\n') == 0,
            "la proposition normale n'a ni \\ ni saut de ligne", etat);
@@ -273,16 +350,21 @@ texte saisir_proposition(const texte& presse_papiers, bool clic_gauche, const et
 
 // A store edited by other means: a found text over 600 characters, restored
 // as it stands and snapshotted, as start-up does.
-void allonger_trouve(etat_partie& etat) {
+void allonger_trouve(etat_partie& etat, modele::partie& m) {
     const std::size_t taille = taille_maximale + 1 + etat.ref.size() % 64;
     etat.ref = repeter(etat.ref, taille);
     etat.soluce = repeter(etat.soluce, taille);
     prendre_instantane(etat);
+    m.ref = etat.ref;
+    m.soluce = etat.soluce;
+    m.prendre_instantane();
 }
 
 void jouer(const options& opt, std::vector<texte> textes) {
     etat_partie etat;
+    modele::partie m;
     etat.ref = nettoyer_reference(textes[0]);
+    comparer_textes(etat.ref, modele::nettoyer_reference(textes[0]), "nettoyer_reference", "ref", etat);
     exiger(compter(etat.ref, U'\r') == 0 && compter(etat.ref, U'\n') == 0,
            "la référence nettoyée n'a plus de saut de ligne", etat);
     exiger(etat.ref.empty() || (etat.ref.front() != U' ' && etat.ref.back() != U' ') ||
@@ -291,19 +373,23 @@ void jouer(const options& opt, std::vector<texte> textes) {
     if (opt.longueur_limite() && !etat.ref.empty()) {
         etat.ref = repeter(etat.ref, taille_maximale - 1 + static_cast<std::size_t>(opt.ecart_limite() % 3));
     }
+    m.ref = etat.ref;
     if (opt.proposition_avant_initialisation() && textes.size() > 1) {
         etat.propal = textes[1];
         etat.marque_enregistre = true;
+        m.propal = etat.propal;
+        m.enregistre = true;
     }
-    initialiser(etat);
-    verifier_message_forum(etat);
+    initialiser(etat, m);
+    verifier_message_forum(etat, m);
     if (etat.soluce.empty()) {
         // No puzzle: a check is refused whatever the proposal.
         etat.propal = textes.size() > 1 ? textes[1] : U"A";
-        generer(etat);
+        m.propal = etat.propal;
+        generer(etat, m);
         return;
     }
-    if (opt.trouve_long()) allonger_trouve(etat);
+    if (opt.trouve_long()) allonger_trouve(etat, m);
 
     for (std::size_t k = 1; k < textes.size(); ++k) {
         texte propal = saisir_proposition(textes[k], opt.collage_clic_gauche(), etat);
@@ -311,11 +397,13 @@ void jouer(const options& opt, std::vector<texte> textes) {
             propal = repeter(propal, taille_maximale + k % 2);
         }
         etat.propal = propal;
+        m.propal = propal;
         if (opt.reference_raccourcie() && k == 1) {
             etat.ref.resize(etat.ref.size() * (textes[k].size() % 4) / 4);
+            m.ref = etat.ref;
         }
-        generer(etat);
-        verifier_message_forum(etat);
+        generer(etat, m);
+        verifier_message_forum(etat, m);
     }
 }
 

@@ -3,7 +3,8 @@
 #   1. g++ build in build/ (the benchmarks built too), every test;
 #   2. clang build in build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      every test under the sanitizers;
-#   3. the fuzz target of that build for about a minute, on a copy of its seed corpus.
+#   3. the two fuzz targets of that build together for about a minute, each on a
+#      copy of its seed corpus.
 # Exits non-zero when a phase fails.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -44,28 +45,47 @@ phase_2() {
   lancer_tests "$racine/build-asan" "phase 2 (clang, sanitizers)"
 }
 
-phase_3() {
-  echo "=== Phase 3 : fuzz_partie pendant ${duree_fuzz} s"
+# One fuzz target for duree_fuzz seconds on a copy of its seed corpus, in the
+# background; its summary goes to $journal/<target>.bilan.
+fuzzer() {
+  local cible="$1" corpus="$2"
   # New inputs and crash files go to a temporary folder, never into the repository.
   local travail
   travail="$(mktemp -d)"
-  cp "$racine/fuzz/corpus/"* "$travail/"
+  cp "$racine/fuzz/$corpus/"* "$travail/"
   mkdir "$travail/artefacts"
-  local sortie="$journal/fuzz.log"
+  local sortie="$journal/$cible.log"
   local code=0
-  "$racine/build-asan/fuzz/fuzz_partie" -max_total_time="$duree_fuzz" -print_final_stats=1 \
+  "$racine/build-asan/fuzz/$cible" -max_total_time="$duree_fuzz" -print_final_stats=1 \
     -artifact_prefix="$travail/artefacts/" "$travail" >"$sortie" 2>&1 || code=$?
   local executions
   executions="$(awk '/^stat::number_of_executed_units:/ { print $2 }' "$sortie")"
   if [ "$code" -ne 0 ]; then
     tail -n 60 "$sortie"
-    echo "fuzz_partie a échoué (code $code) ; l'entrée fautive est gardée dans $travail/artefacts/"
-    bilan+=("phase 3 (fuzz) : ÉCHEC après ${executions:-?} entrées")
+    echo "$cible a échoué (code $code) ; l'entrée fautive est gardée dans $travail/artefacts/"
+    echo "$cible : ÉCHEC après ${executions:-?} entrées" >"$journal/$cible.bilan"
     return 1
   fi
   rm -rf "$travail"
-  echo "fuzz_partie : ${executions} entrées exécutées en ${duree_fuzz} s"
-  bilan+=("phase 3 (fuzz) : ${executions} entrées exécutées en ${duree_fuzz} s, aucune faute")
+  echo "$cible : ${executions} entrées exécutées en ${duree_fuzz} s, aucune faute" >"$journal/$cible.bilan"
+}
+
+phase_3() {
+  # Both targets at once, each on its own core, within the minute that fuzzing is given.
+  echo "=== Phase 3 : fuzz_partie et fuzz_base ensemble pendant ${duree_fuzz} s"
+  local code=0
+  fuzzer fuzz_partie corpus &
+  local partie=$!
+  fuzzer fuzz_base corpus_base &
+  local base=$!
+  wait "$partie" || code=1
+  wait "$base" || code=1
+  local cible
+  for cible in fuzz_partie fuzz_base; do
+    cat "$journal/$cible.bilan"
+    bilan+=("phase 3 (fuzz) : $(cat "$journal/$cible.bilan")")
+  done
+  return "$code"
 }
 
 echec=0

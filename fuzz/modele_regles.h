@@ -1,0 +1,298 @@
+#pragma once
+// A second, deliberately plain account of the game's rules, written character
+// by character and shared with nothing of the game's own code, so that the
+// fuzz target can judge each result of the game against it. Slow and literal
+// on purpose: positions count from 1 as in the rules, tables are plain loops.
+#include <QChar>
+#include <cstddef>
+#include <string>
+
+namespace modele {
+
+using texte = std::u32string;
+
+// Position i (from 1) of t, or 0 when t has no character there.
+inline char32_t a(const texte& t, std::size_t i) { return i >= 1 && i <= t.size() ? t[i - 1] : 0; }
+
+inline constexpr char32_t lettres_jouables[] =
+    U"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÄÇÈÉÊËÎÏÔÖÙÛÜŒ";
+inline constexpr char32_t ordre_init[] = U"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÇÉÈÊÙÛŒÔÎÄËÏÖÜ";
+inline constexpr char32_t ordre_recompte[] = U"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÇÙÉÛÂÊÈŒÔÎÄËÏÖÜ";
+inline constexpr char32_t caracteres_de_mot[] =
+    U".,(’)]'[²/*-ABCDEFGHIJKLMNOPQRSTUVWXYZÀÉÈÙÂÊÎÔÛÄËÏÖÜÇŒÆ";
+inline constexpr char32_t micro = U'µ';
+
+inline bool dans(const char32_t* liste, char32_t c) {
+    if (c == 0) return false;
+    for (const char32_t* x = liste; *x; ++x)
+        if (*x == c) return true;
+    return false;
+}
+inline bool jouable(char32_t c) { return dans(lettres_jouables, c); }
+inline bool de_mot(char32_t c) { return dans(caracteres_de_mot, c); }
+
+// a to z and the small letters of Latin-1 by hand; the platform's one-to-one
+// mapping for the rest.
+inline char32_t capitale(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    if (c == U'ÿ') return U'Ÿ';
+    if (c == U'œ') return U'Œ';
+    return QChar::toUpper(c);
+}
+
+inline texte majuscules(const texte& t) {
+    texte r;
+    for (std::size_t i = 1; i <= t.size(); ++i) r += capitale(a(t, i));
+    return r;
+}
+
+inline texte rogner(texte t) {
+    while (!t.empty() && t[t.size() - 1] == U' ') t.erase(t.size() - 1, 1);
+    while (!t.empty() && t[0] == U' ') t.erase(0, 1);
+    return t;
+}
+
+inline texte marquer_sauts(const texte& t) {
+    texte r;
+    for (std::size_t i = 1; i <= t.size(); ++i) {
+        const char32_t c = a(t, i);
+        r += (c == U'\r' || c == U'\n') ? micro : c;
+    }
+    return r;
+}
+
+inline texte apparier_marqueurs(const texte& t) {
+    texte r;
+    std::size_t i = 1;
+    while (i <= t.size()) {
+        if (a(t, i) == micro && a(t, i + 1) == micro) {
+            r += U' ';
+            i += 2;
+        } else {
+            r += a(t, i);
+            i += 1;
+        }
+    }
+    return r;
+}
+
+inline texte reduire_espaces(texte t) {
+    for (;;) {
+        const auto deux = t.find(U"  ");
+        if (deux == texte::npos) return t;
+        t.erase(deux, 1);
+    }
+}
+
+inline texte nettoyer_reference(const texte& ref) {
+    if (ref.empty()) return ref;
+    return apparier_marqueurs(marquer_sauts(rogner(majuscules(ref))));
+}
+
+inline texte normaliser(const texte& propal) {
+    if (propal.empty()) return propal;
+    texte t = propal;
+    for (std::size_t i = 2; i <= t.size(); ++i) {
+        if (a(t, i) == U'?' && a(t, i - 1) != U' ' && a(t, i + 1) != U' ') t.erase(i - 1, 1);
+    }
+    t = reduire_espaces(apparier_marqueurs(marquer_sauts(rogner(majuscules(t)))));
+    for (char32_t& c : t)
+        if (c == U'\\') c = U'?';
+    return majuscules(t);
+}
+
+inline texte coller(const texte& propal, bool bouton_droit, const texte& presse_papiers) {
+    texte t = bouton_droit && propal.empty() ? presse_papiers : propal;
+    for (char32_t& c : t)
+        if (c == U'\\') c = U'?';
+    return t;
+}
+
+struct compteurs {
+    int n[64] = {};
+    int& operator[](char32_t lettre) {
+        for (int k = 0; lettres_jouables[k]; ++k)
+            if (lettres_jouables[k] == lettre) return n[k];
+        return n[63];
+    }
+};
+
+inline texte lister(compteurs& c, const char32_t* ordre) {
+    texte r;
+    for (const char32_t* x = ordre; *x; ++x) {
+        for (int k = 0; k < c[*x]; ++k) r += *x;
+        if (c[*x] > 0) r += U' ';
+    }
+    return r;
+}
+
+struct ecart {
+    texte mot_trouve, mot_propose;
+    int numero_mot = 0, debut_mot_propose = 0;
+};
+
+struct partie {
+    texte ref, soluce, propal, lettres;
+    int trouvees = 0, restantes = 0;
+    texte inst_soluce, inst_lettres;
+    int inst_trouvees = 0, inst_restantes = 0;
+    bool erreur_mots = false;
+    bool enregistre = false;
+    compteurs c;
+    modele::ecart ecart;
+
+    void prendre_instantane() {
+        inst_soluce = soluce;
+        inst_lettres = lettres;
+        inst_trouvees = trouvees;
+        inst_restantes = restantes;
+    }
+    void propal_changee(const texte& nouvelle) {
+        if (nouvelle != propal) enregistre = false;
+        propal = nouvelle;
+    }
+};
+
+enum class refus { aucun, reference_absente, taille, non_initialisee, proposition_absente };
+
+inline refus initialiser(partie& j) {
+    if (j.ref.empty()) return refus::reference_absente;
+    if (j.ref.size() > 600) return refus::taille;
+    j.soluce.clear();
+    j.lettres.clear();
+    j.propal_changee(U"");
+    j.restantes = 0;
+    j.c = {};
+    j.ref = reduire_espaces(j.ref);
+    for (std::size_t i = 1; i <= j.ref.size(); ++i) {
+        const char32_t r = a(j.ref, i);
+        if (jouable(r)) {
+            j.soluce += U'*';
+            j.c[r] += 1;
+        } else {
+            j.soluce += r;
+        }
+    }
+    for (const char32_t* x = ordre_init; *x; ++x) {
+        const int n = j.c[*x];
+        if (n == 0) continue;
+        for (int k = 0; k < n; ++k) j.lettres += *x;
+        j.restantes += n;
+        j.lettres += U' ';
+    }
+    j.prendre_instantane();
+    return refus::aucun;
+}
+
+// True on a mismatch.
+inline bool verifier_mots(partie& j) {
+    texte t = j.propal;
+    for (std::size_t i = 1; i <= t.size(); ++i) {
+        if ((a(t, i) == U'\'' || a(t, i) == U'’') && a(t, i + 1) == U' ') t.erase(i, 1);
+    }
+    j.propal_changee(t);
+    const texte& trouve = j.soluce;
+    const texte& propose = j.propal;
+    std::size_t f = 1, p = 1;
+    int n = 1;
+    j.ecart.mot_trouve.clear();
+    j.ecart.mot_propose.clear();
+    for (;;) {
+        if (f == propose.size() + 1 || f > trouve.size()) return false;
+        while (de_mot(a(trouve, f))) j.ecart.mot_trouve += a(trouve, f++);
+        while (de_mot(a(propose, p))) j.ecart.mot_propose += a(propose, p++);
+        if (!j.ecart.mot_trouve.empty()) {
+            if (j.ecart.mot_propose.size() != j.ecart.mot_trouve.size()) {
+                j.ecart.numero_mot = n;
+                j.ecart.debut_mot_propose = static_cast<int>(p - j.ecart.mot_propose.size());
+                j.erreur_mots = true;
+                return true;
+            }
+            n += 1;
+        }
+        j.ecart.mot_trouve.clear();
+        j.ecart.mot_propose.clear();
+        f += 1;
+        p += 1;
+    }
+}
+
+inline void recompter(partie& j) {
+    j.c = {};
+    for (std::size_t i = 1; i <= j.ref.size(); ++i)
+        if (jouable(a(j.ref, i))) j.c[a(j.ref, i)] += 1;
+    int caches = 0;
+    for (std::size_t i = 1; i <= j.soluce.size(); ++i) {
+        const char32_t s = a(j.soluce, i);
+        if (s == U'*') caches += 1;
+        else if (jouable(s)) j.c[s] -= 1;
+    }
+    j.lettres = lister(j.c, ordre_recompte);
+    j.restantes = caches;
+}
+
+struct resultat {
+    refus r = refus::aucun;
+    bool ecart = false;
+};
+
+inline resultat reveler(partie& j) {
+    if (j.soluce.empty()) return {refus::non_initialisee};
+    if (j.propal.empty()) return {refus::proposition_absente};
+    if (j.propal.size() > 600) return {refus::taille};
+    const bool ecart = verifier_mots(j);
+    j.trouvees = 0;
+    texte nouveau;
+    const std::size_t n = j.soluce.size();
+    for (std::size_t i = 1; i <= n; ++i) {
+        const char32_t r = a(j.ref, i), p = a(j.propal, i);
+        char32_t s = a(j.soluce, i);
+        // Where the reference has no character left, nothing is revealed.
+        if (r != 0 && p == r && s == U'*') {
+            j.trouvees += 1;
+            s = r;
+        }
+        nouveau += s;
+    }
+    j.soluce = nouveau;
+    recompter(j);
+    if (!j.erreur_mots) {
+        j.prendre_instantane();
+    } else {
+        j.soluce = j.inst_soluce;
+        j.restantes = j.inst_restantes;
+        j.trouvees = j.inst_trouvees;
+        j.lettres = j.inst_lettres;
+        j.erreur_mots = false;
+    }
+    return {refus::aucun, ecart};
+}
+
+inline texte chiffres(int n) {
+    if (n == 0) return U"0";
+    texte r;
+    const bool negatif = n < 0;
+    long long v = negatif ? -static_cast<long long>(n) : n;
+    while (v > 0) {
+        r.insert(r.begin(), static_cast<char32_t>(U'0' + v % 10));
+        v /= 10;
+    }
+    return negatif ? U"-" + r : r;
+}
+
+inline texte message_forum(const partie& j) {
+    const texte crlf = U"\r\n";
+    texte m = U"[font=Courier New][size=5]" + j.soluce + U"[/size][/font]" + crlf;
+    if (j.restantes != 0) {
+        m += U"[b][color=#FF0000]" + chiffres(j.trouvees) + U"[/color][/b] lettre(s) trouvée(s). " + crlf;
+        m += U"[b][color=#FF0000]" + chiffres(j.restantes) + U"[/color][/b] lettres à placer " + crlf;
+        m += U"[font=Courier New][size=5][color=#4132F5]" + j.lettres + U"[/color][/size][/font]" + crlf;
+    } else {
+        m += crlf;
+        m += U"[b][color=#FF0000]Bravo, c'est gagné ![/color][/b]" + crlf;
+    }
+    return m;
+}
+
+}  // namespace modele
