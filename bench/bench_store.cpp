@@ -2,7 +2,6 @@
 // bare SQLite reference doing the least the same work needs.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 
 #include "store/demarrer_programme.h"
 #include "store/enregistrer_partie.h"
+#include "tests/outils/dossier_programme.h"
 
 namespace {
 
@@ -19,10 +19,6 @@ namespace fs = std::filesystem;
 class dossier_partie {
 public:
     dossier_partie() {
-        std::string modele = (fs::temp_directory_path() / "vorel-bench-XXXXXX").string();
-        if (mkdtemp(modele.data()) == nullptr) throw std::runtime_error("mkdtemp");
-        dossier_ = modele;
-        fs::copy_file(VOREL_BASE_LIVREE, dossier_ / vorel::nom_fichier_base);
         etat_.ref.clear();
         while (etat_.ref.size() < 600) etat_.ref += U"L'ÉTÉ DÉJÀ CHAUD ";
         etat_.ref.resize(600);
@@ -31,17 +27,22 @@ public:
         etat_.lettres = U"A A A É É É Ç Œ ";
         etat_.lettres_restantes = 412;
         vorel::etat_partie lu;
-        auto d = vorel::demarrer_programme(dossier_, lu);
-        if (!d.base || vorel::enregistrer_partie(*d.base, etat_)) throw std::runtime_error("base");
+        vorel::demarrage d = demarrer(lu);
+        if (vorel::enregistrer_partie(d.base, etat_)) throw std::runtime_error("base");
     }
-    ~dossier_partie() { fs::remove_all(dossier_); }
 
-    const fs::path& dossier() const { return dossier_; }
-    fs::path fichier() const { return dossier_ / vorel::nom_fichier_base; }
+    const fs::path& dossier() const { return dossier_.dossier(); }
+    fs::path fichier() const { return dossier_.fichier(); }
     vorel::etat_partie& etat() { return etat_; }
 
+    vorel::demarrage demarrer(vorel::etat_partie& etat) const {
+        auto d = vorel::demarrer_programme(dossier(), etat);
+        if (!std::holds_alternative<vorel::demarrage>(d)) throw std::runtime_error("base");
+        return std::move(std::get<vorel::demarrage>(d));
+    }
+
 private:
-    fs::path dossier_;
+    vorel::essai::dossier_programme dossier_;
     vorel::etat_partie etat_;
 };
 
@@ -50,7 +51,7 @@ void BM_demarrer_programme(benchmark::State& state) {
     for (auto _ : state) {
         vorel::etat_partie etat;
         auto d = vorel::demarrer_programme(dossier.dossier(), etat);
-        benchmark::DoNotOptimize(d.apparence);
+        benchmark::DoNotOptimize(d);
         benchmark::DoNotOptimize(etat.ref.data());
     }
 }
@@ -77,8 +78,8 @@ BENCHMARK(BM_reference_lecture_sqlite);
 void BM_enregistrer_partie(benchmark::State& state) {
     dossier_partie dossier;
     vorel::etat_partie lu;
-    auto d = vorel::demarrer_programme(dossier.dossier(), lu);
-    for (auto _ : state) benchmark::DoNotOptimize(vorel::enregistrer_partie(*d.base, dossier.etat()));
+    vorel::demarrage d = dossier.demarrer(lu);
+    for (auto _ : state) benchmark::DoNotOptimize(vorel::enregistrer_partie(d.base, dossier.etat()));
 }
 BENCHMARK(BM_enregistrer_partie);
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "tests/outils/dossier_programme.h"
 #include "ui/fenetre_principale.h"
 #include "ui/polices.h"
 
@@ -35,10 +36,8 @@ protected:
 };
 
 void BM_generer_600(benchmark::State& etat) {
-    QTemporaryDir dossier;
-    QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), dossier.filePath(QStringLiteral("vorel.mdb")));
-    QFile::setPermissions(dossier.filePath(QStringLiteral("vorel.mdb")), QFile::ReadOwner | QFile::WriteOwner);
-    vorel::fenetre_principale fenetre(dossier.path().toStdU32String(), [] {});
+    vorel::essai::dossier_programme dossier;
+    vorel::fenetre_principale fenetre(dossier.dossier(), [] {});
     fenetre.show();
     if (!QTest::qWaitForWindowExposed(&fenetre)) {
         etat.SkipWithError("window not shown");

@@ -1,9 +1,7 @@
 # The window: one "Générer" on a 600-character game, and the start-up
 # against a bare Qt window (bench/mesurer_demarrage.sh compares the two).
 add_executable(bench_ui_generer bench_ui_generer.cpp)
-target_link_libraries(bench_ui_generer PRIVATE vorel_ui Qt6::Test benchmark::benchmark)
-target_compile_definitions(bench_ui_generer PRIVATE VOREL_BASE_LIVREE="${VOREL_BASE_LIVREE}")
-add_dependencies(bench_ui_generer vorel_mdb)
+target_link_libraries(bench_ui_generer PRIVATE vorel_ui vorel_outils_essai Qt6::Test benchmark::benchmark)
 
 add_executable(bench_ui_demarrage bench_ui_demarrage.cpp)
 target_link_libraries(bench_ui_demarrage PRIVATE vorel_ui)

@@ -1,11 +1,14 @@
 #include "alphabet_jeu.h"
 
+
 namespace vorel {
 
-pointage_lettres compter_lettres(const texte& t) {
-    pointage_lettres pointage{};
-    for (const char32_t c : t) ++pointage[case_pointage(c)];
-    return pointage;
+compteurs_lettres compter_lettres(const texte& t) {
+    compteurs_lettres compteurs{};
+    for (const char32_t c : t) {
+        if (const auto i = indice_lettre(c)) ++compteurs[*i];
+    }
+    return compteurs;
 }
 
 texte lister_lettres(const compteurs_lettres& compteurs, const ordre_lettres& ordre) {

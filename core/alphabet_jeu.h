@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 
 #include "texte.h"
@@ -23,26 +22,16 @@ inline constexpr ordre_lettres ordre_recompte{
     U'O', U'P', U'Q', U'R', U'S', U'T', U'U', U'V', U'W', U'X', U'Y', U'Z', U'À', U'Ç',
     U'Ù', U'É', U'Û', U'Â', U'Ê', U'È', U'Œ', U'Ô', U'Î', U'Ä', U'Ë', U'Ï', U'Ö', U'Ü'};
 
-namespace detail {
-// Œ (U+0152) is the highest playable letter: one slot per code point below it,
-// so that the test on every character of a text is a single look-up.
-inline constexpr char32_t fin_table_lettres = U'Œ' + 1;
-inline constexpr std::int8_t hors_alphabet = 42;
-inline constexpr auto table_lettres = [] {
-    std::array<std::int8_t, fin_table_lettres> table{};
-    table.fill(hors_alphabet);
-    for (std::size_t i = 0; i < ordre_initialisation.size(); ++i)
-        table[ordre_initialisation[i]] = static_cast<std::int8_t>(i);
-    return table;
-}();
-}  // namespace detail
-
 // Rank of a playable letter in ordre_initialisation (0 to 41), or nothing
 // for any other character: the test is exact, with no folding.
 inline std::optional<std::size_t> indice_lettre(char32_t c) {
-    if (c >= detail::fin_table_lettres || detail::table_lettres[c] == detail::hors_alphabet)
-        return std::nullopt;
-    return static_cast<std::size_t>(detail::table_lettres[c]);
+    // A to Z open the order: only other capitals are searched among the 16
+    // accented ones, which keeps a pass over 600 characters in microseconds.
+    if (c >= U'A' && c <= U'Z') return static_cast<std::size_t>(c - U'A');
+    if (c < 0x80) return std::nullopt;
+    const auto rang = std::find(ordre_initialisation.begin() + 26, ordre_initialisation.end(), c);
+    if (rang == ordre_initialisation.end()) return std::nullopt;
+    return static_cast<std::size_t>(rang - ordre_initialisation.begin());
 }
 
 inline bool est_lettre_jouable(char32_t c) { return indice_lettre(c).has_value(); }
@@ -50,22 +39,8 @@ inline bool est_lettre_jouable(char32_t c) { return indice_lettre(c).has_value()
 // One counter per playable letter, indexed by indice_lettre.
 using compteurs_lettres = std::array<int, 42>;
 
-// The counters with one more slot, 42, that takes every other character, so
-// that counting a text needs no test per character.
-using pointage_lettres = std::array<int, 43>;
-
-inline std::size_t case_pointage(char32_t c) {
-    return static_cast<std::size_t>(detail::table_lettres[c < detail::fin_table_lettres ? c : 0]);
-}
-
-// How many times each playable letter occurs in `t`, in the last slot every other character.
-pointage_lettres compter_lettres(const texte& t);
-
-inline compteurs_lettres sans_case_hors_alphabet(const pointage_lettres& pointage) {
-    compteurs_lettres compteurs;
-    std::copy_n(pointage.begin(), compteurs.size(), compteurs.begin());
-    return compteurs;
-}
+// How many times each playable letter occurs in `t`.
+compteurs_lettres compter_lettres(const texte& t);
 
 // The remaining-letter text: for each letter of `ordre` with a positive
 // counter, the letter repeated that many times, then one space.

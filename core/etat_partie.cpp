@@ -11,7 +11,7 @@ void prendre_instantane(etat_partie& etat) {
 void vider_partie(etat_partie& etat) {
     etat.soluce.clear();
     etat.lettres.clear();
-    vider_proposition(etat);
+    remplacer_proposition(etat, {});
     etat.lettres_restantes = 0;
     remettre_compteurs(etat.compteurs);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
+
 #include "alphabet_jeu.h"
 #include "texte.h"
 
 namespace vorel {
 
 inline constexpr char32_t version_programme[] = U"2.6.8";
+
+// Longest reference text or proposal accepted, in characters.
+inline constexpr std::size_t taille_maximale = 600;
 
 // The game as it stood after the last start-up, initialisation or accepted check.
 struct instantane {

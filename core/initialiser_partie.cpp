@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "messages.h"
+#include "catalogue.h"
 #include "outils_texte.h"
 
 namespace vorel {
@@ -17,14 +17,8 @@ std::optional<message> initialiser_partie(etat_partie& etat) {
     etat.ref = reduire_espaces(std::move(etat.ref));
 
     // Each playable letter hidden behind "*"; every other character copied.
-    etat.soluce.resize(etat.ref.size());
-    for (std::size_t i = 0; i < etat.ref.size(); ++i) {
-        const char32_t c = etat.ref[i];
-        // Chosen without a branch: letters and other characters alternate unpredictably.
-        const char32_t lettre = 0u - static_cast<char32_t>(est_lettre_jouable(c));
-        etat.soluce[i] = (U'*' & lettre) | (c & ~lettre);
-    }
-    etat.compteurs = sans_case_hors_alphabet(compter_lettres(etat.ref));
+    for (const char32_t c : etat.ref) etat.soluce.push_back(est_lettre_jouable(c) ? U'*' : c);
+    etat.compteurs = compter_lettres(etat.ref);
     etat.lettres = lister_lettres(etat.compteurs, ordre_initialisation);
     etat.lettres_restantes = std::accumulate(etat.compteurs.begin(), etat.compteurs.end(), 0);
 

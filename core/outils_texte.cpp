@@ -5,7 +5,7 @@
 
 namespace vorel {
 
-char32_t majuscule_hors_ascii(char32_t c) {
+char32_t majuscule_unicode(char32_t c) {
     // QChar's simple mapping is one-to-one: ß and the like stay as they are.
     return QChar::toUpper(c);
 }
@@ -24,15 +24,24 @@ texte rogner_espaces(texte t) {
 }
 
 texte remplacer_sauts_de_ligne(const texte& t) {
+    constexpr char32_t marqueur = U'µ';
+    const auto est_marqueur = [](char32_t c) { return c == U'\r' || c == U'\n' || c == marqueur; };
     texte resultat;
-    resultat.reserve(t.size());
-    remplacer_sauts_de_ligne(t, [&](char32_t c) { resultat.push_back(c); });
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!est_marqueur(t[i])) {
+            resultat.push_back(t[i]);
+        } else if (i + 1 < t.size() && est_marqueur(t[i + 1])) {
+            resultat.push_back(U' ');
+            ++i;
+        } else {
+            resultat.push_back(marqueur);
+        }
+    }
     return resultat;
 }
 
 texte reduire_espaces(texte t) {
-    // Both tests always made: spaces come too irregularly for a branch to guess.
-    const auto deux_espaces = [](char32_t a, char32_t b) { return (a == U' ') & (b == U' '); };
+    const auto deux_espaces = [](char32_t a, char32_t b) { return a == U' ' && b == U' '; };
     t.erase(std::unique(t.begin(), t.end(), deux_espaces), t.end());
     return t;
 }

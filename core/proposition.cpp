@@ -30,16 +30,10 @@ texte supprimer_points_interrogation_colles(const texte& t) {
 
 texte normaliser_proposition(const texte& propal) {
     if (propal.empty()) return propal;
-    const texte t = rogner_espaces(mettre_en_majuscules(supprimer_points_interrogation_colles(propal)));
-    // Then in one pass: line breaks to spaces, runs of spaces to one, backslashes
-    // to "?", and the capitals again, for the markers of lone line breaks.
-    texte resultat;
-    resultat.reserve(t.size());
-    remplacer_sauts_de_ligne(t, [&](char32_t c) {
-        if (c == U' ' && !resultat.empty() && resultat.back() == U' ') return;
-        resultat.push_back(majuscule(c == U'\\' ? U'?' : c));
-    });
-    return resultat;
+    texte t = rogner_espaces(mettre_en_majuscules(supprimer_points_interrogation_colles(propal)));
+    t = reduire_espaces(remplacer_sauts_de_ligne(t));
+    // Again after the backslashes, for the markers of lone line breaks.
+    return mettre_en_majuscules(remplacer_barres_obliques(std::move(t)));
 }
 
 texte coller_proposition(const texte& propal, bool bouton_droit,
@@ -49,9 +43,9 @@ texte coller_proposition(const texte& propal, bool bouton_droit,
 
 void proposition_modifiee(etat_partie& etat) { etat.marque_enregistre = false; }
 
-void vider_proposition(etat_partie& etat) {
-    if (etat.propal.empty()) return;
-    etat.propal.clear();
+void remplacer_proposition(etat_partie& etat, texte nouvelle) {
+    if (nouvelle == etat.propal) return;
+    etat.propal = std::move(nouvelle);
     proposition_modifiee(etat);
 }
 

@@ -21,7 +21,8 @@ texte coller_proposition(const texte& propal, bool bouton_droit,
 // Every change of the proposal's text: the game no longer counts as saved.
 void proposition_modifiee(etat_partie& etat);
 
-// Empties the proposal; emptying one that held text is a change of it.
-void vider_proposition(etat_partie& etat);
+// The one way the logic changes the proposal: a text that differs from the
+// one held is a change of it (emptying included), the same one is not.
+void remplacer_proposition(etat_partie& etat, texte nouvelle);
 
 }  // namespace vorel

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "messages.h"
+#include "catalogue.h"
 #include "recompter_lettres.h"
 #include "verifier_mots.h"
 
@@ -32,10 +32,10 @@ resultat_revelation reveler_lettres(etat_partie& etat) {
     const std::size_t comparables = std::min({etat.soluce.size(), etat.ref.size(), etat.propal.size()});
     int trouvees = 0;
     for (std::size_t i = 0; i < comparables; ++i) {
-        const char32_t r = etat.ref[i];
-        const bool revelee = etat.soluce[i] == U'*' && etat.propal[i] == r;
-        etat.soluce[i] = revelee ? r : etat.soluce[i];
-        trouvees += revelee;
+        if (etat.soluce[i] == U'*' && etat.propal[i] == etat.ref[i]) {
+            etat.soluce[i] = etat.ref[i];
+            ++trouvees;
+        }
     }
     etat.lettres_trouvees = trouvees;
     recompter_lettres(etat);

@@ -28,7 +28,9 @@ std::size_t passer_mot(const texte& t, std::size_t position) {
 }  // namespace
 
 bool verifier_mots(etat_partie& etat) {
-    if (appliquer_regle_apostrophe(etat.propal)) proposition_modifiee(etat);
+    if (texte propal = etat.propal; appliquer_regle_apostrophe(propal)) {
+        remplacer_proposition(etat, std::move(propal));
+    }
     const texte& trouve = etat.soluce;
     const texte& propose = etat.propal;
     const auto caractere_de_mot = [](const texte& t, std::size_t i) {

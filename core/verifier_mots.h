@@ -12,20 +12,19 @@ namespace vorel {
 inline constexpr std::u32string_view caracteres_valides =
     U".,(’)]'[²/*-ABCDEFGHIJKLMNOPQRSTUVWXYZÀÉÈÙÂÊÎÔÛÄËÏÖÜÇŒÆ";
 
-namespace detail {
-// All of them but "’" (U+2019) stand below U+0153: one look-up per character.
+// One look-up per character: a search of the 55 for each character of both
+// texts made the word check of a 600-character game take 25 µs instead of 4.
+// All of them but "’" (U+2019) stand below U+0153.
 inline constexpr char32_t fin_table_mots = U'Œ' + 1;
-inline constexpr auto table_mots = [] {
+inline constexpr auto table_caracteres_valides = [] {
     std::array<bool, fin_table_mots> table{};
     for (const char32_t c : caracteres_valides)
         if (c < fin_table_mots) table[c] = true;
     return table;
 }();
-static_assert(caracteres_valides.find_first_of(U'’') == caracteres_valides.find_last_of(U'’'));
-}  // namespace detail
 
 inline bool est_caractere_valide(char32_t c) {
-    return c < detail::fin_table_mots ? detail::table_mots[c] : c == U'’';
+    return c < fin_table_mots ? table_caracteres_valides[c] : c == U'’';
 }
 
 // Removes the space that follows each apostrophe (' or ’) of the proposal;

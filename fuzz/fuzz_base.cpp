@@ -20,11 +20,13 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "core/messages.h"
+#include "core/catalogue.h"
 #include "store/demarrer_programme.h"
 #include "store/enregistrer_partie.h"
+#include "store/noms_base.h"
 
 namespace vorel {
 namespace {
@@ -354,7 +356,7 @@ const std::string& base_livree() {
     return octets;
 }
 
-texte lire_texte(const std::optional<texte>& t) { return t.value_or(texte_vide); }
+texte lire_texte(const std::optional<texte>& t) { return t.value_or(substitut_restauration); }
 
 void essayer(lecteur in) {
     const std::string fichier = (dossier_essai() / nom_fichier_base).string();
@@ -396,8 +398,9 @@ void essayer(lecteur in) {
     const std::string avant = contenu(fichier);
 
     etat_partie etat;
-    demarrage d = demarrer_programme(dossier_essai(), etat);
-    exiger(d.base && !d.erreur, "une base aux trois tables démarre");
+    auto demarre = demarrer_programme(dossier_essai(), etat);
+    exiger(std::holds_alternative<demarrage>(demarre), "une base aux trois tables démarre");
+    std::optional<demarrage> d{std::move(std::get<demarrage>(demarre))};
     exiger(contenu(fichier) == avant, "le démarrage n'écrit rien dans le fichier");
 
     // The texts, in the order of `champs`: base, result, propal, lettres.
@@ -408,7 +411,7 @@ void essayer(lecteur in) {
         if (sur) {
             exiger(*textes[k] == lire_texte(attendu), "chaque texte revient tel quel, ou Vide", champs[k].nom);
         } else {
-            exiger(*textes[k] != texte_vide || stockees[static_cast<std::size_t>(k)].octets == "Vide",
+            exiger(*textes[k] != substitut_restauration || stockees[static_cast<std::size_t>(k)].octets == "Vide",
                    "des octets qui ne sont pas de l'UTF-8 donnent quand même un texte", champs[k].nom);
         }
     }
@@ -423,29 +426,29 @@ void essayer(lecteur in) {
     constexpr zone_texte zones_couleur[] = {zone_texte::ref, zone_texte::soluce, zone_texte::propal,
                                             zone_texte::lettres};
     for (int k = 0; k < 4; ++k) {
-        const reglages_zone& r = d.apparence[zones_couleur[k]];
+        const reglages_zone& r = d->apparence[zones_couleur[k]];
         exiger(r.fond == couleur_attendue(stockees[5 + static_cast<std::size_t>(k)]), "couleur de fond",
                champs[5 + k].nom);
-        exiger(r.police == couleur_attendue(stockees[9 + static_cast<std::size_t>(k)]), "couleur du texte",
+        exiger(r.ecriture == couleur_attendue(stockees[9 + static_cast<std::size_t>(k)]), "couleur du texte",
                champs[9 + k].nom);
     }
     constexpr zone_texte zones_police[] = {zone_texte::ref, zone_texte::soluce, zone_texte::propal,
                                            zone_texte::lettres};
     for (int k = 0; k < 4; ++k) {
         const std::size_t premier = 13 + 4 * static_cast<std::size_t>(k);
-        const reglages_zone& r = d.apparence[zones_police[k]];
+        const reglages_zone& r = d->apparence[zones_police[k]];
         bool sur = true;
         const auto nom = texte_attendu(stockees[premier], sur);
-        exiger(!sur || r.font_name == nom, "nom de police", champs[premier].nom);
-        exiger(r.font_size == taille_attendue(stockees[premier + 1]), "taille de police", champs[premier + 1].nom);
-        exiger(r.font_bold == oui_non_attendu(stockees[premier + 2]), "gras", champs[premier + 2].nom);
-        exiger(r.font_italic == oui_non_attendu(stockees[premier + 3]), "italique", champs[premier + 3].nom);
+        exiger(!sur || r.police.nom == nom, "nom de police", champs[premier].nom);
+        exiger(r.police.taille == taille_attendue(stockees[premier + 1]), "taille de police", champs[premier + 1].nom);
+        exiger(r.police.gras == oui_non_attendu(stockees[premier + 2]), "gras", champs[premier + 2].nom);
+        exiger(r.police.italique == oui_non_attendu(stockees[premier + 3]), "italique", champs[premier + 3].nom);
     }
 
     // The save of what was restored: written whole, or refused with nothing written.
     const etat_partie restaure = etat;
     const bool ecriture_possible = !table_vide[0] && !table_vide[1] && !champ_de_partie_retire;
-    const auto refus = enregistrer_partie(*d.base, etat);
+    const auto refus = enregistrer_partie(d->base, etat);
     if (restaure.ref.empty()) {
         exiger(refus == message_reference_absente, "une référence vide n'est pas enregistrée");
     } else {
@@ -454,8 +457,8 @@ void essayer(lecteur in) {
     exiger(etat.marque_enregistre == !refus, "la marque suit l'enregistrement");
     const std::string apres_enregistrement = contenu(fichier);
     if (refus) exiger(apres_enregistrement == avant, "un enregistrement refusé n'écrit rien");
-    const apparence apparence_1 = d.apparence;
-    d.base.reset();
+    const apparence apparence_1 = d->apparence;
+    d.reset();
 
     if (!refus) {
         connexion c(fichier);
@@ -474,13 +477,13 @@ void essayer(lecteur in) {
     }
 
     etat_partie encore;
-    demarrage d2 = demarrer_programme(dossier_essai(), encore);
-    exiger(d2.base && !d2.erreur, "la base démarre encore après l'enregistrement");
+    auto d2 = demarrer_programme(dossier_essai(), encore);
+    exiger(std::holds_alternative<demarrage>(d2), "la base démarre encore après l'enregistrement");
     exiger(encore.ref == restaure.ref && encore.soluce == restaure.soluce && encore.propal == restaure.propal &&
                encore.lettres == restaure.lettres && encore.lettres_restantes == restaure.lettres_restantes,
            "ce qui a été enregistré revient tel quel");
     for (const zone_texte z : zones_police)
-        exiger(d2.apparence[z] == apparence_1[z], "l'enregistrement ne touche pas à l'apparence");
+        exiger(std::get<demarrage>(d2).apparence[z] == apparence_1[z], "l'enregistrement ne touche pas à l'apparence");
 }
 
 }  // namespace

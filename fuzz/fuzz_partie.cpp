@@ -19,7 +19,7 @@
 
 #include "core/alphabet_jeu.h"
 #include "core/initialiser_partie.h"
-#include "core/messages.h"
+#include "core/catalogue.h"
 #include "core/nettoyer_reference.h"
 #include "core/proposition.h"
 #include "core/reveler_lettres.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -16,18 +17,25 @@ inline constexpr std::array<zone_texte, 4> zones_texte{zone_texte::ref, zone_tex
 // A colour in the Windows COLORREF layout: red in the lowest byte, then green, then blue.
 using couleur_colorref = std::uint32_t;
 
-enum class genre_couleur { fond, police };  // background or text colour
+enum class genre_couleur { fond, ecriture };  // background or text colour
+
+// The font of one area as read at start-up, each of its four settings on its own.
+struct police_lue {
+    std::optional<texte> nom;
+    std::optional<float> taille;  // points
+    std::optional<bool> gras;
+    std::optional<bool> italique;
+
+    friend bool operator==(const police_lue&, const police_lue&) = default;
+};
 
 // The settings of one area as read at start-up: each one that could not be
 // read, had no value or could not be turned into its kind is left empty,
 // and the window keeps its designed value for it.
 struct reglages_zone {
     std::optional<couleur_colorref> fond;
-    std::optional<couleur_colorref> police;
-    std::optional<texte> font_name;
-    std::optional<float> font_size;
-    std::optional<bool> font_bold;
-    std::optional<bool> font_italic;
+    std::optional<couleur_colorref> ecriture;
+    police_lue police;
 
     friend bool operator==(const reglages_zone&, const reglages_zone&) = default;
 };
@@ -48,7 +56,8 @@ struct police_choisie {
 };
 
 // Points made a whole number: to the nearest, a half to the even neighbour
-// (10.5 gives 10, 11.5 gives 12).
-int arrondir_taille_police(double points);
+// (10.5 gives 10, 11.5 gives 12). lrint rounds in the current mode, which is
+// to nearest with ties to even.
+inline int arrondir_taille_police(double points) { return static_cast<int>(std::lrint(points)); }
 
 }  // namespace vorel

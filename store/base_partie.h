@@ -1,50 +1,49 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
-#include "core/message.h"
-#include "core/texte.h"
-
-struct sqlite3;
+#include "base_sqlite.h"
 
 namespace vorel {
 
-// Why a store step failed, in French, for the user.
-struct erreur_base {
-    int code = 0;       // SQLite's result code
-    texte raison;       // a French sentence giving SQLite's reason
-};
+// A stored text or blob longer than this, in bytes, counts as unreadable: far
+// above what the game can use (its checks stop at 600 characters), and it
+// keeps a file edited by other means from holding up start-up.
+inline constexpr std::size_t octets_champ_maximum = 100'000;
 
+using champs_ecrits = std::vector<std::pair<std::string, valeur_ecrite>>;
 
-// The open game database "vorel.mdb". Opened once at start-up for reading and
-// writing, never created; closed when the object goes.
+// The open game database "vorel.mdb" with its three tables. Opened once at
+// start-up, never created; closed when the object goes. Each table is read
+// and written on its first row (lowest rowid) only.
 class base_partie {
 public:
-    // Opens the file and checks its three tables; never creates anything.
-    static std::variant<std::unique_ptr<base_partie>, erreur_base> ouvrir(
-        const std::filesystem::path& fichier);
+    // Opens the file and checks that its three tables are there.
+    static std::variant<base_partie, erreur_base> ouvrir(const std::filesystem::path& fichier);
 
-    ~base_partie();
-    base_partie(const base_partie&) = delete;
-    base_partie& operator=(const base_partie&) = delete;
+    const std::filesystem::path& fichier() const { return base_.fichier(); }
 
-    sqlite3* connexion() const { return db_; }
-    const std::filesystem::path& fichier() const { return fichier_; }
+    // One field of the first row; a field without a value reads as genre::nul.
+    // Nothing when it cannot be read: no row, no such field, a store error,
+    // or a text or blob over octets_champ_maximum.
+    std::optional<valeur_lue> lire_champ(std::string_view table, std::string_view champ) const;
+
+    // Sets fields of the first row in one UPDATE, every value bound, and
+    // checks that exactly that row changed.
+    std::optional<erreur_base> ecrire_premiere_ligne(std::string_view table, const champs_ecrits& champs);
+
+    // The writes made while it lives land together or not at all.
+    transaction_sqlite commencer_transaction() { return transaction_sqlite(base_); }
 
 private:
-    base_partie(sqlite3* db, std::filesystem::path fichier) : db_(db), fichier_(std::move(fichier)) {}
-    sqlite3* db_;
-    std::filesystem::path fichier_;
+    explicit base_partie(base_sqlite base) : base_(std::move(base)) {}
+    base_sqlite base_;
 };
-
-// "vorel.mdb" in the folder of the running program.
-inline constexpr char nom_fichier_base[] = "vorel.mdb";
-
-// How long a write waits for another copy of the program to let go of the file.
-inline constexpr int attente_verrou_ms = 2000;
 
 }  // namespace vorel

@@ -1,6 +1,9 @@
 #include "demarrer_programme.h"
 
-#include "convertir_champ.h"
+#include <cmath>
+#include <limits>
+
+#include "core/catalogue.h"
 #include "core/proposition.h"
 #include "noms_base.h"
 
@@ -8,48 +11,99 @@ namespace vorel {
 
 namespace {
 
+// A field turned into the kind its control takes: nothing when it has no
+// value, cannot be read, or cannot be turned into that kind (a text in a
+// colour field).
+
+bool est_nombre(const std::optional<valeur_lue>& lu) {
+    return lu && (lu->genre_valeur == valeur_lue::genre::entier || lu->genre_valeur == valeur_lue::genre::reel);
+}
+
+// A whole number within [bas, haut]; a real counts when it has no fraction.
+std::optional<std::int64_t> entier_entre(const std::optional<valeur_lue>& lu, std::int64_t bas,
+                                         std::int64_t haut) {
+    if (!est_nombre(lu)) return std::nullopt;
+    if (lu->genre_valeur == valeur_lue::genre::reel) {
+        if (!(lu->reel >= static_cast<double>(bas) && lu->reel <= static_cast<double>(haut)) ||
+            std::trunc(lu->reel) != lu->reel) {
+            return std::nullopt;
+        }
+        return static_cast<std::int64_t>(lu->reel);
+    }
+    if (lu->entier < bas || lu->entier > haut) return std::nullopt;
+    return lu->entier;
+}
+
+std::optional<texte> en_texte(const std::optional<valeur_lue>& lu) {
+    if (!lu || lu->genre_valeur == valeur_lue::genre::nul) return std::nullopt;
+    return lu->texte;
+}
+
+std::optional<int> en_entier(const std::optional<valeur_lue>& lu) {
+    const auto n = entier_entre(lu, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!n) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+// Stored as a 32-bit signed integer.
+std::optional<couleur_colorref> en_couleur(const std::optional<valeur_lue>& lu) {
+    const auto n = entier_entre(lu, std::numeric_limits<std::int32_t>::min(),
+                                std::numeric_limits<std::int32_t>::max());
+    if (!n) return std::nullopt;
+    return static_cast<couleur_colorref>(static_cast<std::int32_t>(*n));
+}
+
+// Points, above 0.
+std::optional<float> en_taille_police(const std::optional<valeur_lue>& lu) {
+    if (!est_nombre(lu)) return std::nullopt;
+    const auto points = static_cast<float>(lu->reel);
+    if (!std::isfinite(points) || points <= 0) return std::nullopt;
+    return points;
+}
+
+std::optional<bool> en_oui_non(const std::optional<valeur_lue>& lu) {
+    if (!est_nombre(lu)) return std::nullopt;
+    return lu->reel != 0;
+}
+
 // Every field is read on its own, so one that fails leaves only its setting as designed.
 reglages_zone lire_reglages(const base_partie& base, zone_texte zone) {
-    const auto lire = [&](const std::string& champ) { return lire_champ(base, table_couleurs, champ); };
+    const auto lire = [&](const std::string& champ) { return base.lire_champ(table_couleurs, champ); };
     const champs_police police = champs_police_zone(zone);
     return {en_couleur(lire(champ_couleur(zone, genre_couleur::fond))),
-            en_couleur(lire(champ_couleur(zone, genre_couleur::police))),
-            en_texte(lire(police.nom)),
-            en_taille_police(lire(police.taille)),
-            en_oui_non(lire(police.gras)),
-            en_oui_non(lire(police.italique))};
+            en_couleur(lire(champ_couleur(zone, genre_couleur::ecriture))),
+            {en_texte(lire(police.nom)), en_taille_police(lire(police.taille)), en_oui_non(lire(police.gras)),
+             en_oui_non(lire(police.italique))}};
 }
 
 texte lire_texte(const base_partie& base, std::string_view champ) {
-    return en_texte(lire_champ(base, table_donnees, champ)).value_or(texte_vide);
+    return en_texte(base.lire_champ(table_donnees, champ)).value_or(substitut_restauration);
 }
 
 void restaurer_partie(const base_partie& base, etat_partie& etat) {
     etat.lettres = lire_texte(base, champ_lettres);
     etat.ref = lire_texte(base, champ_base);
+    // Giving the box its saved text is a change of the proposal, even the same text.
     etat.propal = lire_texte(base, champ_propal);
     proposition_modifiee(etat);
     etat.soluce = lire_texte(base, champ_result);
     // Unreadable, without a value or 0: all three show "0".
-    etat.lettres_restantes = en_entier(lire_champ(base, table_compteurs, champ_nb_lettres)).value_or(0);
+    etat.lettres_restantes = en_entier(base.lire_champ(table_compteurs, champ_nb_lettres)).value_or(0);
 }
 
 }  // namespace
 
-demarrage demarrer_programme(const std::filesystem::path& dossier_programme, etat_partie& etat) {
-    const std::filesystem::path fichier = dossier_programme / nom_fichier_base;
-    auto ouverte = base_partie::ouvrir(fichier);
-    if (auto* erreur = std::get_if<erreur_base>(&ouverte)) {
-        return {nullptr,
-                message{icone_message::erreur,
-                        U"Le programme ne peut pas démarrer : " + erreur->raison + U"."},
-                {}};
+std::variant<demarrage, message> demarrer_programme(const std::filesystem::path& dossier_programme,
+                                                   etat_partie& etat) {
+    auto ouverte = base_partie::ouvrir(dossier_programme / nom_fichier_base);
+    if (const auto* erreur = std::get_if<erreur_base>(&ouverte)) {
+        return message_erreur_base(debut_demarrage_impossible, erreur->raison);
     }
-    demarrage d{std::move(std::get<std::unique_ptr<base_partie>>(ouverte)), std::nullopt, {}};
+    demarrage d{std::move(std::get<base_partie>(ouverte)), {}};
 
     etat.lettres_trouvees = 0;
-    restaurer_partie(*d.base, etat);
-    for (const zone_texte zone : zones_texte) d.apparence[zone] = lire_reglages(*d.base, zone);
+    restaurer_partie(d.base, etat);
+    for (const zone_texte zone : zones_texte) d.apparence[zone] = lire_reglages(d.base, zone);
     prendre_instantane(etat);
     etat.erreur_mots = false;
     return d;

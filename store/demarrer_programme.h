@@ -1,29 +1,26 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
-#include <optional>
+#include <variant>
 
-#include "base_partie.h"
 #include "apparence.h"
+#include "base_partie.h"
 #include "core/etat_partie.h"
 #include "core/message.h"
 
 namespace vorel {
 
-// Placeholder shown in a text area whose saved text cannot be read or is NULL.
-inline constexpr char32_t texte_vide[] = U"Vide";
-
+// A start-up that succeeded: the open store and the saved settings that could be read.
 struct demarrage {
-    std::unique_ptr<base_partie> base;  // null when start-up failed
-    std::optional<message> erreur;      // why it failed: show it, then end with a non-zero code
-    vorel::apparence apparence;         // the saved settings that could be read
+    base_partie base;
+    vorel::apparence apparence;
 };
 
-// Opens "vorel.mdb" in `dossier_programme` and restores the saved game into
+// Opens "vorel.mdb" in `dossier_programme`, restores the saved game into
 // `etat` (texts, remaining count, found count 0, first snapshot, erreur_mots
 // false) and reads the appearance settings. When the file or a table cannot
-// be opened, returns the error message and leaves `etat` as it was.
-demarrage demarrer_programme(const std::filesystem::path& dossier_programme, etat_partie& etat);
+// be opened, gives only the message to show and leaves `etat` as it was.
+std::variant<demarrage, message> demarrer_programme(const std::filesystem::path& dossier_programme,
+                                                   etat_partie& etat);
 
 }  // namespace vorel

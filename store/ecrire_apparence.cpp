@@ -1,8 +1,7 @@
 #include "ecrire_apparence.h"
 
-#include "ecrire_premiere_ligne.h"
+#include "core/catalogue.h"
 #include "noms_base.h"
-#include "texte_utf8.h"
 
 namespace vorel {
 
@@ -10,10 +9,9 @@ namespace {
 
 // One UPDATE is its own transaction: the fields of a setting change together or not at all.
 std::optional<message> ecrire_reglage(base_partie& base, const champs_ecrits& champs) {
-    const auto erreur = ecrire_premiere_ligne(base, table_couleurs, champs);
+    const auto erreur = base.ecrire_premiere_ligne(table_couleurs, champs);
     if (!erreur) return std::nullopt;
-    return message{icone_message::erreur,
-                   U"Le réglage n'a pas été enregistré : " + erreur->raison + U"."};
+    return message_erreur_base(debut_reglage_non_enregistre, erreur->raison);
 }
 
 }  // namespace
@@ -21,14 +19,12 @@ std::optional<message> ecrire_reglage(base_partie& base, const champs_ecrits& ch
 std::optional<message> ecrire_couleur(base_partie& base, zone_texte zone, genre_couleur genre,
                                       couleur_colorref couleur) {
     // Stored as a 32-bit signed integer, the kind the start-up reads back.
-    return ecrire_reglage(base, {{champ_couleur(zone, genre),
-                                  std::int64_t{static_cast<std::int32_t>(couleur)}}});
+    return ecrire_reglage(base, {{champ_couleur(zone, genre), std::int64_t{static_cast<std::int32_t>(couleur)}}});
 }
 
-std::optional<message> ecrire_police(base_partie& base, zone_texte zone,
-                                     const police_choisie& police) {
+std::optional<message> ecrire_police(base_partie& base, zone_texte zone, const police_choisie& police) {
     auto champs = champs_police_zone(zone);
-    return ecrire_reglage(base, {{std::move(champs.nom), en_utf8(police.nom)},
+    return ecrire_reglage(base, {{std::move(champs.nom), police.nom},
                                  {std::move(champs.taille), std::int64_t{police.taille}},
                                  {std::move(champs.gras), std::int64_t{police.gras}},
                                  {std::move(champs.italique), std::int64_t{police.italique}}});

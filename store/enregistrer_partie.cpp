@@ -1,57 +1,39 @@
 #include "enregistrer_partie.h"
 
-#include <sqlite3.h>
-
-#include "core/messages.h"
-#include "ecrire_premiere_ligne.h"
+#include "core/catalogue.h"
 #include "noms_base.h"
-#include "raison_erreur.h"
-#include "requete.h"
-#include "texte_utf8.h"
 
 namespace vorel {
 
 namespace {
 
-int executer(base_partie& base, const char* sql) {
-    requete q(base.connexion(), sql);
-    return q.executer();
+// Every write of a save, in the order they are made; each one runs inside the
+// save's transaction.
+std::optional<erreur_base> ecrire_partie(base_partie& base, const etat_partie& etat) {
+    if (auto erreur = base.ecrire_premiere_ligne(table_donnees, {{std::string(champ_base), etat.ref},
+                                                                 {std::string(champ_result), etat.soluce},
+                                                                 {std::string(champ_propal), etat.propal},
+                                                                 {std::string(champ_lettres), etat.lettres}})) {
+        return erreur;
+    }
+    return base.ecrire_premiere_ligne(table_compteurs,
+                                      {{std::string(champ_nb_lettres), std::int64_t{etat.lettres_restantes}}});
 }
 
 // Both rows or neither: the saved texts and the saved count never disagree.
-std::optional<erreur_base> ecrire_partie(base_partie& base, const etat_partie& etat) {
-    // IMMEDIATE takes the write lock now, so that a copy holding the file is
-    // met here, within the busy timeout, rather than halfway.
-    if (const int code = executer(base, "BEGIN IMMEDIATE"); code != SQLITE_DONE) {
-        return erreur_sqlite(code, base.fichier(), table_donnees);
-    }
-    auto erreur = ecrire_premiere_ligne(base, table_donnees,
-                                        {{std::string(champ_base), en_utf8(etat.ref)},
-                                         {std::string(champ_result), en_utf8(etat.soluce)},
-                                         {std::string(champ_propal), en_utf8(etat.propal)},
-                                         {std::string(champ_lettres), en_utf8(etat.lettres)}});
-    if (!erreur) {
-        erreur = ecrire_premiere_ligne(
-            base, table_compteurs,
-            {{std::string(champ_nb_lettres), std::int64_t{etat.lettres_restantes}}});
-    }
-    if (!erreur) {
-        if (const int code = executer(base, "COMMIT"); code != SQLITE_DONE) {
-            erreur = erreur_sqlite(code, base.fichier(), table_compteurs);
-        }
-    }
-    // A failed COMMIT may already have rolled back by itself.
-    if (erreur && !sqlite3_get_autocommit(base.connexion())) executer(base, "ROLLBACK");
-    return erreur;
+std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_partie& etat) {
+    transaction_sqlite transaction = base.commencer_transaction();
+    if (transaction.erreur_debut()) return transaction.erreur_debut();
+    if (auto erreur = ecrire_partie(base, etat)) return erreur;
+    return transaction.valider();
 }
 
 }  // namespace
 
 std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat) {
     if (etat.ref.empty()) return message_reference_absente;
-    if (const auto erreur = ecrire_partie(base, etat)) {
-        return message{icone_message::erreur,
-                       U"La partie n'a pas été enregistrée : " + erreur->raison + U"."};
+    if (const auto erreur = ecrire_en_une_fois(base, etat)) {
+        return message_erreur_base(debut_partie_non_enregistree, erreur->raison);
     }
     etat.marque_enregistre = true;
     return std::nullopt;

@@ -6,7 +6,13 @@
 
 #include "apparence.h"
 
+// The names of the tables and fields of "vorel.mdb". The store's field names
+// keep their English words ("font_size_ref"); the code above says nom, taille,
+// gras, italique.
 namespace vorel {
+
+// "vorel.mdb" in the folder of the running program.
+inline constexpr char nom_fichier_base[] = "vorel.mdb";
 
 inline constexpr std::string_view table_donnees = "données";
 inline constexpr std::string_view table_compteurs = "compteurs";
@@ -21,16 +27,40 @@ inline constexpr std::string_view champ_propal = "propal";
 inline constexpr std::string_view champ_lettres = "lettres";
 inline constexpr std::string_view champ_nb_lettres = "nb_lettres";
 
-// A table or field name as SQL text: in double quotes, any inner quote doubled.
-std::string identifiant_sql(std::string_view nom);
+// The areas are named in the field names after their control.
+inline std::string nom_zone(zone_texte zone) {
+    switch (zone) {
+        case zone_texte::ref: return "ref";
+        case zone_texte::soluce: return "soluce";
+        case zone_texte::propal: return "propal";
+        case zone_texte::lettres: return "lettres";
+    }
+    return {};
+}
 
-// "fond_ref", "police_lettres", ...
-std::string champ_couleur(zone_texte zone, genre_couleur genre);
+// "fond_ref", "police_lettres", ...: the text colour's field says "police".
+inline std::string champ_couleur(zone_texte zone, genre_couleur genre) {
+    return (genre == genre_couleur::fond ? "fond_" : "police_") + nom_zone(zone);
+}
 
 // "font_name_ref", "font_size_ref", "font_bold_ref", "font_italic_ref", ...
 struct champs_police {
     std::string nom, taille, gras, italique;
 };
-champs_police champs_police_zone(zone_texte zone);
+inline champs_police champs_police_zone(zone_texte zone) {
+    const std::string z = nom_zone(zone);
+    return {"font_name_" + z, "font_size_" + z, "font_bold_" + z, "font_italic_" + z};
+}
+
+// A table or field name as SQL text: in double quotes, any inner quote doubled.
+inline std::string identifiant_sql(std::string_view nom) {
+    std::string sql(1, '"');
+    for (const char c : nom) {
+        if (c == '"') sql += '"';
+        sql += c;
+    }
+    sql += '"';
+    return sql;
+}
 
 }  // namespace vorel

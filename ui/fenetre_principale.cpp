@@ -27,9 +27,9 @@
 #include "post/message_forum.h"
 #include "store/demarrer_programme.h"
 #include "store/ecrire_apparence.h"
-#include "store/effacer_page.h"
+#include "core/effacer_page.h"
 #include "store/enregistrer_partie.h"
-#include "store/quitter_programme.h"
+#include "core/quitter_programme.h"
 #include "zone_proposition.h"
 
 namespace vorel {
@@ -52,10 +52,10 @@ const std::array<entree_apparence, 12> entrees_apparence{{
     {"mnu_fond_trouvé", "Couleur du fond du texte trouvé", zone_texte::soluce, genre_couleur::fond},
     {"mnu_fond_propal", "Couleur du fond de la proposition", zone_texte::propal, genre_couleur::fond},
     {"mnu_fond_lettres", "Couleur du fond des lettres restantes", zone_texte::lettres, genre_couleur::fond},
-    {"mnu_police_ref", "Couleur police de référence", zone_texte::ref, genre_couleur::police},
-    {"mnu_police_trouvé", "Couleur police texte trouvé", zone_texte::soluce, genre_couleur::police},
-    {"mnu_police_propal", "Couleur police de la proposition", zone_texte::propal, genre_couleur::police},
-    {"mnu_police_lettres", "Couleur police lettres restantes", zone_texte::lettres, genre_couleur::police},
+    {"mnu_police_ref", "Couleur police de référence", zone_texte::ref, genre_couleur::ecriture},
+    {"mnu_police_trouvé", "Couleur police texte trouvé", zone_texte::soluce, genre_couleur::ecriture},
+    {"mnu_police_propal", "Couleur police de la proposition", zone_texte::propal, genre_couleur::ecriture},
+    {"mnu_police_lettres", "Couleur police lettres restantes", zone_texte::lettres, genre_couleur::ecriture},
     {"mnu_font_ref", "Police du texte de référence", zone_texte::ref, std::nullopt},
     {"mnu_font_soluce", "Police du texte trouvé", zone_texte::soluce, std::nullopt},
     {"mnu_font_propal", "Police du texte de la proposition", zone_texte::propal, std::nullopt},
@@ -234,12 +234,13 @@ void fenetre_principale::connecter() {
 
 void fenetre_principale::demarrer(const std::filesystem::path& dossier_programme) {
     setWindowTitle(titre_fenetre + vers_qstring(version_programme));
-    demarrage d = demarrer_programme(dossier_programme, etat_);
-    if (d.erreur) {
-        erreur_demarrage_ = std::move(d.erreur);
+    auto demarre = demarrer_programme(dossier_programme, etat_);
+    if (auto* erreur = std::get_if<message>(&demarre)) {
+        erreur_demarrage_ = std::move(*erreur);
         return;
     }
-    base_ = std::move(d.base);
+    demarrage& d = std::get<demarrage>(demarre);
+    base_ = std::make_unique<base_partie>(std::move(d.base));
     move(pixels(200), pixels(200));
     montrer_valeurs();
     appliquer_apparence(d.apparence);
@@ -400,11 +401,11 @@ void fenetre_principale::appliquer_apparence(const apparence& reglages) {
     for (zone_texte zone : zones_texte) {
         const reglages_zone& r = reglages[zone];
         if (r.fond) appliquer_couleur(zone, genre_couleur::fond, vers_qcolor(*r.fond));
-        if (r.police) appliquer_couleur(zone, genre_couleur::police, vers_qcolor(*r.police));
-        boite(zone)->appliquer_police(police_zone(r.font_name ? vers_qstring(*r.font_name) : dessinee.family(),
-                                                  r.font_size && *r.font_size > 0 ? *r.font_size : 0,
-                                                  r.font_bold.value_or(dessinee.bold()),
-                                                  r.font_italic.value_or(dessinee.italic())));
+        if (r.ecriture) appliquer_couleur(zone, genre_couleur::ecriture, vers_qcolor(*r.ecriture));
+        boite(zone)->appliquer_police(police_zone(r.police.nom ? vers_qstring(*r.police.nom) : dessinee.family(),
+                                                  r.police.taille && *r.police.taille > 0 ? *r.police.taille : 0,
+                                                  r.police.gras.value_or(dessinee.bold()),
+                                                  r.police.italique.value_or(dessinee.italic())));
     }
 }
 

@@ -4,7 +4,7 @@
 #include "imprimer.h"
 
 #include "core/initialiser_partie.h"
-#include "core/messages.h"
+#include "core/catalogue.h"
 
 namespace vorel {
 namespace {

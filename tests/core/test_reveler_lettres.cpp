@@ -4,7 +4,7 @@
 #include "imprimer.h"
 
 #include "core/initialiser_partie.h"
-#include "core/messages.h"
+#include "core/catalogue.h"
 #include "core/reveler_lettres.h"
 
 namespace vorel {

@@ -24,11 +24,11 @@ std::vector<reglage_nomme> reglages(apparence& a) {
         reglages_zone& r = a[zone];
         const std::string z = noms[static_cast<int>(zone)];
         tous.push_back(nomme("fond_" + z, r.fond));
-        tous.push_back(nomme("police_" + z, r.police));
-        tous.push_back(nomme("font_name_" + z, r.font_name));
-        tous.push_back(nomme("font_size_" + z, r.font_size));
-        tous.push_back(nomme("font_bold_" + z, r.font_bold));
-        tous.push_back(nomme("font_italic_" + z, r.font_italic));
+        tous.push_back(nomme("police_" + z, r.ecriture));
+        tous.push_back(nomme("font_name_" + z, r.police.nom));
+        tous.push_back(nomme("font_size_" + z, r.police.taille));
+        tous.push_back(nomme("font_bold_" + z, r.police.gras));
+        tous.push_back(nomme("font_italic_" + z, r.police.italique));
     }
     return tous;
 }

@@ -8,8 +8,8 @@
 #include <random>
 #include <thread>
 
-#include "base_temporaire.h"
-#include "store/demarrer_programme.h"
+#include "tests/outils/dossier_programme.h"
+#include "demarrage_essai.h"
 #include "store/enregistrer_partie.h"
 
 namespace vorel {
@@ -30,8 +30,9 @@ partie partie_numero(int n) {
 
 [[noreturn]] void enregistrer_sans_fin(const std::filesystem::path& dossier) {
     etat_partie etat;
-    demarrage d = demarrer_programme(dossier, etat);
-    if (!d.base) _exit(2);
+    auto demarre = demarrer_programme(dossier, etat);
+    if (!std::holds_alternative<demarrage>(demarre)) _exit(2);
+    demarrage& d = std::get<demarrage>(demarre);
     for (int i = 0;; i = 1 - i) {
         const partie p = partie_numero(i);
         etat.ref = p.ref;
@@ -39,7 +40,7 @@ partie partie_numero(int n) {
         etat.propal = p.propal;
         etat.lettres = p.lettres;
         etat.lettres_restantes = p.restantes;
-        if (enregistrer_partie(*d.base, etat)) _exit(3);
+        if (enregistrer_partie(d.base, etat)) _exit(3);
     }
 }
 
@@ -47,15 +48,14 @@ TEST(Coupure, TueEnPleinEnregistrementLaisseUnePartieEntiere) {
     essai::dossier_programme dossier;
     {
         etat_partie etat;
-        demarrage d = demarrer_programme(dossier.dossier(), etat);
-        ASSERT_NE(d.base, nullptr);
+        demarrage d = essai::demarrer(dossier.dossier(), etat);
         const partie p = partie_numero(0);
         etat.ref = p.ref;
         etat.soluce = p.soluce;
         etat.propal = p.propal;
         etat.lettres = p.lettres;
         etat.lettres_restantes = p.restantes;
-        ASSERT_FALSE(enregistrer_partie(*d.base, etat).has_value());
+        ASSERT_FALSE(enregistrer_partie(d.base, etat).has_value());
     }
     std::mt19937 gen(7);
     std::uniform_int_distribution<int> delai_us(0, 30000);
@@ -72,8 +72,8 @@ TEST(Coupure, TueEnPleinEnregistrementLaisseUnePartieEntiere) {
                                          << WEXITSTATUS(statut);
 
         etat_partie etat;
-        const demarrage d = demarrer_programme(dossier.dossier(), etat);
-        ASSERT_NE(d.base, nullptr) << "coup " << coup;
+        const auto demarre = demarrer_programme(dossier.dossier(), etat);
+        ASSERT_TRUE(std::holds_alternative<demarrage>(demarre)) << "coup " << coup;
         const int n = etat.ref == partie_numero(0).ref ? 0 : 1;
         const partie p = partie_numero(n);
         ASSERT_EQ(etat.ref, p.ref) << "coup " << coup;

@@ -5,8 +5,8 @@
 #include <functional>
 #include <map>
 
-#include "base_temporaire.h"
-#include "store/demarrer_programme.h"
+#include "tests/outils/dossier_programme.h"
+#include "demarrage_essai.h"
 #include "store/ecrire_apparence.h"
 
 namespace vorel {
@@ -26,22 +26,22 @@ const cas_ecriture ecritures[] = {
     {"fond_propal", [](base_partie& b) { return ecrire_couleur(b, zone_texte::propal, genre_couleur::fond, 0); },
      {{"fond_propal", "0"}},
      [](const apparence& a) { EXPECT_EQ(a[zone_texte::propal].fond, 0u); }},
-    {"police_soluce", [](base_partie& b) { return ecrire_couleur(b, zone_texte::soluce, genre_couleur::police, 0x00FF0000); },
+    {"police_soluce", [](base_partie& b) { return ecrire_couleur(b, zone_texte::soluce, genre_couleur::ecriture, 0x00FF0000); },
      {{"police_soluce", "16711680"}},
-     [](const apparence& a) { EXPECT_EQ(a[zone_texte::soluce].police, 0x00FF0000u); }},
+     [](const apparence& a) { EXPECT_EQ(a[zone_texte::soluce].ecriture, 0x00FF0000u); }},
     // The top byte set: stored as a signed 32-bit number and read back whole.
-    {"police_lettres_octet_haut", [](base_partie& b) { return ecrire_couleur(b, zone_texte::lettres, genre_couleur::police, 0xFF000001); },
+    {"police_lettres_octet_haut", [](base_partie& b) { return ecrire_couleur(b, zone_texte::lettres, genre_couleur::ecriture, 0xFF000001); },
      {{"police_lettres", "-16777215"}},
-     [](const apparence& a) { EXPECT_EQ(a[zone_texte::lettres].police, 0xFF000001u); }},
+     [](const apparence& a) { EXPECT_EQ(a[zone_texte::lettres].ecriture, 0xFF000001u); }},
     {"police_de_ref", [](base_partie& b) { return ecrire_police(b, zone_texte::ref, {U"Liberation Mono", 10, true, true}); },
      {{"font_name_ref", "Liberation Mono"}, {"font_size_ref", "10.0"}, {"font_bold_ref", "1"}, {"font_italic_ref", "1"}},
      [](const apparence& a) {
-         EXPECT_EQ(a[zone_texte::ref], (reglages_zone{0x00C0FFFF, 0, U"Liberation Mono", 10.0f, true, true}));
+         EXPECT_EQ(a[zone_texte::ref], (reglages_zone{0x00C0FFFF, 0, {U"Liberation Mono", 10.0f, true, true}}));
      }},
     {"police_de_propal", [](base_partie& b) { return ecrire_police(b, zone_texte::propal, {U"DéjàVu Sans", 12, false, true}); },
      {{"font_name_propal", "DéjàVu Sans"}, {"font_size_propal", "12.0"}, {"font_italic_propal", "1"}},
      [](const apparence& a) {
-         EXPECT_EQ(a[zone_texte::propal], (reglages_zone{0x00FFFFFF, 0, U"DéjàVu Sans", 12.0f, false, true}));
+         EXPECT_EQ(a[zone_texte::propal], (reglages_zone{0x00FFFFFF, 0, {U"DéjàVu Sans", 12.0f, false, true}}));
      }},
 };
 
@@ -67,15 +67,14 @@ TEST_P(EcritureReglage, EcritSesChampsSeulsEtSeRelit) {
     essai::executer_sql(f, "UPDATE \"données\" SET base = 'X'; INSERT INTO couleurs (fond_ref) VALUES (7)");
     {
         etat_partie etat;
-        demarrage d = demarrer_programme(dossier.dossier(), etat);
-        ASSERT_NE(d.base, nullptr);
+        demarrage d = essai::demarrer(dossier.dossier(), etat);
         auto attendus = champs_couleurs(f);
         for (const auto& [champ, valeur] : c.champs_attendus) attendus[champ] = valeur;
         const std::string ailleurs = essai::contenu_hors_premieres_lignes(f);
         const std::string partie = essai::valeur_sql(f, "SELECT base || result || propal || lettres FROM \"données\"") +
                                    essai::valeur_sql(f, "SELECT nb_lettres FROM compteurs");
 
-        EXPECT_FALSE(c.ecrire(*d.base).has_value());
+        EXPECT_FALSE(c.ecrire(d.base).has_value());
 
         EXPECT_EQ(champs_couleurs(f), attendus);
         EXPECT_EQ(essai::contenu_hors_premieres_lignes(f), ailleurs);
@@ -84,7 +83,7 @@ TEST_P(EcritureReglage, EcritSesChampsSeulsEtSeRelit) {
                   partie);
     }
     etat_partie etat;
-    const demarrage d = demarrer_programme(dossier.dossier(), etat);
+    const demarrage d = essai::demarrer(dossier.dossier(), etat);
     c.verifier_relu(d.apparence);
 }
 

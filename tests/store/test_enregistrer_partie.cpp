@@ -1,9 +1,9 @@
 // The save: what reaches the file, byte for byte, and what it refuses.
 #include <gtest/gtest.h>
 
-#include "base_temporaire.h"
-#include "core/messages.h"
-#include "store/demarrer_programme.h"
+#include "tests/outils/dossier_programme.h"
+#include "core/catalogue.h"
+#include "demarrage_essai.h"
 #include "store/enregistrer_partie.h"
 
 namespace vorel {
@@ -42,14 +42,13 @@ TEST_P(TexteDifficile, FaitLAllerRetourOctetPourOctet) {
     essai::dossier_programme dossier;
     {
         etat_partie etat;
-        demarrage d = demarrer_programme(dossier.dossier(), etat);
-        ASSERT_NE(d.base, nullptr);
+        demarrage d = essai::demarrer(dossier.dossier(), etat);
         etat.ref = c.t;
         etat.soluce = c.t + U"s";
         etat.propal = c.t + U"p";
         etat.lettres = c.t + U"l";
         etat.lettres_restantes = 600;
-        ASSERT_FALSE(enregistrer_partie(*d.base, etat).has_value());
+        ASSERT_FALSE(enregistrer_partie(d.base, etat).has_value());
     }
     const auto champ = [&](const char* nom) {
         return essai::valeur_sql(dossier.fichier(), std::string("SELECT CAST(") + nom +
@@ -61,7 +60,7 @@ TEST_P(TexteDifficile, FaitLAllerRetourOctetPourOctet) {
     EXPECT_EQ(champ("lettres"), c.utf8 + "l");
 
     etat_partie relue;
-    const demarrage d = demarrer_programme(dossier.dossier(), relue);
+    const demarrage d = essai::demarrer(dossier.dossier(), relue);
     EXPECT_EQ(relue.ref, c.t);
     EXPECT_EQ(relue.soluce, c.t + U"s");
     EXPECT_EQ(relue.propal, c.t + U"p");
@@ -77,13 +76,12 @@ class SansReference : public testing::TestWithParam<bool> {};
 TEST_P(SansReference, RefuseEtNeTouchePasAuFichierNiALaMarque) {
     essai::dossier_programme dossier;
     etat_partie etat;
-    demarrage d = demarrer_programme(dossier.dossier(), etat);
-    ASSERT_NE(d.base, nullptr);
+    demarrage d = essai::demarrer(dossier.dossier(), etat);
     const std::string avant = essai::octets_fichier(dossier.fichier());
     etat.ref.clear();
     etat.soluce = U"***";
     etat.marque_enregistre = GetParam();
-    EXPECT_EQ(enregistrer_partie(*d.base, etat), message_reference_absente);
+    EXPECT_EQ(enregistrer_partie(d.base, etat), message_reference_absente);
     EXPECT_EQ(etat.marque_enregistre, GetParam());
     EXPECT_EQ(essai::octets_fichier(dossier.fichier()), avant);
 }
@@ -93,13 +91,12 @@ INSTANTIATE_TEST_SUITE_P(Marque, SansReference, testing::Bool());
 TEST(Enregistrer, DeuxFoisReecritLaMemeLigneEtLeCompteEstUnEntier) {
     essai::dossier_programme dossier;
     etat_partie etat;
-    demarrage d = demarrer_programme(dossier.dossier(), etat);
-    ASSERT_NE(d.base, nullptr);
+    demarrage d = essai::demarrer(dossier.dossier(), etat);
     etat.ref = U"Vide";  // a placeholder shown at start-up is saved as shown
     etat.lettres_restantes = 17;
-    ASSERT_FALSE(enregistrer_partie(*d.base, etat).has_value());
+    ASSERT_FALSE(enregistrer_partie(d.base, etat).has_value());
     etat.lettres_restantes = 0;
-    ASSERT_FALSE(enregistrer_partie(*d.base, etat).has_value());
+    ASSERT_FALSE(enregistrer_partie(d.base, etat).has_value());
     EXPECT_TRUE(etat.marque_enregistre);
     const auto f = dossier.fichier();
     EXPECT_EQ(essai::valeur_sql(f, "SELECT count(*) FROM \"données\""), "1");

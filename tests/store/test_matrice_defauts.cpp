@@ -1,18 +1,17 @@
 // Damaged, incomplete, locked and read-only store files, each started as the
 // program starts, then saved to and given a setting.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <functional>
 #include <random>
 
-#include "base_temporaire.h"
+#include "tests/outils/dossier_programme.h"
 #include "reglages_nommes.h"
 #include "store/demarrer_programme.h"
 #include "store/ecrire_apparence.h"
 #include "store/enregistrer_partie.h"
-#include "store/texte_utf8.h"
+#include "store/base_sqlite.h"
 
 namespace vorel {
 namespace {
@@ -34,14 +33,17 @@ struct essai_impossible : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Each row names only what it expects to differ from a sound file: a start-up
+// error, or what is shown, which settings are missing and what each write says.
 struct cas_fichier {
-    const char* nom;
-    std::function<void(const fs::path&)> preparer;  // on the file holding partie_sauvee
-    texte erreur_demarrage;                          // part of the message; empty: it starts
-    partie_montree montree;
-    std::vector<std::string> reglages_absents;
-    texte erreur_partie;   // part of the save's message; empty: saved
-    texte erreur_reglage;  // part of the settings' message; empty: written
+    const char* nom = "";
+    std::function<void(const fs::path&)> preparer{};  // on the file holding partie_sauvee
+    texte erreur_demarrage{};                          // part of the message; empty: it starts
+    partie_montree montree = partie_sauvee;
+    std::vector<std::string> reglages_absents{};
+    texte erreur_partie{};   // part of the save's message; empty: saved
+    texte erreur_couleur{};  // part of each setting's message; empty: written
+    texte erreur_police{};
     bool verrou_pendant_ecritures = false;
 };
 
@@ -56,68 +58,96 @@ std::string octets_au_hasard() {
     return o;
 }
 
+void rendre_immuable(const fs::path& chemin) {
+    if (!essai::rendre_immuable(chemin, true)) {
+        throw essai_impossible("le système de fichiers refuse l'attribut immuable");
+    }
+}
+
 const cas_fichier cas[] = {
-    {"aucun_fichier", [](const fs::path& f) { fs::remove(f); },
-     U"est introuvable ou ne peut pas être ouvert", {}, {}, {}, {}},
-    {"zero_octet", [](const fs::path& f) { ecrire_octets(f, ""); },
-     U"la table « données » est absente", {}, {}, {}, {}},
-    {"octets_au_hasard", [](const fs::path& f) { ecrire_octets(f, octets_au_hasard()); },
-     U"n'est pas une base de données", {}, {}, {}, {}},
+    {.nom = "aucun_fichier",
+     .preparer = [](const fs::path& f) { fs::remove(f); },
+     .erreur_demarrage = U"est introuvable ou ne peut pas être ouvert"},
+    {.nom = "zero_octet",
+     .preparer = [](const fs::path& f) { ecrire_octets(f, ""); },
+     .erreur_demarrage = U"la table « données » est absente"},
+    {.nom = "octets_au_hasard",
+     .preparer = [](const fs::path& f) { ecrire_octets(f, octets_au_hasard()); },
+     .erreur_demarrage = U"n'est pas une base de données"},
     // SQLite sees at the first read that the file is shorter than its header says.
-    {"base_tronquee", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); },
-     U"est endommagé", {}, {}, {}, {}},
-    {"table_donnees_absente", [](const fs::path& f) { executer_sql(f, "DROP TABLE \"données\""); },
-     U"la table « données » est absente", {}, {}, {}, {}},
-    {"table_compteurs_absente", [](const fs::path& f) { executer_sql(f, "DROP TABLE compteurs"); },
-     U"la table « compteurs » est absente", {}, {}, {}, {}},
-    {"table_couleurs_absente", [](const fs::path& f) { executer_sql(f, "DROP TABLE couleurs"); },
-     U"la table « couleurs » est absente", {}, {}, {}, {}},
+    {.nom = "base_tronquee",
+     .preparer = [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); },
+     .erreur_demarrage = U"est endommagé"},
+    {.nom = "table_donnees_absente",
+     .preparer = [](const fs::path& f) { executer_sql(f, "DROP TABLE \"données\""); },
+     .erreur_demarrage = U"la table « données » est absente"},
+    {.nom = "table_compteurs_absente",
+     .preparer = [](const fs::path& f) { executer_sql(f, "DROP TABLE compteurs"); },
+     .erreur_demarrage = U"la table « compteurs » est absente"},
+    {.nom = "table_couleurs_absente",
+     .preparer = [](const fs::path& f) { executer_sql(f, "DROP TABLE couleurs"); },
+     .erreur_demarrage = U"la table « couleurs » est absente"},
     // The count is in "compteurs", which has its row: the save must still change neither.
-    {"donnees_sans_ligne", [](const fs::path& f) { executer_sql(f, "DELETE FROM \"données\""); },
-     {}, partie_vide, {}, U"la table « données »", {}},
+    {.nom = "donnees_sans_ligne",
+     .preparer = [](const fs::path& f) { executer_sql(f, "DELETE FROM \"données\""); },
+     .montree = partie_vide,
+     .erreur_partie = U"la table « données » du fichier"},
     // The texts could be written, the count not: the texts must not be either.
-    {"compteurs_sans_ligne", [](const fs::path& f) { executer_sql(f, "DELETE FROM compteurs"); },
-     {}, {partie_sauvee.ref, partie_sauvee.soluce, partie_sauvee.propal, partie_sauvee.lettres, 0},
-     {}, U"la table « compteurs »", {}},
-    {"deux_lignes",
-     [](const fs::path& f) {
-         executer_sql(f,
-                      "INSERT INTO \"données\" VALUES ('AUTRE', 'AUTRE', 'AUTRE', 'AUTRE');"
-                      "INSERT INTO compteurs VALUES (99);"
-                      "INSERT INTO couleurs (fond_ref) VALUES (255);");
-     },
-     {}, partie_sauvee, {}, {}, {}},
-    {"champ_null",
-     [](const fs::path& f) {
-         executer_sql(f, "UPDATE \"données\" SET base = NULL; UPDATE compteurs SET nb_lettres = NULL;"
-                         "UPDATE couleurs SET font_size_ref = NULL");
-     },
-     {}, {U"Vide", partie_sauvee.soluce, partie_sauvee.propal, partie_sauvee.lettres, 0},
-     {"font_size_ref"}, {}, {}},
-    {"champ_absent",
-     [](const fs::path& f) {
-         executer_sql(f, "ALTER TABLE \"données\" DROP COLUMN propal;"
-                         "ALTER TABLE couleurs DROP COLUMN fond_ref;"
-                         "ALTER TABLE couleurs DROP COLUMN font_name_ref");
-     },
-     {}, {partie_sauvee.ref, partie_sauvee.soluce, U"Vide", partie_sauvee.lettres, 6},
-     {"fond_ref", "font_name_ref"},
-     U"il manque un champ dans la table « données »",
-     U"il manque un champ dans la table « couleurs »"},
-    {"texte_dans_couleur_et_taille",
-     [](const fs::path& f) {
-         executer_sql(f, "UPDATE couleurs SET fond_ref = 'jaune', font_size_lettres = 'grand'");
-     },
-     {}, partie_sauvee, {"fond_ref", "font_size_lettres"}, {}, {}},
-    {"verrou_d_une_autre_copie", [](const fs::path&) {}, {}, partie_sauvee, {},
-     U"est verrouillé par un autre programme", U"est verrouillé par un autre programme", true},
-    {"lecture_seule",
-     [](const fs::path& f) {
-         if (!essai::rendre_immuable(f, true)) {
-             throw essai_impossible("le système de fichiers refuse l'attribut immuable");
-         }
-     },
-     {}, partie_sauvee, {}, U"est en lecture seule", U"est en lecture seule"},
+    {.nom = "compteurs_sans_ligne",
+     .preparer = [](const fs::path& f) { executer_sql(f, "DELETE FROM compteurs"); },
+     .montree = {partie_sauvee.ref, partie_sauvee.soluce, partie_sauvee.propal, partie_sauvee.lettres, 0},
+     .erreur_partie = U"la table « compteurs » du fichier"},
+    {.nom = "deux_lignes",
+     .preparer =
+         [](const fs::path& f) {
+             executer_sql(f,
+                          "INSERT INTO \"données\" VALUES ('AUTRE', 'AUTRE', 'AUTRE', 'AUTRE');"
+                          "INSERT INTO compteurs VALUES (99);"
+                          "INSERT INTO couleurs (fond_ref) VALUES (255);");
+         }},
+    {.nom = "champ_null",
+     .preparer =
+         [](const fs::path& f) {
+             executer_sql(f, "UPDATE \"données\" SET base = NULL; UPDATE compteurs SET nb_lettres = NULL;"
+                             "UPDATE couleurs SET font_size_ref = NULL");
+         },
+     .montree = {U"Vide", partie_sauvee.soluce, partie_sauvee.propal, partie_sauvee.lettres, 0},
+     .reglages_absents = {"font_size_ref"}},
+    {.nom = "champ_absent",
+     .preparer =
+         [](const fs::path& f) {
+             executer_sql(f, "ALTER TABLE \"données\" DROP COLUMN propal;"
+                             "ALTER TABLE couleurs DROP COLUMN fond_ref;"
+                             "ALTER TABLE couleurs DROP COLUMN font_name_ref");
+         },
+     .montree = {partie_sauvee.ref, partie_sauvee.soluce, U"Vide", partie_sauvee.lettres, 6},
+     .reglages_absents = {"fond_ref", "font_name_ref"},
+     .erreur_partie = U"il manque le champ « propal » dans la table « données »",
+     .erreur_couleur = U"il manque le champ « fond_ref » dans la table « couleurs »",
+     .erreur_police = U"il manque le champ « font_name_ref » dans la table « couleurs »"},
+    {.nom = "texte_dans_couleur_et_taille",
+     .preparer =
+         [](const fs::path& f) {
+             executer_sql(f, "UPDATE couleurs SET fond_ref = 'jaune', font_size_lettres = 'grand'");
+         },
+     .reglages_absents = {"fond_ref", "font_size_lettres"}},
+    {.nom = "verrou_d_une_autre_copie",
+     .preparer = [](const fs::path&) {},
+     .erreur_partie = U"est verrouillé par un autre programme",
+     .erreur_couleur = U"est verrouillé par un autre programme",
+     .erreur_police = U"est verrouillé par un autre programme",
+     .verrou_pendant_ecritures = true},
+    {.nom = "lecture_seule",
+     .preparer = [](const fs::path& f) { rendre_immuable(f); },
+     .erreur_partie = U"est en lecture seule : il ne peut pas être écrit",
+     .erreur_couleur = U"est en lecture seule : il ne peut pas être écrit",
+     .erreur_police = U"est en lecture seule : il ne peut pas être écrit"},
+    // The journal cannot be made beside the file: the folder is named.
+    {.nom = "dossier_en_lecture_seule",
+     .preparer = [](const fs::path& f) { rendre_immuable(f.parent_path()); },
+     .erreur_partie = U"ne peut pas être écrit, le fichier",
+     .erreur_couleur = U"ne peut pas être écrit, le fichier",
+     .erreur_police = U"ne peut pas être écrit, le fichier"},
 };
 
 void PrintTo(const cas_fichier& c, std::ostream* os) { *os << c.nom; }
@@ -134,21 +164,6 @@ void attendre_contient(const std::optional<message>& m, const texte& debut, cons
               texte::npos);
     EXPECT_EQ(m->texte_message.back(), U'.');
 }
-
-// Another copy of the program in the middle of its own write.
-struct verrou_exclusif {
-    sqlite3* db = nullptr;
-    explicit verrou_exclusif(const fs::path& f) {
-        sqlite3_open_v2(f.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            throw std::runtime_error("BEGIN EXCLUSIVE");
-        }
-    }
-    ~verrou_exclusif() {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(db);
-    }
-};
 
 TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
     const cas_fichier& c = GetParam();
@@ -168,11 +183,11 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
     etat.ref = U"AVANT";
     etat.lettres_trouvees = 4;
     etat.erreur_mots = true;
-    demarrage d = demarrer_programme(dossier.dossier(), etat);
+    auto demarre = demarrer_programme(dossier.dossier(), etat);
 
     if (!c.erreur_demarrage.empty()) {
-        EXPECT_EQ(d.base, nullptr);
-        attendre_contient(d.erreur, U"Le programme ne peut pas démarrer : ", c.erreur_demarrage, f);
+        ASSERT_TRUE(std::holds_alternative<message>(demarre));
+        attendre_contient(std::get<message>(demarre), U"Le programme ne peut pas démarrer : ", c.erreur_demarrage, f);
         EXPECT_EQ(etat.ref, U"AVANT");
         EXPECT_EQ(etat.lettres_trouvees, 4);
         EXPECT_TRUE(etat.erreur_mots);
@@ -180,8 +195,8 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
         EXPECT_EQ(essai::octets_fichier(f), octets_avant);
         return;
     }
-    ASSERT_NE(d.base, nullptr);
-    EXPECT_FALSE(d.erreur.has_value());
+    ASSERT_TRUE(std::holds_alternative<demarrage>(demarre)) << en_utf8(std::get<message>(demarre).texte_message);
+    demarrage& d = std::get<demarrage>(demarre);
     EXPECT_EQ(etat.ref, c.montree.ref);
     EXPECT_EQ(etat.soluce, c.montree.soluce);
     EXPECT_EQ(etat.propal, c.montree.propal);
@@ -202,7 +217,7 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
     const auto ecrire = [&](const std::function<bool()>& ecritures) {
         const std::string avant = essai::contenu_base(f);
         {
-            std::optional<verrou_exclusif> verrou;
+            std::optional<essai::verrou_exclusif> verrou;
             if (c.verrou_pendant_ecritures) verrou.emplace(f);
             if (!ecritures()) return;
         }
@@ -211,12 +226,12 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
     const std::string autres_lignes_avant = essai::contenu_hors_premieres_lignes(f);
     std::optional<message> partie, couleur, police;
     ecrire([&] {
-        partie = enregistrer_partie(*d.base, etat);
+        partie = enregistrer_partie(d.base, etat);
         return partie.has_value();
     });
     ecrire([&] {
-        couleur = ecrire_couleur(*d.base, zone_texte::ref, genre_couleur::fond, 0x00123456);
-        police = ecrire_police(*d.base, zone_texte::ref, {U"Liberation Mono", 11, true, false});
+        couleur = ecrire_couleur(d.base, zone_texte::ref, genre_couleur::fond, 0x00123456);
+        police = ecrire_police(d.base, zone_texte::ref, {U"Liberation Mono", 11, true, false});
         return couleur.has_value() && police.has_value();
     });
 
@@ -231,7 +246,8 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
         attendre_contient(partie, U"La partie n'a pas été enregistrée : ", c.erreur_partie, f);
         EXPECT_FALSE(etat.marque_enregistre);
     }
-    if (c.erreur_reglage.empty()) {
+    if (c.erreur_couleur.empty()) {
+        EXPECT_TRUE(c.erreur_police.empty());
         EXPECT_FALSE(couleur.has_value());
         EXPECT_FALSE(police.has_value());
         EXPECT_EQ(essai::valeur_sql(f, "SELECT fond_ref FROM couleurs ORDER BY rowid LIMIT 1"),
@@ -240,8 +256,8 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
                                        " font_italic_ref FROM couleurs ORDER BY rowid LIMIT 1"),
                   "Liberation Mono11.010");
     } else {
-        attendre_contient(couleur, U"Le réglage n'a pas été enregistré : ", c.erreur_reglage, f);
-        attendre_contient(police, U"Le réglage n'a pas été enregistré : ", c.erreur_reglage, f);
+        attendre_contient(couleur, U"Le réglage n'a pas été enregistré : ", c.erreur_couleur, f);
+        attendre_contient(police, U"Le réglage n'a pas été enregistré : ", c.erreur_police, f);
     }
     EXPECT_EQ(essai::contenu_hors_premieres_lignes(f), autres_lignes_avant);
 }

@@ -1,9 +1,9 @@
 // What the start-up restore shows for each saved value, read or not.
 #include <gtest/gtest.h>
 
-#include "base_temporaire.h"
+#include "tests/outils/dossier_programme.h"
 #include "reglages_nommes.h"
-#include "store/demarrer_programme.h"
+#include "demarrage_essai.h"
 
 namespace vorel {
 namespace {
@@ -38,8 +38,7 @@ TEST_P(RestaurationTextes, VidePourChaqueTexteIlisibleOuNull) {
     essai::dossier_programme dossier;
     executer_sql(dossier.fichier(), c.sql);
     etat_partie etat;
-    const demarrage d = demarrer_programme(dossier.dossier(), etat);
-    ASSERT_NE(d.base, nullptr);
+    const demarrage d = essai::demarrer(dossier.dossier(), etat);
     EXPECT_EQ(etat.ref, c.ref);
     EXPECT_EQ(etat.soluce, c.soluce);
     EXPECT_EQ(etat.propal, c.propal);
@@ -79,8 +78,7 @@ TEST_P(RestaurationCompte, RestantesEtTrouveesEtInstantane) {
     etat.lettres_trouvees = 12;
     etat.erreur_mots = true;
     etat.marque_enregistre = true;
-    const demarrage d = demarrer_programme(dossier.dossier(), etat);
-    ASSERT_NE(d.base, nullptr);
+    const demarrage d = essai::demarrer(dossier.dossier(), etat);
     EXPECT_EQ(etat.lettres_restantes, c.attendu);
     EXPECT_EQ(etat.lettres_trouvees, 0);  // never stored
     EXPECT_EQ(etat.instantane, (instantane{U"*A", U"B ", 0, c.attendu}));
@@ -103,10 +101,10 @@ const char* const sql_reglages_distincts =
 
 apparence reglages_distincts() {
     apparence a;
-    a[zone_texte::ref] = {1, 5, U"A", 9.0f, true, false};
-    a[zone_texte::soluce] = {2, 6, U"B", 10.5f, false, true};
-    a[zone_texte::propal] = {3, 7, U"Dé", 12.75f, false, false};
-    a[zone_texte::lettres] = {4, 0xFF000000u, U"C", 11.0f, true, true};
+    a[zone_texte::ref] = {1, 5, {U"A", 9.0f, true, false}};
+    a[zone_texte::soluce] = {2, 6, {U"B", 10.5f, false, true}};
+    a[zone_texte::propal] = {3, 7, {U"Dé", 12.75f, false, false}};
+    a[zone_texte::lettres] = {4, 0xFF000000u, {U"C", 11.0f, true, true}};
     return a;
 }
 
@@ -114,15 +112,15 @@ TEST(RestaurationReglages, ChaqueChampLuDansSonReglage) {
     essai::dossier_programme dossier;
     executer_sql(dossier.fichier(), sql_reglages_distincts);
     etat_partie etat;
-    const demarrage d = demarrer_programme(dossier.dossier(), etat);
+    const demarrage d = essai::demarrer(dossier.dossier(), etat);
     EXPECT_EQ(d.apparence.zones, reglages_distincts().zones);
 }
 
 TEST(RestaurationReglages, BaseLivreeDonneLesValeursDessinees) {
     essai::dossier_programme dossier;
     etat_partie etat;
-    const demarrage d = demarrer_programme(dossier.dossier(), etat);
-    const reglages_zone police{std::nullopt, 0, U"Courier New", 14.25f, false, false};
+    const demarrage d = essai::demarrer(dossier.dossier(), etat);
+    const reglages_zone police{std::nullopt, 0, {U"Courier New", 14.25f, false, false}};
     auto zone = [&](couleur_colorref fond) {
         reglages_zone r = police;
         r.fond = fond;
@@ -167,8 +165,7 @@ TEST_P(RestaurationReglageEnEchec, GardeLaValeurDessineeDeCeReglageSeul) {
     executer_sql(dossier.fichier(), std::string(sql_reglages_distincts) + "; UPDATE couleurs SET " +
                                         c.champ + " = " + c.valeur);
     etat_partie etat;
-    const demarrage d = demarrer_programme(dossier.dossier(), etat);
-    ASSERT_NE(d.base, nullptr);
+    const demarrage d = essai::demarrer(dossier.dossier(), etat);
     EXPECT_EQ(essai::reglages_absents(d.apparence), std::vector<std::string>{c.champ});
     apparence attendue = reglages_distincts();
     essai::vider_reglage(attendue, c.champ);

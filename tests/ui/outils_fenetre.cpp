@@ -14,15 +14,6 @@
 
 namespace vorel::essai {
 
-dossier_programme::dossier_programme() {
-    if (!QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), base())) qFatal("cannot copy the shipped base");
-    QFile::setPermissions(base(), QFile::ReadOwner | QFile::WriteOwner);
-}
-
-std::filesystem::path dossier_programme::chemin() const { return dossier_.path().toStdU32String(); }
-
-QString dossier_programme::base() const { return dossier_.filePath(QStringLiteral("vorel.mdb")); }
-
 std::optional<QColor> selecteur_essai::choisir_couleur(QWidget*, const QColor& depart) {
     departs_couleur.push_back(depart);
     if (couleurs.empty()) qFatal("unexpected colour picker");
@@ -42,7 +33,7 @@ std::optional<QFont> selecteur_essai::choisir_police(QWidget*, const QFont& depa
 fenetre_essai::fenetre_essai(const dossier_programme& dossier) {
     auto s = std::make_unique<selecteur_essai>();
     selecteur = s.get();
-    fenetre = std::make_unique<fenetre_principale>(dossier.chemin(), [this] { ++fins; }, std::move(s));
+    fenetre = std::make_unique<fenetre_principale>(dossier.dossier(), [this] { ++fins; }, std::move(s));
     if (fenetre->erreur_demarrage()) qFatal("start-up failed");
     fenetre->show();
     fenetre->activateWindow();

@@ -9,24 +9,13 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextCharFormat>
 
+#include "tests/outils/dossier_programme.h"
 #include "ui/fenetre_principale.h"
 #include "ui/selecteur_apparence.h"
 
 namespace vorel::essai {
-
-// A temporary program folder holding a fresh copy of the shipped vorel.mdb.
-class dossier_programme {
-public:
-    dossier_programme();
-    std::filesystem::path chemin() const;
-    QString base() const;
-
-private:
-    QTemporaryDir dossier_;
-};
 
 // Pickers that answer from a queue (nothing = cancel) and record where
 // they started from.

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <sqlite3.h>
 
 #include "outils_fenetre.h"
 #include "ui/polices.h"
@@ -26,17 +25,8 @@ void commencer(const fenetre_essai& f) {
 }
 
 QString champ_hex(const dossier_programme& dossier, const char* champ) {
-    sqlite3* db = nullptr;
-    sqlite3_open(dossier.base().toUtf8().constData(), &db);
-    sqlite3_stmt* requete = nullptr;
-    const QByteArray sql = QByteArray("SELECT hex(\"") + champ + "\") FROM \"données\"";
-    QString valeur;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &requete, nullptr) == SQLITE_OK &&
-        sqlite3_step(requete) == SQLITE_ROW)
-        valeur = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(requete, 0)));
-    sqlite3_finalize(requete);
-    sqlite3_close(db);
-    return valeur;
+    return QString::fromStdString(
+        valeur_sql(dossier.fichier(), std::string("SELECT hex(\"") + champ + "\") FROM \"données\""));
 }
 
 }  // namespace

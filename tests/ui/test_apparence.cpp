@@ -181,7 +181,7 @@ private slots:
         dossier_programme dossier;
         QColor avant;
         {
-            auto f = std::make_unique<vorel::fenetre_principale>(dossier.chemin(), [] {},
+            auto f = std::make_unique<vorel::fenetre_principale>(dossier.dossier(), [] {},
                                                                  vorel::selecteur_dialogues_qt());
             f->show();
             QVERIFY(QTest::qWaitForWindowActive(f.get()));

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include <sqlite3.h>
 
 #include "outils_fenetre.h"
 #include "ui/polices.h"
@@ -28,19 +27,10 @@ QString lu_par_lecteur(QWidget* w, QAccessible::Text genre) {
 }
 
 QStringList reglages_police(const dossier_programme& dossier) {
-    sqlite3* db = nullptr;
-    sqlite3_open(dossier.base().toUtf8().constData(), &db);
-    sqlite3_stmt* requete = nullptr;
     QStringList valeurs;
-    sqlite3_prepare_v2(db,
-                       "SELECT \"font_name_ref\", \"font_size_ref\", \"font_bold_ref\", \"font_italic_ref\" "
-                       "FROM \"couleurs\"",
-                       -1, &requete, nullptr);
-    if (sqlite3_step(requete) == SQLITE_ROW)
-        for (int i = 0; i < 4; ++i)
-            valeurs << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(requete, i)));
-    sqlite3_finalize(requete);
-    sqlite3_close(db);
+    for (const char* champ : {"font_name_ref", "font_size_ref", "font_bold_ref", "font_italic_ref"})
+        valeurs << QString::fromStdString(
+            valeur_sql(dossier.fichier(), std::string("SELECT \"") + champ + "\" FROM \"couleurs\""));
     return valeurs;
 }
 
@@ -211,7 +201,7 @@ private slots:
     void selecteur_police_sans_changement() {
         dossier_programme dossier;
         const QStringList stockes = reglages_police(dossier);
-        auto f = std::make_unique<vorel::fenetre_principale>(dossier.chemin(), [] {}, vorel::selecteur_dialogues_qt());
+        auto f = std::make_unique<vorel::fenetre_principale>(dossier.dossier(), [] {}, vorel::selecteur_dialogues_qt());
         f->show();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
         QWidget* ref = f->findChild<QWidget*>(QStringLiteral("ref"));

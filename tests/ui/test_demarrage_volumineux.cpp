@@ -1,7 +1,6 @@
 // The real program started on its own X server with a store that holds one
 // huge field, written there by other means: its window must still come within
 // a second, as a stored text too long for the game counts as unreadable.
-#include <sqlite3.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,7 +8,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <string>
+
+#include "tests/outils/dossier_programme.h"
 
 namespace {
 
@@ -56,16 +58,13 @@ private:
 
 // One field of the copy's first row set to `valeur`, as a bound text.
 bool ecrire_champ(const QString& fichier, const char* table, const char* champ, const std::string& valeur) {
-    sqlite3* db = nullptr;
-    bool ecrit = sqlite3_open_v2(fichier.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-    const std::string sql = std::string("UPDATE \"") + table + "\" SET \"" + champ + "\" = ?1";
-    sqlite3_stmt* s = nullptr;
-    ecrit = ecrit && sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
-            sqlite3_bind_text64(s, 1, valeur.data(), valeur.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK &&
-            sqlite3_step(s) == SQLITE_DONE;
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return ecrit;
+    try {
+        vorel::essai::ecrire_texte_sql(fichier.toStdString(), table, champ, valeur);
+        return true;
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+        return false;
+    }
 }
 
 std::string repeter(const std::string& motif, std::size_t octets) {

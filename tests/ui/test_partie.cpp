@@ -5,7 +5,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <sqlite3.h>
 
 #include "outils_fenetre.h"
 #include "ui/polices.h"
@@ -192,11 +191,7 @@ private slots:
     void base_qui_refuse() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
-        sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(dossier.base().toUtf8().constData(), &db), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(db, "DELETE FROM \"couleurs\"; DELETE FROM \"données\";", nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        sqlite3_close(db);
+        executer_sql(dossier.fichier(), "DELETE FROM \"couleurs\"; DELETE FROM \"données\";");
 
         f.selecteur->couleurs = {QColor(Qt::blue)};
         std::optional<boite_lue> lue = repondre_boite([&] { f.entree("mnu_fond_ref")->trigger(); }, QMessageBox::Ok);

@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
+#include "tests/outils/dossier_programme.h"
+
 
 namespace {
 
@@ -197,16 +198,10 @@ private slots:
 
         x.cliquer(fenetre, 184 + 52, 616 + 12);  // Enregistrer
         QTest::qWait(300);
-        sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(base.toUtf8().constData(), &db), SQLITE_OK);
-        sqlite3_stmt* requete = nullptr;
-        QCOMPARE(sqlite3_prepare_v2(db, "SELECT \"base\", \"propal\" FROM \"données\"", -1, &requete, nullptr),
-                 SQLITE_OK);
-        QCOMPARE(sqlite3_step(requete), SQLITE_ROW);
-        const QString ref = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(requete, 0)));
-        const QString proposition = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(requete, 1)));
-        sqlite3_finalize(requete);
-        sqlite3_close(db);
+        const std::filesystem::path fichier = base.toStdString();
+        const QString ref = QString::fromStdString(vorel::essai::valeur_sql(fichier, "SELECT \"base\" FROM \"données\""));
+        const QString proposition =
+            QString::fromStdString(vorel::essai::valeur_sql(fichier, "SELECT \"propal\" FROM \"données\""));
         QCOMPARE(ref, QStringLiteral("XYZ"));
         QCOMPARE(proposition, QStringLiteral("LE CHAT"));
 

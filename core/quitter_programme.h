@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/etat_partie.h"
-#include "core/message.h"
+#include "etat_partie.h"
+#include "message.h"
 
 namespace vorel {
 

@@ -1,8 +1,8 @@
 // Clearing the page and the three ways out of the quit operation.
 #include <gtest/gtest.h>
 
-#include "store/effacer_page.h"
-#include "store/quitter_programme.h"
+#include "core/effacer_page.h"
+#include "core/quitter_programme.h"
 
 namespace vorel {
 namespace {

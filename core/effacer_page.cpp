@@ -1,13 +1,13 @@
 #include "effacer_page.h"
 
-#include "core/proposition.h"
+#include "proposition.h"
 
 namespace vorel {
 
 void effacer_page(etat_partie& etat) {
     etat.ref.clear();
     etat.soluce.clear();
-    vider_proposition(etat);
+    remplacer_proposition(etat, {});
     etat.lettres.clear();
     etat.lettres_restantes = 0;
 }

@@ -3,10 +3,15 @@
 #include <filesystem>
 #include <string>
 
+struct sqlite3;
+
 namespace vorel::essai {
 
+// Helpers shared by the store, window and benchmark programs.
+
 // A temporary folder holding a fresh copy of the shipped "vorel.mdb", as the
-// folder of the running program; removed with everything in it.
+// folder of the running program; removed with everything in it, even after
+// it or its files were made immutable.
 class dossier_programme {
 public:
     dossier_programme();
@@ -24,6 +29,10 @@ private:
 // Runs SQL on the file through a connection of its own; throws when SQLite refuses.
 void executer_sql(const std::filesystem::path& fichier, const std::string& sql);
 
+// Sets `champ` of every row of `table` to the UTF-8 text `valeur`, bound; throws when SQLite refuses.
+void ecrire_texte_sql(const std::filesystem::path& fichier, const std::string& table, const std::string& champ,
+                      const std::string& valeur);
+
 // The first column of the first row of a query, as text ("NULL" for no value).
 std::string valeur_sql(const std::filesystem::path& fichier, const std::string& sql);
 
@@ -34,6 +43,18 @@ std::string contenu_base(const std::filesystem::path& fichier);
 std::string contenu_hors_premieres_lignes(const std::filesystem::path& fichier);
 
 std::string octets_fichier(const std::filesystem::path& fichier);
+
+// Another copy of the program in the middle of its own write, for as long as it lives.
+class verrou_exclusif {
+public:
+    explicit verrou_exclusif(const std::filesystem::path& fichier);
+    ~verrou_exclusif();
+    verrou_exclusif(const verrou_exclusif&) = delete;
+    verrou_exclusif& operator=(const verrou_exclusif&) = delete;
+
+private:
+    ::sqlite3* db_ = nullptr;
+};
 
 // The immutable attribute, the one way to refuse writes to root; false when it cannot be set.
 bool rendre_immuable(const std::filesystem::path& fichier, bool immuable);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/etat_partie.h"
+#include "etat_partie.h"
 
 namespace vorel {
 

@@ -1,4 +1,4 @@
-#include "base_temporaire.h"
+#include "dossier_programme.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -82,10 +82,12 @@ dossier_programme::dossier_programme() {
     if (mkdtemp(modele.data()) == nullptr) throw std::runtime_error("mkdtemp");
     dossier_ = modele;
     std::filesystem::copy_file(VOREL_BASE_LIVREE, fichier());
+    std::filesystem::permissions(fichier(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 dossier_programme::~dossier_programme() {
     std::error_code ignore;
+    rendre_immuable(dossier_, false);
     for (const auto& entree : std::filesystem::directory_iterator(dossier_, ignore)) {
         rendre_immuable(entree.path(), false);
     }
@@ -100,6 +102,16 @@ void executer_sql(const std::filesystem::path& fichier, const std::string& sql) 
         sqlite3_free(erreur);
         throw std::runtime_error(sql + " : " + texte);
     }
+}
+
+void ecrire_texte_sql(const std::filesystem::path& fichier, const std::string& table, const std::string& champ,
+                      const std::string& valeur) {
+    connexion c(fichier);
+    const std::string sql = "UPDATE \"" + table + "\" SET \"" + champ + "\" = ?1";
+    instruction q(c.db, sql);
+    if (sqlite3_bind_text64(q.s, 1, valeur.data(), valeur.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK ||
+        sqlite3_step(q.s) != SQLITE_DONE)
+        throw std::runtime_error(sql + " : " + sqlite3_errmsg(c.db));
 }
 
 std::string valeur_sql(const std::filesystem::path& fichier, const std::string& sql) {
@@ -120,6 +132,19 @@ std::string contenu_hors_premieres_lignes(const std::filesystem::path& fichier) 
 std::string octets_fichier(const std::filesystem::path& fichier) {
     std::ifstream f(fichier, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+verrou_exclusif::verrou_exclusif(const std::filesystem::path& fichier) {
+    sqlite3_open_v2(fichier.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    if (sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db_);
+        throw std::runtime_error("BEGIN EXCLUSIVE");
+    }
+}
+
+verrou_exclusif::~verrou_exclusif() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
 }
 
 bool rendre_immuable(const std::filesystem::path& fichier, bool immuable) {

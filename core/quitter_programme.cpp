@@ -1,0 +1,13 @@
+#include "quitter_programme.h"
+
+#include "catalogue.h"
+
+namespace vorel {
+
+decision_quitter quitter_programme(const etat_partie& etat) {
+    if (etat.ref.empty()) return {suite_quitter::rester, message_quitter_sans_reference};
+    if (etat.marque_enregistre) return {suite_quitter::fermer_et_quitter, {}};
+    return {suite_quitter::demander, message_quitter_sans_enregistrer};
+}
+
+}  // namespace vorel

@@ -1,0 +1,187 @@
+#include "base_sqlite.h"
+
+#include <sqlite3.h>
+
+#include <QString>
+
+#include "core/catalogue.h"
+
+namespace vorel {
+
+namespace {
+
+texte nom_texte(const std::filesystem::path& chemin) { return depuis_utf8(chemin.string()); }
+
+// What follows `prefixe` in SQLite's message, or nothing when it does not start so.
+std::optional<std::string_view> apres(std::string_view message, std::string_view prefixe) {
+    if (message.substr(0, prefixe.size()) != prefixe) return std::nullopt;
+    return message.substr(prefixe.size());
+}
+
+// SQLite's answer told in French. `en_ecriture`: the file is already open, so
+// a file that cannot be opened now is the journal beside it.
+texte raison(int code, std::string_view message_sqlite, const std::filesystem::path& fichier,
+             std::string_view table, bool en_ecriture) {
+    namespace r = raison_base;
+    const texte f = nom_texte(fichier);
+    if (code == SQLITE_READONLY_DIRECTORY || (en_ecriture && (code & 0xff) == SQLITE_CANTOPEN)) {
+        return r::dossier_non_inscriptible(nom_texte(fichier.parent_path()), f);
+    }
+    switch (code & 0xff) {  // the primary code, unless the extended one was told apart above
+        case SQLITE_CANTOPEN: return r::le_fichier(f, r::introuvable);
+        case SQLITE_NOTADB: return r::le_fichier(f, r::pas_une_base);
+        case SQLITE_CORRUPT: return r::le_fichier(f, r::endommage);
+        case SQLITE_READONLY: return r::le_fichier(f, r::lecture_seule);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return r::le_fichier(f, r::verrouille);
+        case SQLITE_IOERR: return r::le_fichier(f, r::illisible);
+        case SQLITE_FULL: return r::disque_plein(f);
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return r::acces_refuse(f);
+        case SQLITE_NOMEM: return r::memoire;
+        case SQLITE_TOOBIG: return r::trop_long(f);
+        case SQLITE_ERROR:
+            // SQLite has no code of its own for these two: its message names them.
+            if (const auto nom = apres(message_sqlite, "no such table: ")) {
+                return r::table_absente(depuis_utf8(*nom), f);
+            }
+            if (const auto nom = apres(message_sqlite, "no such column: ")) {
+                return r::champ_absent(depuis_utf8(*nom), depuis_utf8(table), f);
+            }
+            break;
+        default: break;
+    }
+    return r::autre(f, depuis_utf8(std::to_string(code)), depuis_utf8(message_sqlite));
+}
+
+erreur_base erreur_sqlite(sqlite3* db, int code, const std::filesystem::path& fichier,
+                          std::string_view table, bool en_ecriture) {
+    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    texte r = raison(code, message, fichier, table, en_ecriture);
+    return {code, std::move(message), std::move(r)};
+}
+
+// One prepared statement, finalised when it goes. The first failure, of the
+// preparation or of a bind, is kept and returned by avancer().
+class instruction {
+public:
+    instruction(sqlite3* db, std::string_view sql)
+        : code_(sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr)) {}
+    ~instruction() { sqlite3_finalize(stmt_); }
+    instruction(const instruction&) = delete;
+    instruction& operator=(const instruction&) = delete;
+
+    // SQLite numbers bound parameters from 1 and result columns from 0.
+    void lier(int rang, const valeur_ecrite& valeur) {
+        if (code_ != SQLITE_OK) return;
+        if (const auto* entier = std::get_if<std::int64_t>(&valeur)) {
+            code_ = sqlite3_bind_int64(stmt_, rang, *entier);
+        } else {
+            const std::string utf8 = en_utf8(std::get<texte>(valeur));
+            code_ = sqlite3_bind_text64(stmt_, rang, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+    }
+
+    int avancer() {  // SQLITE_ROW, SQLITE_DONE or the failure
+        if (code_ != SQLITE_OK) return code_;
+        const int resultat = sqlite3_step(stmt_);
+        if (resultat != SQLITE_ROW && resultat != SQLITE_DONE) code_ = resultat;
+        return resultat;
+    }
+
+    // The size of a text or blob as stored, read without converting it.
+    std::size_t octets(int rang) const {
+        const int type = sqlite3_column_type(stmt_, rang);
+        if (type != SQLITE_TEXT && type != SQLITE_BLOB) return 0;
+        return static_cast<std::size_t>(sqlite3_column_bytes(stmt_, rang));
+    }
+
+    std::optional<valeur_lue> colonne(int rang) const {
+        valeur_lue lu;
+        switch (sqlite3_column_type(stmt_, rang)) {
+            case SQLITE_NULL: return lu;
+            case SQLITE_INTEGER: lu.genre_valeur = valeur_lue::genre::entier; break;
+            case SQLITE_FLOAT: lu.genre_valeur = valeur_lue::genre::reel; break;
+            default: lu.genre_valeur = valeur_lue::genre::texte; break;
+        }
+        lu.entier = sqlite3_column_int64(stmt_, rang);
+        lu.reel = sqlite3_column_double(stmt_, rang);
+        // Asked last: turning a number into text may change the column's representation.
+        const auto* octets = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, rang));
+        if (octets == nullptr) return std::nullopt;  // out of memory
+        lu.texte = depuis_utf8({octets, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, rang))});
+        return lu;
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int code_;
+};
+
+}  // namespace
+
+void base_sqlite::fermer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+std::variant<base_sqlite, erreur_base> base_sqlite::ouvrir(const std::filesystem::path& fichier) {
+    sqlite3* db = nullptr;
+    // READWRITE without CREATE: a missing file is an error, never a new empty base.
+    const int code = sqlite3_open_v2(fichier.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    base_sqlite base(db, fichier);  // closes db on every return, even a failed open's
+    if (code != SQLITE_OK) return erreur_sqlite(db, code, fichier, {}, false);
+
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, attente_verrou_ms);
+    // Otherwise a missing field named in double quotes reads as a string literal.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    return base;
+}
+
+std::optional<erreur_base> base_sqlite::executer(std::string_view sql, const std::vector<valeur_ecrite>& valeurs,
+                                                 std::string_view table) {
+    instruction q(db_.get(), sql);
+    for (std::size_t i = 0; i < valeurs.size(); ++i) q.lier(static_cast<int>(i + 1), valeurs[i]);
+    int code;
+    while ((code = q.avancer()) == SQLITE_ROW) {}
+    if (code == SQLITE_DONE) return std::nullopt;
+    return erreur_sqlite(db_.get(), code, fichier_, table, true);
+}
+
+std::variant<std::optional<valeur_lue>, erreur_base> base_sqlite::lire_valeur(
+    std::string_view sql, std::string_view table, std::size_t octets_maximum) const {
+    instruction q(db_.get(), sql);
+    const int code = q.avancer();
+    if (code == SQLITE_DONE) return std::optional<valeur_lue>{};
+    if (code != SQLITE_ROW) return erreur_sqlite(db_.get(), code, fichier_, table, false);
+    if (q.octets(0) > octets_maximum) return erreur(SQLITE_TOOBIG, raison_base::trop_long(nom_texte(fichier_)));
+    if (auto lu = q.colonne(0)) return lu;
+    return erreur_sqlite(db_.get(), SQLITE_NOMEM, fichier_, table, false);
+}
+
+int base_sqlite::lignes_changees() const { return sqlite3_changes(db_.get()); }
+
+erreur_base base_sqlite::erreur(int code, texte raison) const {
+    return {code, sqlite3_errstr(code), std::move(raison)};
+}
+
+transaction_sqlite::transaction_sqlite(base_sqlite& base) : base_(base) {
+    // IMMEDIATE takes the write lock now, so that a copy holding the file is
+    // met here, within the busy timeout, rather than halfway.
+    erreur_debut_ = base_.executer("BEGIN IMMEDIATE");
+}
+
+transaction_sqlite::~transaction_sqlite() {
+    // A failed COMMIT may already have rolled back by itself.
+    if (!erreur_debut_ && !sqlite3_get_autocommit(base_.db_.get())) base_.executer("ROLLBACK");
+}
+
+std::optional<erreur_base> transaction_sqlite::valider() { return base_.executer("COMMIT"); }
+
+std::string en_utf8(const texte& t) { return QString::fromStdU32String(t).toUtf8().toStdString(); }
+
+texte depuis_utf8(std::string_view octets) {
+    return QString::fromUtf8(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())))
+        .toStdU32String();
+}
+
+}  // namespace vorel

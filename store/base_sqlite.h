@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/texte.h"
+
+struct sqlite3;
+
+namespace vorel {
+
+// Why a step of the store failed: SQLite's own answer, and the same told in
+// French for the user.
+struct erreur_base {
+    int code = 0;                // SQLite's extended result code
+    std::string message_sqlite;  // sqlite3_errmsg when it failed
+    texte raison;                // a French sentence naming the real cause
+};
+
+// One value of a row as SQLite holds it. A BLOB is read as text.
+struct valeur_lue {
+    enum class genre { nul, entier, reel, texte };
+
+    genre genre_valeur = genre::nul;
+    std::int64_t entier = 0;  // the value as SQLite turns it into each kind
+    double reel = 0;
+    vorel::texte texte;
+};
+
+using valeur_ecrite = std::variant<std::int64_t, texte>;
+
+// The connection to one existing database file, closed when it goes. The
+// only code that speaks to SQLite: callers give SQL text and bound values,
+// and get values or an erreur_base back.
+class base_sqlite {
+public:
+    // Reading and writing, never creating: a missing file is an error.
+    static std::variant<base_sqlite, erreur_base> ouvrir(const std::filesystem::path& fichier);
+
+    const std::filesystem::path& fichier() const { return fichier_; }
+
+    // Runs `sql` to its end with `valeurs` bound to ?1, ?2, ... `table` is
+    // the table it works on, named in the reason of a failure.
+    std::optional<erreur_base> executer(std::string_view sql, const std::vector<valeur_ecrite>& valeurs = {},
+                                        std::string_view table = {});
+
+    // The first column of the first row of `sql`; nothing when it has no row.
+    // A text or blob over `octets_maximum` bytes is an error (SQLITE_TOOBIG),
+    // told before anything of it is copied.
+    std::variant<std::optional<valeur_lue>, erreur_base> lire_valeur(
+        std::string_view sql, std::string_view table = {},
+        std::size_t octets_maximum = std::numeric_limits<std::size_t>::max()) const;
+
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    int lignes_changees() const;
+
+    // An error of the file that SQLite did not raise itself (a row missing, ...).
+    erreur_base erreur(int code, texte raison) const;
+
+private:
+    struct fermer {
+        void operator()(sqlite3* db) const;
+    };
+
+    base_sqlite(sqlite3* db, std::filesystem::path fichier) : db_(db), fichier_(std::move(fichier)) {}
+
+    std::unique_ptr<sqlite3, fermer> db_;
+    std::filesystem::path fichier_;
+
+    friend class transaction_sqlite;
+};
+
+// BEGIN IMMEDIATE on creation, ROLLBACK when it goes without valider():
+// every write made meanwhile lands in the file together or not at all.
+class transaction_sqlite {
+public:
+    explicit transaction_sqlite(base_sqlite& base);
+    ~transaction_sqlite();
+    transaction_sqlite(const transaction_sqlite&) = delete;
+    transaction_sqlite& operator=(const transaction_sqlite&) = delete;
+
+    // Why the transaction could not begin; nothing else may run then.
+    const std::optional<erreur_base>& erreur_debut() const { return erreur_debut_; }
+    std::optional<erreur_base> valider();
+
+private:
+    base_sqlite& base_;
+    std::optional<erreur_base> erreur_debut_;
+};
+
+// The file holds UTF-8; the game works on code points.
+std::string en_utf8(const texte& t);
+texte depuis_utf8(std::string_view octets);
+
+// How long a write waits for another copy of the program to let go of the file.
+inline constexpr int attente_verrou_ms = 2000;
+
+}  // namespace vorel

@@ -1,0 +1,136 @@
+// Each failure of the file told by its real cause, with SQLite's own words kept.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "store/base_sqlite.h"
+#include "tests/outils/dossier_programme.h"
+
+namespace vorel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct essai_impossible : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void immuable(const fs::path& chemin) {
+    if (!essai::rendre_immuable(chemin, true)) throw essai_impossible("attribut immuable refusé");
+}
+
+struct cas_erreur {
+    const char* nom;
+    std::function<void(const fs::path& fichier)> preparer;
+    std::function<std::optional<erreur_base>(base_sqlite&)> operation;  // on the opened file
+    int code_primaire;
+    std::string debut_message_sqlite;
+    std::function<texte(const fs::path& fichier)> raison;  // the whole French reason
+};
+
+texte nom(const fs::path& p) { return depuis_utf8(p.string()); }
+texte q(const fs::path& p) { return U"« " + nom(p) + U" »"; }
+
+std::optional<erreur_base> ecrire(base_sqlite& b) {
+    return b.executer("UPDATE \"données\" SET base = ?1", {texte(U"X")}, "données");
+}
+
+std::optional<erreur_base> lire(base_sqlite& b, const char* sql, std::string_view table) {
+    auto lu = b.lire_valeur(sql, table);
+    if (auto* e = std::get_if<erreur_base>(&lu)) return *e;
+    return std::nullopt;
+}
+
+const cas_erreur cas[] = {
+    {"champ_absent", [](const fs::path&) {},
+     [](base_sqlite& b) { return b.executer("UPDATE \"données\" SET \"absent\" = 1", {}, "données"); },
+     1, "no such column: absent",
+     [](const fs::path& f) { return U"il manque le champ « absent » dans la table « données » du fichier " + q(f); }},
+    {"table_absente", [](const fs::path&) {},
+     [](base_sqlite& b) { return lire(b, "SELECT * FROM \"nulle\"", "nulle"); },
+     1, "no such table: nulle",
+     [](const fs::path& f) { return U"la table « nulle » est absente du fichier " + q(f); }},
+    // Neither a field nor a table: SQLite's words are given, not a guess.
+    {"requete_fautive", [](const fs::path&) {},
+     [](base_sqlite& b) { return lire(b, "SELECT FROM", {}); },
+     1, "near",
+     [](const fs::path& f) {
+         return U"le fichier " + q(f) + U" a renvoyé l'erreur SQLite n° 1 (near \"FROM\": syntax error)";
+     }},
+    {"pas_une_base", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << std::string(4096, 'x'); },
+     [](base_sqlite& b) { return lire(b, "SELECT * FROM \"données\"", "données"); },
+     26, "file is not a database",
+     [](const fs::path& f) { return U"le fichier " + q(f) + U" n'est pas une base de données"; }},
+    {"fichier_lecture_seule", [](const fs::path& f) { immuable(f); }, ecrire,
+     8, "attempt to write a readonly database",
+     [](const fs::path& f) { return U"le fichier " + q(f) + U" est en lecture seule : il ne peut pas être écrit"; }},
+    // No journal can be made beside the file.
+    {"dossier_lecture_seule", [](const fs::path& f) { immuable(f.parent_path()); }, ecrire,
+     0, "",
+     [](const fs::path& f) {
+         return U"le dossier " + q(f.parent_path()) + U" ne peut pas être écrit, le fichier " + q(f) +
+                U" ne peut donc pas être modifié";
+     }},
+};
+
+void PrintTo(const cas_erreur& c, std::ostream* os) { *os << c.nom; }
+
+class ErreursBase : public testing::TestWithParam<cas_erreur> {};
+
+TEST_P(ErreursBase, RaisonDeLaVraieCause) {
+    const cas_erreur& c = GetParam();
+    essai::dossier_programme dossier;
+    try {
+        c.preparer(dossier.fichier());
+    } catch (const essai_impossible& e) {
+        GTEST_SKIP() << e.what();
+    }
+    auto ouverte = base_sqlite::ouvrir(dossier.fichier());
+    ASSERT_TRUE(std::holds_alternative<base_sqlite>(ouverte));
+    const std::optional<erreur_base> erreur = c.operation(std::get<base_sqlite>(ouverte));
+    ASSERT_TRUE(erreur.has_value());
+    if (c.code_primaire != 0) {
+        EXPECT_EQ(erreur->code & 0xff, c.code_primaire);
+    }
+    EXPECT_EQ(erreur->message_sqlite.rfind(c.debut_message_sqlite, 0), 0u) << erreur->message_sqlite;
+    EXPECT_EQ(erreur->raison, c.raison(dossier.fichier())) << en_utf8(erreur->raison);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, ErreursBase, testing::ValuesIn(cas),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(OuvrirBase, FichierAbsentNiCreeNiOuvert) {
+    essai::dossier_programme dossier;
+    fs::remove(dossier.fichier());
+    auto ouverte = base_sqlite::ouvrir(dossier.fichier());
+    ASSERT_TRUE(std::holds_alternative<erreur_base>(ouverte));
+    const erreur_base& e = std::get<erreur_base>(ouverte);
+    EXPECT_EQ(e.code & 0xff, 14);
+    EXPECT_EQ(e.message_sqlite, "unable to open database file");
+    EXPECT_EQ(e.raison, U"le fichier " + q(dossier.fichier()) + U" est introuvable ou ne peut pas être ouvert");
+    EXPECT_FALSE(fs::exists(dossier.fichier()));
+}
+
+TEST(TransactionBase, SansValiderRienNEstEcrit) {
+    essai::dossier_programme dossier;
+    {
+        auto ouverte = base_sqlite::ouvrir(dossier.fichier());
+        base_sqlite& b = std::get<base_sqlite>(ouverte);
+        transaction_sqlite t(b);
+        ASSERT_FALSE(t.erreur_debut().has_value());
+        ASSERT_FALSE(b.executer("UPDATE \"données\" SET base = ?1", {texte(U"ÉTÉ")}).has_value());
+    }
+    EXPECT_EQ(essai::valeur_sql(dossier.fichier(), "SELECT base FROM \"données\""), "");
+    {
+        auto ouverte = base_sqlite::ouvrir(dossier.fichier());
+        base_sqlite& b = std::get<base_sqlite>(ouverte);
+        transaction_sqlite t(b);
+        ASSERT_FALSE(b.executer("UPDATE \"données\" SET base = ?1", {texte(U"ÉTÉ")}).has_value());
+        ASSERT_FALSE(t.valider().has_value());
+    }
+    EXPECT_EQ(essai::valeur_sql(dossier.fichier(), "SELECT base FROM \"données\""), "ÉTÉ");
+}
+
+}  // namespace
+}  // namespace vorel
