@@ -38,6 +38,10 @@ public:
     // checks that exactly that row changed.
     std::optional<erreur_base> ecrire_premiere_ligne(std::string_view table, const champs_ecrits& champs);
 
+    // The connection itself, for what goes beyond first rows (the journal's table).
+    base_sqlite& sqlite() { return base_; }
+    const base_sqlite& sqlite() const { return base_; }
+
     // The writes made while it lives land together or not at all.
     transaction_sqlite commencer_transaction() { return transaction_sqlite(base_); }
 

@@ -89,6 +89,8 @@ public:
         return resultat;
     }
 
+    int colonnes() const { return sqlite3_column_count(stmt_); }
+
     // The size of a text or blob as stored, read without converting it.
     std::size_t octets(int rang) const {
         const int type = sqlite3_column_type(stmt_, rang);
@@ -156,6 +158,23 @@ std::variant<std::optional<valeur_lue>, erreur_base> base_sqlite::lire_valeur(
     if (q.octets(0) > octets_maximum) return erreur(SQLITE_TOOBIG, raison_base::trop_long(nom_texte(fichier_)));
     if (auto lu = q.colonne(0)) return lu;
     return erreur_sqlite(db_.get(), SQLITE_NOMEM, fichier_, table, false);
+}
+
+std::variant<std::vector<std::vector<valeur_lue>>, erreur_base> base_sqlite::lire_lignes(
+    std::string_view sql, std::string_view table) const {
+    instruction q(db_.get(), sql);
+    std::vector<std::vector<valeur_lue>> lignes;
+    int code;
+    while ((code = q.avancer()) == SQLITE_ROW) {
+        std::vector<valeur_lue>& ligne = lignes.emplace_back();
+        for (int rang = 0; rang < q.colonnes(); ++rang) {
+            auto lu = q.colonne(rang);
+            if (!lu) return erreur_sqlite(db_.get(), SQLITE_NOMEM, fichier_, table, false);
+            ligne.push_back(std::move(*lu));
+        }
+    }
+    if (code != SQLITE_DONE) return erreur_sqlite(db_.get(), code, fichier_, table, false);
+    return lignes;
 }
 
 int base_sqlite::lignes_changees() const { return sqlite3_changes(db_.get()); }

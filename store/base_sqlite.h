@@ -58,6 +58,10 @@ public:
         std::string_view sql, std::string_view table = {},
         std::size_t octets_maximum = std::numeric_limits<std::size_t>::max()) const;
 
+    // Every row of `sql`, each with its columns in order.
+    std::variant<std::vector<std::vector<valeur_lue>>, erreur_base> lire_lignes(std::string_view sql,
+                                                                                std::string_view table = {}) const;
+
     // Rows changed by the last INSERT, UPDATE or DELETE.
     int lignes_changees() const;
 

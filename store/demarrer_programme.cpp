@@ -5,6 +5,7 @@
 
 #include "core/catalogue.h"
 #include "core/proposition.h"
+#include "journal_base.h"
 #include "noms_base.h"
 
 namespace vorel {
@@ -99,11 +100,12 @@ std::variant<demarrage, message> demarrer_programme(const std::filesystem::path&
     if (const auto* erreur = std::get_if<erreur_base>(&ouverte)) {
         return message_erreur_base(debut_demarrage_impossible, erreur->raison);
     }
-    demarrage d{std::move(std::get<base_partie>(ouverte)), {}};
+    demarrage d{std::move(std::get<base_partie>(ouverte)), {}, {}};
 
     etat.lettres_trouvees = 0;
     restaurer_partie(d.base, etat);
     for (const zone_texte zone : zones_texte) d.apparence[zone] = lire_reglages(d.base, zone);
+    d.journal = lire_journal(d.base);
     prendre_instantane(etat);
     etat.erreur_mots = false;
     return d;

@@ -6,6 +6,7 @@
 #include "apparence.h"
 #include "base_partie.h"
 #include "core/etat_partie.h"
+#include "core/journal.h"
 #include "core/message.h"
 
 namespace vorel {
@@ -14,6 +15,7 @@ namespace vorel {
 struct demarrage {
     base_partie base;
     vorel::apparence apparence;
+    vorel::journal journal;  // the saved checks; empty when unreadable
 };
 
 // Opens "vorel.mdb" in `dossier_programme`, restores the saved game into

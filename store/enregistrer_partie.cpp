@@ -1,6 +1,7 @@
 #include "enregistrer_partie.h"
 
 #include "core/catalogue.h"
+#include "journal_base.h"
 #include "noms_base.h"
 
 namespace vorel {
@@ -20,19 +21,24 @@ std::optional<erreur_base> ecrire_partie(base_partie& base, const etat_partie& e
                                       {{std::string(champ_nb_lettres), std::int64_t{etat.lettres_restantes}}});
 }
 
-// Both rows or neither: the saved texts and the saved count never disagree.
-std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_partie& etat) {
+// All or nothing: the saved texts, the saved count and the journal never disagree.
+std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_partie& etat,
+                                              const journal* journal_partie) {
     transaction_sqlite transaction = base.commencer_transaction();
     if (transaction.erreur_debut()) return transaction.erreur_debut();
     if (auto erreur = ecrire_partie(base, etat)) return erreur;
+    if (journal_partie) {
+        if (auto erreur = ecrire_journal(base, *journal_partie)) return erreur;
+    }
     return transaction.valider();
 }
 
 }  // namespace
 
-std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat) {
+std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat,
+                                          const journal* journal_partie) {
     if (etat.ref.empty()) return message_reference_absente;
-    if (const auto erreur = ecrire_en_une_fois(base, etat)) {
+    if (const auto erreur = ecrire_en_une_fois(base, etat, journal_partie)) {
         return message_erreur_base(debut_partie_non_enregistree, erreur->raison);
     }
     etat.marque_enregistre = true;

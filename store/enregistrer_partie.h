@@ -4,6 +4,7 @@
 
 #include "base_partie.h"
 #include "core/etat_partie.h"
+#include "core/journal.h"
 #include "core/message.h"
 
 namespace vorel {
@@ -12,6 +13,8 @@ namespace vorel {
 // rows of "données" and "compteurs" in one transaction, then marks the game
 // saved. Returns the message to show when nothing was written: an empty
 // reference text, or a store error (then neither row nor the marker changed).
-std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat);
+// With a journal, the table "journal" is rewritten in the same transaction.
+std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat,
+                                          const journal* journal_partie = nullptr);
 
 }  // namespace vorel

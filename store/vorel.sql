@@ -1,4 +1,5 @@
--- The game database shipped beside the program: three tables of one row each.
+-- The game database shipped beside the program: three tables of one row each,
+-- and the journal of the checks.
 -- Colours are COLORREF values (red in the lowest byte); font sizes are points.
 PRAGMA encoding = 'UTF-8';
 
@@ -52,6 +53,18 @@ INSERT INTO "couleurs" VALUES (
   'Courier New', 14.25, 0, 0,
   'Courier New', 14.25, 0, 0,
   'Courier New', 14.25, 0, 0
+);
+
+-- The accepted checks of the game, oldest first; rewritten by every save.
+CREATE TABLE "journal" (
+  "numero"            INTEGER,
+  "heure"             TEXT,
+  "proposition"       TEXT,
+  "lettres_revelees"  TEXT,
+  "soluce"            TEXT,
+  "lettres_trouvees"  INTEGER,
+  "lettres_restantes" INTEGER,
+  "joueur"            TEXT
 );
 
 COMMIT;

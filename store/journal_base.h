@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "base_partie.h"
+#include "core/journal.h"
+
+namespace vorel {
+
+inline constexpr std::string_view table_journal = "journal";
+
+// Rewrites the table "journal" with `j`, made afresh whatever the file held
+// under that name (missing in a file of an earlier version, or damaged).
+// Runs inside the save's transaction: a failure here rolls the whole save back.
+std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j);
+
+// The saved journal, oldest first; empty when the table is missing or
+// cannot be read, as every restore step stands alone.
+journal lire_journal(const base_partie& base);
+
+}  // namespace vorel

@@ -1,0 +1,241 @@
+// The journal saved with the game: one transaction, restored together,
+// and a missing or damaged journal table that never costs the game.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "demarrage_essai.h"
+#include "store/demarrer_programme.h"
+#include "tests/outils/dossier_programme.h"
+#include "store/enregistrer_partie.h"
+
+namespace vorel {
+
+// Short enough for a failure message, even with a very long name.
+void PrintTo(const entree_journal& e, std::ostream* os) {
+    *os << "{" << e.numero << ", " << e.lettres_restantes << ", joueur de " << e.joueur.size() << " caractères}";
+}
+
+namespace {
+
+using essai::executer_sql;
+using essai::valeur_sql;
+
+journal journal_de(std::size_t taille, const texte& joueur) {
+    journal j;
+    for (std::size_t i = 0; i < taille; ++i) {
+        const int n = static_cast<int>(i) + 1;
+        j.push_back({n, U"2024-05-01T14:03:22", U"LE CHAT DORT", U"LE", U"LE **** ****", 2,
+                     static_cast<int>(taille) - n, i % 3 == 0 ? texte{} : joueur});
+    }
+    return j;
+}
+
+void donner_partie(etat_partie& etat, const texte& lettre, int restantes) {
+    etat.ref = lettre + U" CHAT";
+    etat.soluce = lettre + U" ****";
+    etat.propal = lettre + U" CHIEN";
+    etat.lettres = U"A C H T ";
+    etat.lettres_restantes = restantes;
+}
+
+struct nom_difficile {
+    const char* nom;
+    texte joueur;
+};
+
+std::vector<nom_difficile> noms_difficiles() {
+    return {
+        {"vide", U""},
+        {"accents_et_emoji", U"Zoé 🦊 l'Écureuil"},
+        {"crochets_et_guillemets", U"[b]\"Max\"[/b] ' ; DROP TABLE journal; --"},
+        {"caractere_nul", texte(U"a\0b", 3)},
+        {"sauts_de_ligne", U"a\r\nb\nc\rd"},
+        {"tres_long", texte(200000, U'É') + U"🦊"},
+    };
+}
+
+class NomJoueur : public testing::TestWithParam<nom_difficile> {};
+
+TEST_P(NomJoueur, RevientAvecLaPartieOctetPourOctet) {
+    essai::dossier_programme dossier;
+    const journal j = journal_de(4, GetParam().joueur);
+    {
+        etat_partie etat;
+        demarrage d = essai::demarrer(dossier.dossier(), etat);
+        EXPECT_TRUE(d.journal.empty());
+        donner_partie(etat, U"LE", 4);
+        ASSERT_FALSE(enregistrer_partie(d.base, etat, &j).has_value());
+    }
+    etat_partie relue;
+    const demarrage d = essai::demarrer(dossier.dossier(), relue);
+    EXPECT_EQ(d.journal, j);
+    EXPECT_EQ(relue.ref, U"LE CHAT");
+    EXPECT_EQ(relue.lettres_restantes, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Noms, NomJoueur, testing::ValuesIn(noms_difficiles()),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(JournalBase, UnEnregistrementSansJournalLaisseLaTable) {
+    essai::dossier_programme dossier;
+    etat_partie etat;
+    demarrage d = essai::demarrer(dossier.dossier(), etat);
+    // The shipped file holds the table, empty.
+    EXPECT_EQ(valeur_sql(dossier.fichier(), "SELECT count(*) FROM journal"), "0");
+    donner_partie(etat, U"LE", 1);
+    const journal j = journal_de(3, U"Ana");
+    ASSERT_FALSE(enregistrer_partie(d.base, etat, &j).has_value());
+    ASSERT_FALSE(enregistrer_partie(d.base, etat).has_value());
+    EXPECT_EQ(valeur_sql(dossier.fichier(), "SELECT count(*) FROM journal"), "3");
+    // An empty journal empties the table.
+    const journal vide;
+    ASSERT_FALSE(enregistrer_partie(d.base, etat, &vide).has_value());
+    EXPECT_EQ(valeur_sql(dossier.fichier(), "SELECT count(*) FROM journal"), "0");
+}
+
+// Files of an earlier version, or damaged under the journal's name, each
+// started as the program starts: the game comes back as saved, the journal
+// empty and no message; the next save makes the table whole again.
+struct cas_table {
+    const char* nom;
+    const char* sql;
+    bool enregistrement_possible;
+};
+
+const cas_table tables[] = {
+    {"sans_table_version_precedente", "DROP TABLE journal", true},
+    {"colonnes_manquantes", "DROP TABLE journal; CREATE TABLE journal (numero INTEGER);"
+                            "INSERT INTO journal VALUES (1)", true},
+    {"vue_qui_echoue", "DROP TABLE journal; CREATE VIEW journal AS SELECT numero, heure, proposition,"
+                       " lettres_revelees, soluce, lettres_trouvees, lettres_restantes, joueur FROM absente",
+     false},
+    {"index_sous_ce_nom", "DROP TABLE journal; CREATE INDEX journal ON compteurs (nb_lettres)", false},
+};
+
+void PrintTo(const cas_table& c, std::ostream* os) { *os << c.nom; }
+
+class TableJournal : public testing::TestWithParam<cas_table> {};
+
+TEST_P(TableJournal, LaPartieRevientEtLeJournalEstVide) {
+    const cas_table& c = GetParam();
+    essai::dossier_programme dossier;
+    {
+        etat_partie etat;
+        demarrage d = essai::demarrer(dossier.dossier(), etat);
+        donner_partie(etat, U"LE", 5);
+        ASSERT_FALSE(enregistrer_partie(d.base, etat).has_value());
+    }
+    executer_sql(dossier.fichier(), c.sql);
+    const std::string avant = essai::contenu_base(dossier.fichier());
+
+    etat_partie etat;
+    demarrage d = essai::demarrer(dossier.dossier(), etat);
+    EXPECT_TRUE(d.journal.empty());
+    EXPECT_EQ(etat.ref, U"LE CHAT");
+    EXPECT_EQ(etat.soluce, U"LE ****");
+    EXPECT_EQ(etat.propal, U"LE CHIEN");
+    EXPECT_EQ(etat.lettres, U"A C H T ");
+    EXPECT_EQ(etat.lettres_restantes, 5);
+    EXPECT_EQ(essai::contenu_base(dossier.fichier()), avant);  // start-up writes nothing
+
+    donner_partie(etat, U"UN", 7);
+    const journal j = journal_de(2, U"Léa");
+    const std::optional<message> refus = enregistrer_partie(d.base, etat, &j);
+    if (c.enregistrement_possible) {
+        ASSERT_FALSE(refus.has_value());
+        etat_partie relue;
+        const demarrage suite = essai::demarrer(dossier.dossier(), relue);
+        EXPECT_EQ(suite.journal, j);
+        EXPECT_EQ(relue.ref, U"UN CHAT");
+    } else {
+        // The whole save is rolled back with its journal: the old game stays, whole.
+        ASSERT_TRUE(refus.has_value());
+        EXPECT_EQ(refus->texte_message.rfind(U"La partie n'a pas été enregistrée : ", 0), 0u);
+        EXPECT_FALSE(etat.marque_enregistre);
+        EXPECT_EQ(essai::contenu_base(dossier.fichier()), avant);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichiers, TableJournal, testing::ValuesIn(tables),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// Text where a number should be and bytes that are not UTF-8 still read.
+TEST(JournalBase, ValeursInattenduesSeLisent) {
+    essai::dossier_programme dossier;
+    executer_sql(dossier.fichier(),
+                 "INSERT INTO journal VALUES ('douze', NULL, 'P', 'AB', '**', 2, 3, CAST(x'41C328' AS TEXT))");
+    etat_partie etat;
+    const demarrage d = essai::demarrer(dossier.dossier(), etat);
+    ASSERT_EQ(d.journal.size(), 1u);
+    EXPECT_EQ(d.journal[0], (entree_journal{0, U"", U"P", U"AB", U"**", 2, 3, U"A\uFFFD("}));
+}
+
+// Two games whose journals differ in size and content, so that a mix shows.
+struct partie_et_journal {
+    texte lettre;
+    int restantes;
+    journal j;
+};
+
+partie_et_journal partie_numero(int n) {
+    return n == 0 ? partie_et_journal{U"LE", 11, journal_de(400, U"Ana 🦊")}
+                  : partie_et_journal{U"UN", 22, journal_de(60, U"Bob")};
+}
+
+[[noreturn]] void enregistrer_sans_fin(const std::filesystem::path& dossier) {
+    etat_partie etat;
+    auto demarre = demarrer_programme(dossier, etat);
+    if (!std::holds_alternative<demarrage>(demarre)) _exit(2);
+    demarrage& d = std::get<demarrage>(demarre);
+    const partie_et_journal parties[] = {partie_numero(0), partie_numero(1)};
+    for (int i = 0;; i = 1 - i) {
+        donner_partie(etat, parties[i].lettre, parties[i].restantes);
+        if (enregistrer_partie(d.base, etat, &parties[i].j)) _exit(3);
+    }
+}
+
+TEST(JournalCoupure, TueEnPleinEnregistrementLaissePartieEtJournalEntiers) {
+    essai::dossier_programme dossier;
+    {
+        etat_partie etat;
+        demarrage d = essai::demarrer(dossier.dossier(), etat);
+        const partie_et_journal p = partie_numero(0);
+        donner_partie(etat, p.lettre, p.restantes);
+        ASSERT_FALSE(enregistrer_partie(d.base, etat, &p.j).has_value());
+    }
+    const partie_et_journal parties[] = {partie_numero(0), partie_numero(1)};
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> delai_us(0, 40000);
+    int vues[2] = {0, 0};
+    for (int coup = 0; coup < 40; ++coup) {
+        const pid_t enfant = fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) enregistrer_sans_fin(dossier.dossier());
+        std::this_thread::sleep_for(std::chrono::microseconds(delai_us(gen)));
+        kill(enfant, SIGKILL);
+        int statut = 0;
+        ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+        ASSERT_TRUE(WIFSIGNALED(statut)) << "arrêt seul, code " << WEXITSTATUS(statut);
+
+        etat_partie etat;
+        auto demarre = demarrer_programme(dossier.dossier(), etat);
+        ASSERT_TRUE(std::holds_alternative<demarrage>(demarre)) << "coup " << coup;
+        const demarrage& d = std::get<demarrage>(demarre);
+        const int n = etat.ref == U"LE CHAT" ? 0 : 1;
+        ASSERT_EQ(etat.ref, parties[n].lettre + U" CHAT") << "coup " << coup;
+        ASSERT_EQ(etat.lettres_restantes, parties[n].restantes) << "coup " << coup;
+        ASSERT_EQ(d.journal, parties[n].j) << "coup " << coup;
+        ++vues[n];
+    }
+    EXPECT_GT(vues[0], 0);
+    EXPECT_GT(vues[1], 0);
+}
+
+}  // namespace
+}  // namespace vorel
