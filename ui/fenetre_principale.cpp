@@ -18,11 +18,13 @@
 #include "conversion_couleur.h"
 #include "conversion_texte.h"
 #include "core/initialiser_partie.h"
+#include "core/journal.h"
 #include "core/nettoyer_reference.h"
 #include "core/proposition.h"
 #include "core/reveler_lettres.h"
 #include "form_message.h"
 #include "geometrie.h"
+#include "journal_partie.h"
 #include "polices.h"
 #include "post/message_forum.h"
 #include "store/demarrer_programme.h"
@@ -201,6 +203,10 @@ void fenetre_principale::creer_menus() {
     QAction* version = menuBar()->addAction(QStringLiteral("Version"));
     version->setObjectName(QStringLiteral("mnu_version"));
     connect(version, &QAction::triggered, this, &fenetre_principale::afficher_version);
+
+    journal_ = std::make_unique<journal_partie>(
+        this, etat_, [this] { lire_valeurs(); }, [this] { montrer_valeurs(); });
+    journal_->ajouter_menu(menuBar());
     ouvrir_menus_au_clavier();
 }
 
@@ -241,6 +247,7 @@ void fenetre_principale::demarrer(const std::filesystem::path& dossier_programme
     }
     demarrage& d = std::get<demarrage>(demarre);
     base_ = std::make_unique<base_partie>(std::move(d.base));
+    journal_->restaurer(std::move(d.journal));
     move(pixels(200), pixels(200));
     montrer_valeurs();
     appliquer_apparence(d.apparence);
@@ -280,13 +287,15 @@ void fenetre_principale::coller_propal(bool bouton_droit) {
 void fenetre_principale::initialiser() {
     lire_valeurs();
     const std::optional<message> refus = initialiser_partie(etat_);
+    if (!refus) journal_->nouvelle_partie();
     montrer_valeurs();
     if (refus) montrer_message(this, *refus);
 }
 
 void fenetre_principale::enregistrer() {
     lire_valeurs();
-    if (const std::optional<message> refus = enregistrer_partie(*base_, etat_)) montrer_message(this, *refus);
+    if (const std::optional<message> refus = enregistrer_partie(*base_, etat_, &journal_->entrees()))
+        montrer_message(this, *refus);
 }
 
 void fenetre_principale::copier() {
@@ -300,8 +309,10 @@ void fenetre_principale::copier() {
 
 void fenetre_principale::generer() {
     lire_valeurs();
+    const etat_verification avant = lire_verification(etat_);
     const resultat_revelation r = reveler_lettres(etat_);
     montrer_valeurs();
+    if (!r.refus && !r.ecart_trouve) journal_->verification_acceptee(avant);
     if (r.refus) montrer_message(this, *r.refus);
     if (r.ecart_trouve) form_message_->montrer(etat_.ecart_mots);
 }
@@ -331,6 +342,7 @@ void fenetre_principale::effacer_proposition() {
 void fenetre_principale::effacer() {
     lire_valeurs();
     effacer_page(etat_);
+    journal_->nouvelle_partie();
     montrer_valeurs();
     ref_->setFocus(Qt::OtherFocusReason);
 }

@@ -20,6 +20,7 @@ namespace vorel {
 
 class boite_texte;
 class form_message;
+class journal_partie;
 class zone_jeu;
 class zone_proposition;
 
@@ -38,6 +39,9 @@ public:
 
     // Why start-up failed; the window must not be shown then.
     const std::optional<message>& erreur_demarrage() const { return erreur_demarrage_; }
+
+    // The game as the last operation left it, for tests that compare whole states.
+    const etat_partie& etat() const { return etat_; }
 
 protected:
     // Every close request is refused and handed to the quit operation.
@@ -75,6 +79,7 @@ private:
 
     etat_partie etat_;
     std::unique_ptr<base_partie> base_;
+    std::unique_ptr<journal_partie> journal_;  // after etat_: it goes first
     std::optional<message> erreur_demarrage_;
     std::function<void()> terminer_;
     std::unique_ptr<selecteur_apparence> selecteur_;

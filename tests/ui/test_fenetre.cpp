@@ -59,6 +59,10 @@ private slots:
               QStringLiteral("mnu_font_propal=Police du texte de la proposition"),
               QStringLiteral("mnu_font_lettres=Police des lettres restantes")}},
             {QStringLiteral("Version"), {}},
+            {QStringLiteral("Partie"),
+             {QStringLiteral("mnu_annuler_verification=Annuler la dernière vérification"),
+              QStringLiteral("mnu_retablir_verification=Rétablir la vérification"),
+              QStringLiteral("mnu_journal=Journal des vérifications…")}},
         };
         const QList<QAction*> titres = f.fenetre->menuBar()->actions();
         QCOMPARE(titres.size(), attendu.size());

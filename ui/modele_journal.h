@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "core/journal.h"
+
+namespace vorel {
+
+// The journal as the table of its window shows it, newest last. The player
+// column is the one that the game master edits.
+class modele_journal : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum colonne { numero, heure, joueur, proposition, revelees, nombre, soluce, trouvees, restantes, colonnes };
+
+    explicit modele_journal(QObject* parent);
+
+    const journal& entrees() const { return entrees_; }
+    void ajouter(entree_journal e);
+    entree_journal retirer_derniere();
+    void remplacer(journal j);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& valeur, int role) override;
+
+signals:
+    void joueur_modifie();
+
+private:
+    journal entrees_;
+};
+
+// A journal time as the window shows it, in French; the stored text itself
+// when it is not a time.
+QString heure_montree(const texte& heure_iso);
+
+}  // namespace vorel
