@@ -9,3 +9,9 @@ add_dependencies(bench_ui_demarrage vorel_mdb)
 
 add_executable(bench_ui_demarrage_nu bench_ui_demarrage_nu.cpp)
 target_link_libraries(bench_ui_demarrage_nu PRIVATE Qt6::Widgets)
+
+# "Générer" with a 10,000-entry journal against none, and the journal window's opening.
+add_executable(bench_ui_journal bench_ui_journal.cpp)
+target_link_libraries(bench_ui_journal PRIVATE vorel_ui Qt6::Test SQLite::SQLite3 benchmark::benchmark)
+target_compile_definitions(bench_ui_journal PRIVATE VOREL_BASE_LIVREE="${VOREL_BASE_LIVREE}")
+add_dependencies(bench_ui_journal vorel_mdb)

@@ -31,7 +31,7 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
-    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setWordWrap(false);
     const int largeurs[] = {40, 170, 130, 260, 110, 60, 260, 65, 70};
     for (int c = 0; c < modele_journal::colonnes; ++c) table_->setColumnWidth(c, largeurs[c]);
     QFont fixe = police_zone_dessinee();

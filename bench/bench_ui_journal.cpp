@@ -1,0 +1,134 @@
+// "Générer" with a long journal against the same without one, and the
+// journal window opened on 10,000 entries, from the menu to the painted window.
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include "ui/fenetre_principale.h"
+#include "ui/polices.h"
+
+namespace {
+
+const QString reference = QStringLiteral("LE PETIT CHAT GRIS DORT PRÈS DE L'ÉTANG, SOUS LE VIEUX SAULE.");
+const QString proposition = QStringLiteral("LA PETIT CHAT GROS DORS PRÈS DU L'ÉTANG, SOUS LA VIEUX SAULE.");
+
+// A program folder whose saved game is the reference above, with `entrees` checks in its journal.
+struct dossier_avec_journal {
+    QTemporaryDir dossier;
+
+    explicit dossier_avec_journal(int entrees) {
+        const QString base = dossier.filePath(QStringLiteral("vorel.mdb"));
+        QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), base);
+        QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
+        sqlite3* db = nullptr;
+        sqlite3_open(base.toUtf8().constData(), &db);
+        const std::string sql =
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(entrees) +
+            ") INSERT INTO journal SELECT i, '2024-05-01T14:03:22', 'LE PETIT CHAT GROS DORS', 'LEPETIT', "
+            "'LE PETIT **** **** ****', 7, 40, 'Joueur ' || i FROM n";
+        if (entrees > 0) sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        // Initialising would start a new journal: the game is the saved one.
+        const QByteArray ref = reference.toUtf8();
+        const QByteArray soluce = QString(reference).replace(QRegularExpression(QStringLiteral("[A-ZÈÉ]")), "*").toUtf8();
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, R"(UPDATE "données" SET base = ?1, result = ?2)", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, ref.constData(), static_cast<int>(ref.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, soluce.constData(), static_cast<int>(soluce.size()), SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+    }
+};
+
+struct partie_ouverte {
+    dossier_avec_journal dossier;
+    vorel::fenetre_principale fenetre;
+
+    explicit partie_ouverte(int entrees)
+        : dossier(entrees), fenetre(dossier.dossier.path().toStdU32String(), [] {}) {
+        fenetre.show();
+        if (!QTest::qWaitForWindowExposed(&fenetre)) qFatal("window not shown");
+    }
+    template <typename T>
+    T* controle(const char* nom) {
+        return fenetre.findChild<T*>(QString::fromUtf8(nom));
+    }
+    QAction* entree(const char* nom) { return controle<QAction>(nom); }
+};
+
+// Arguments: entries in the journal; 1 when the journal window is open.
+void BM_generer_avec_journal(benchmark::State& etat) {
+    partie_ouverte p(static_cast<int>(etat.range(0)));
+    if (etat.range(1)) p.entree("mnu_journal")->trigger();
+    auto* propal = p.controle<QTextEdit>("propal");
+    auto* generer = p.controle<QPushButton>("Générer");
+    QAction* annuler = p.entree("mnu_annuler_verification");
+    QApplication::processEvents();
+
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        propal->setPlainText(proposition);
+        QApplication::processEvents();
+        etat.ResumeTiming();
+
+        QTest::mouseClick(generer, Qt::LeftButton);
+        QApplication::processEvents();  // the posted repaints
+
+        etat.PauseTiming();
+        if (!annuler->isEnabled()) etat.SkipWithError("check not accepted");
+        annuler->trigger();
+        QApplication::processEvents();
+        etat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_generer_avec_journal)
+    ->Args({0, 0})
+    ->Args({10000, 0})
+    ->Args({0, 1})
+    ->Args({100, 1})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ouvrir_journal(benchmark::State& etat) {
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        auto p = std::make_unique<partie_ouverte>(static_cast<int>(etat.range(0)));
+        QApplication::processEvents();
+        etat.ResumeTiming();
+
+        p->entree("mnu_journal")->trigger();
+        auto* fenetre = p->fenetre.findChild<QWidget*>(QStringLiteral("fenetre_journal"));
+        if (!QTest::qWaitForWindowExposed(fenetre)) etat.SkipWithError("journal window not shown");
+        QApplication::processEvents();
+
+        etat.PauseTiming();
+        if (fenetre->findChild<QTableView*>()->model()->rowCount() != etat.range(0))
+            etat.SkipWithError("journal not restored");
+        p.reset();
+        etat.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ouvrir_journal)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    vorel::substituer_polices();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
