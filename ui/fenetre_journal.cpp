@@ -1,9 +1,13 @@
 #include "fenetre_journal.h"
 
+#include <limits>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -16,6 +20,23 @@
 
 namespace vorel {
 
+namespace {
+
+// A name of any length: the line edit's own limit is 32767 characters.
+class delegue_joueur : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editeur = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* ligne = qobject_cast<QLineEdit*>(editeur)) ligne->setMaxLength(std::numeric_limits<int>::max());
+        return editeur;
+    }
+};
+
+}  // namespace
+
 fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     : QWidget(parent, Qt::Window), modele_(modele) {
     setObjectName(QStringLiteral("fenetre_journal"));
@@ -25,6 +46,7 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     table_->setObjectName(QStringLiteral("table_journal"));
     table_->setAccessibleName(textes_journal::titre_fenetre);
     table_->setModel(modele_);
+    table_->setItemDelegateForColumn(modele_journal::joueur, new delegue_joueur(table_));
     table_->verticalHeader()->hide();
     // Fixed row heights and widths: nothing measures every row, so thousands open at once.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -32,7 +54,7 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->setWordWrap(false);
-    const int largeurs[] = {40, 170, 130, 260, 110, 60, 260, 65, 70};
+    const int largeurs[] = {40, 205, 120, 250, 120, 60, 250, 65, 70};
     for (int c = 0; c < modele_journal::colonnes; ++c) table_->setColumnWidth(c, largeurs[c]);
     QFont fixe = police_zone_dessinee();
     fixe.setPointSizeF(10);
@@ -53,7 +75,7 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(table_);
     disposition->addLayout(boutons);
-    resize(1200, 420);
+    resize(1240, 420);
 }
 
 void fenetre_journal::copier_bilan() {

@@ -46,7 +46,11 @@ int modele_journal::rowCount(const QModelIndex& parent) const {
 int modele_journal::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : colonnes; }
 
 QVariant modele_journal::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid()) return {};
+    const bool nombre_montre = index.column() == numero || index.column() == nombre ||
+                               index.column() == trouvees || index.column() == restantes;
+    if (role == Qt::TextAlignmentRole && nombre_montre) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const entree_journal& e = entrees_[static_cast<std::size_t>(index.row())];
     switch (index.column()) {
         case numero: return e.numero;

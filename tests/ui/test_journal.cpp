@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+
 #include "outils_fenetre.h"
 #include "ui/modele_journal.h"
 #include "ui/polices.h"
@@ -267,6 +268,56 @@ private slots:
         QWidget* w2 = ouvrir_journal(suite);
         QTest::mouseClick(w2->findChild<QPushButton*>(QStringLiteral("bt_copier_bilan")), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), bilan);
+    }
+
+    // A pasted name of any length goes through the cell, the file and back whole.
+    void nom_tres_long_colle() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        jouer(f);
+        const QString nom = QString(40000, QChar(0x00C9)) + QStringLiteral("🦊 [b]");
+        auto* table = ouvrir_journal(f)->findChild<QTableView*>(QStringLiteral("table_journal"));
+        const QModelIndex i = table->model()->index(0, vorel::modele_journal::joueur);
+        table->setCurrentIndex(i);
+        table->edit(i);
+        auto* editeur = table->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editeur);
+        QGuiApplication::clipboard()->setText(nom);
+        QTest::keyClick(editeur, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editeur, Qt::Key_Return);
+        QTRY_COMPARE(i.data().toString(), nom);
+        QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        fenetre_essai suite(dossier);
+        QCOMPARE(cellule(modele(suite), 0, vorel::modele_journal::joueur), nom);
+    }
+
+    // A file of an earlier version, or with a journal that cannot be read:
+    // the window starts as before, and the first save writes a whole journal.
+    void fichier_sans_journal_lisible_data() {
+        QTest::addColumn<QByteArray>("sql");
+        QTest::newRow("sans table") << QByteArray("DROP TABLE journal");
+        QTest::newRow("table abîmée") << QByteArray("DROP TABLE journal; CREATE TABLE journal (x); INSERT INTO journal VALUES (1)");
+    }
+
+    void fichier_sans_journal_lisible() {
+        QFETCH(QByteArray, sql);
+        dossier_programme dossier;
+        {
+            fenetre_essai f(dossier);
+            jouer(f);
+            QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        }
+        executer_sql(dossier.fichier(), sql.toStdString());
+
+        fenetre_essai f(dossier);
+        QCOMPARE(f.texte("soluce"), reference);
+        QCOMPARE(modele(f)->rowCount(), 0);
+        QVERIFY(!f.entree("mnu_annuler_verification")->isEnabled());
+        f.cliquer("init");
+        proposer(f, acceptees[1]);
+        QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        fenetre_essai suite(dossier);
+        QCOMPARE(propositions(suite), QStringList{"1=" + acceptees[1]});
     }
 
     // A name typed is part of the game: leaving without a save asks.
