@@ -82,6 +82,13 @@ public:
         }
     }
 
+    // Ready to run again with new values.
+    void reprendre() {
+        if (code_ != SQLITE_OK) return;
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+
     int avancer() {  // SQLITE_ROW, SQLITE_DONE or the failure
         if (code_ != SQLITE_OK) return code_;
         const int resultat = sqlite3_step(stmt_);
@@ -141,12 +148,22 @@ std::variant<base_sqlite, erreur_base> base_sqlite::ouvrir(const std::filesystem
 
 std::optional<erreur_base> base_sqlite::executer(std::string_view sql, const std::vector<valeur_ecrite>& valeurs,
                                                  std::string_view table) {
+    return executer_pour_chaque(sql, {valeurs}, table);
+}
+
+std::optional<erreur_base> base_sqlite::executer_pour_chaque(std::string_view sql,
+                                                             const std::vector<std::vector<valeur_ecrite>>& lignes,
+                                                             std::string_view table) {
+    // Prepared once: a journal of thousands of rows is written in one pass.
     instruction q(db_.get(), sql);
-    for (std::size_t i = 0; i < valeurs.size(); ++i) q.lier(static_cast<int>(i + 1), valeurs[i]);
-    int code;
-    while ((code = q.avancer()) == SQLITE_ROW) {}
-    if (code == SQLITE_DONE) return std::nullopt;
-    return erreur_sqlite(db_.get(), code, fichier_, table, true);
+    for (const std::vector<valeur_ecrite>& valeurs : lignes) {
+        q.reprendre();
+        for (std::size_t i = 0; i < valeurs.size(); ++i) q.lier(static_cast<int>(i + 1), valeurs[i]);
+        int code;
+        while ((code = q.avancer()) == SQLITE_ROW) {}
+        if (code != SQLITE_DONE) return erreur_sqlite(db_.get(), code, fichier_, table, true);
+    }
+    return std::nullopt;
 }
 
 std::variant<std::optional<valeur_lue>, erreur_base> base_sqlite::lire_valeur(

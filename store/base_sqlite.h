@@ -51,6 +51,11 @@ public:
     std::optional<erreur_base> executer(std::string_view sql, const std::vector<valeur_ecrite>& valeurs = {},
                                         std::string_view table = {});
 
+    // Runs `sql` once for each of `lignes`, with its values bound; stops at the first failure.
+    std::optional<erreur_base> executer_pour_chaque(std::string_view sql,
+                                                    const std::vector<std::vector<valeur_ecrite>>& lignes,
+                                                    std::string_view table = {});
+
     // The first column of the first row of `sql`; nothing when it has no row.
     // A text or blob over `octets_maximum` bytes is an error (SQLITE_TOOBIG),
     // told before anything of it is copied.

@@ -24,16 +24,13 @@ std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j) {
     for (const char* sql : {sql_supprimer, sql_creer}) {
         if (auto erreur = sqlite.executer(sql, {}, table_journal)) return erreur;
     }
+    std::vector<std::vector<valeur_ecrite>> lignes;
+    lignes.reserve(j.size());
     for (const entree_journal& e : j) {
-        if (auto erreur = sqlite.executer(sql_inserer,
-                                          {std::int64_t{e.numero}, e.heure, e.proposition, e.lettres_revelees,
-                                           e.soluce, std::int64_t{e.lettres_trouvees},
-                                           std::int64_t{e.lettres_restantes}, e.joueur},
-                                          table_journal)) {
-            return erreur;
-        }
+        lignes.push_back({std::int64_t{e.numero}, e.heure, e.proposition, e.lettres_revelees, e.soluce,
+                          std::int64_t{e.lettres_trouvees}, std::int64_t{e.lettres_restantes}, e.joueur});
     }
-    return std::nullopt;
+    return sqlite.executer_pour_chaque(sql_inserer, lignes, table_journal);
 }
 
 journal lire_journal(const base_partie& base) {
