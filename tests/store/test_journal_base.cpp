@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -202,16 +203,22 @@ partie_et_journal partie_numero(int n) {
 
 TEST(JournalCoupure, TueEnPleinEnregistrementLaissePartieEtJournalEntiers) {
     essai::dossier_programme dossier;
+    const partie_et_journal parties[] = {partie_numero(0), partie_numero(1)};
+    // The kills must land before, inside and after the saves of both games,
+    // however fast this build and machine save: the delays follow a measure.
+    std::chrono::microseconds duree_cycle{};
     {
+        const auto debut = std::chrono::steady_clock::now();
         etat_partie etat;
         demarrage d = essai::demarrer(dossier.dossier(), etat);
-        const partie_et_journal p = partie_numero(0);
-        donner_partie(etat, p.lettre, p.restantes);
-        ASSERT_FALSE(enregistrer_partie(d.base, etat, &p.j).has_value());
+        for (const int n : {1, 0}) {
+            donner_partie(etat, parties[n].lettre, parties[n].restantes);
+            ASSERT_FALSE(enregistrer_partie(d.base, etat, &parties[n].j).has_value());
+        }
+        duree_cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - debut);
     }
-    const partie_et_journal parties[] = {partie_numero(0), partie_numero(1)};
     std::mt19937 gen(11);
-    std::uniform_int_distribution<int> delai_us(0, 40000);
+    std::uniform_int_distribution<long> delai_us(0, std::max<long>(40000, 3 * duree_cycle.count()));
     int vues[2] = {0, 0};
     for (int coup = 0; coup < 40; ++coup) {
         const pid_t enfant = fork();
