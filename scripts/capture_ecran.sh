@@ -1,16 +1,57 @@
 #!/usr/bin/env bash
-# Makes docs/capture_ecran.png: the real program under Xvfb, in the middle
-# of a game restored from a copy of the shipped database, after one check.
+# Makes the README's two screenshots with the real program under Xvfb, each
+# on a game restored from a copy of the template "vorel.mdb":
+#   docs/capture_ecran.png    the main window in the middle of a game, after one check;
+#   docs/capture_journal.png  the journal window, opened from its keys.
 # Usage: scripts/capture_ecran.sh [build folder]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="${1:-$racine/build}"
 cmake --build "$construction" --target vorel -j 8 >/dev/null
+mkdir -p "$racine/docs"
 
-dossier="$(mktemp -d)"
-trap 'rm -rf "$dossier"' EXIT
-cp "$construction/app/vorel" "$construction/modele/vorel.mdb" "$dossier/"
-sqlite3 "$dossier/vorel.mdb" <<'SQL'
+travail="$(mktemp -d)"
+trap 'rm -rf "$travail"' EXIT
+
+# The program and a copy of the template, holding the game given as SQL on stdin.
+preparer() {
+  local dossier="$travail/$1"
+  mkdir "$dossier"
+  cp "$construction/app/vorel" "$construction/modele/vorel.mdb" "$dossier/"
+  sqlite3 "$dossier/vorel.mdb"
+}
+
+# Runs the program of folder $1 on its own X server of size $2; the script
+# $3, run there with the main window's id in $fenetre, writes capture.png.
+photographier() {
+  local dossier="$travail/$1"
+  cat > "$dossier/jouer.sh" <<JEU
+#!/usr/bin/env bash
+set -euo pipefail
+# The id of the first visible window whose title matches, waited for up to 5 s.
+attendre() {
+  for _ in \$(seq 50); do
+    local id
+    id="\$(xdotool search --onlyvisible --name "\$1" 2>/dev/null | head -1 || true)"
+    [ -n "\$id" ] && { echo "\$id"; return; }
+    sleep 0.1
+  done
+  echo "pas de fenêtre « \$1 »" >&2
+  return 1
+}
+"$dossier/vorel" &
+programme=\$!
+trap 'kill "\$programme"' EXIT
+fenetre="\$(attendre '^DUVO - Vorel')"
+sleep 0.5
+cd "$dossier"
+$3
+JEU
+  chmod +x "$dossier/jouer.sh"
+  xvfb-run -a -s "-screen 0 $2x24" "$dossier/jouer.sh"
+}
+
+preparer principale <<'SQL'
 UPDATE "données" SET
   "base"    = 'LE PETIT CHAT GRIS DORT SUR LE MUR DU JARDIN, PRÈS DE L''ÉTANG.',
   "result"  = 'L* P**I* CHA* G*I* *O** **R L* *U* *U **R*I*, **È* D* L''*TA**.',
@@ -18,28 +59,36 @@ UPDATE "données" SET
   "lettres" = 'AA DDD EEEEE GG IIII LL MM NNN OO PP RRRR SSS TTTT UU É ';
 UPDATE "compteurs" SET "nb_lettres" = 39;
 SQL
-
-cat > "$dossier/jouer.sh" <<'JEU'
-#!/usr/bin/env bash
-set -euo pipefail
-"$1/vorel" &
-programme=$!
-for _ in $(seq 50); do
-  fenetre="$(xdotool search --name '^DUVO - Vorel' 2>/dev/null | head -1 || true)"
-  [ -n "$fenetre" ] && break
-  sleep 0.1
-done
-[ -n "$fenetre" ] || { kill "$programme"; echo "pas de fenêtre" >&2; exit 1; }
-sleep 0.5
-# Générer, in window coordinates (its client area starts below the menu bar).
+# Générer, in window coordinates (its client area starts below the menu bar);
+# the crop keeps the window's frame.
+photographier principale 1100x760 '
 eval "$(xdotool getwindowgeometry --shell "$fenetre")"
 xdotool mousemove $((X + 800)) $((Y + 22 + 628)) click 1
 sleep 0.5
-import -window root -crop "$((WIDTH + 2))x$((HEIGHT + 2))+$((X - 1))+$((Y - 1))" "$1/capture.png"
-kill "$programme"
-JEU
-chmod +x "$dossier/jouer.sh"
-xvfb-run -a -s "-screen 0 1100x760x24" "$dossier/jouer.sh" "$dossier"
-mkdir -p "$racine/docs"
-cp "$dossier/capture.png" "$racine/docs/capture_ecran.png"
+import -window root -crop "$((WIDTH + 2))x$((HEIGHT + 2))+$((X - 1))+$((Y - 1))" capture.png'
+cp "$travail/principale/capture.png" "$racine/docs/capture_ecran.png"
 echo "docs/capture_ecran.png"
+
+preparer journal <<'SQL'
+UPDATE "données" SET
+  "base"    = 'LE PETIT CHAT GRIS DORT SUR LE MUR DU JARDIN, PRÈS DE L''ÉTANG.',
+  "result"  = 'LE PETIT CHAT G*I* *O** **R LE MU* DU JA*DIN, PRÈ* DE L''ÉTANG.',
+  "propal"  = 'LE PETIT CHAT GROS SORT PAR LE MUR DU JARDIN, PRÈS DE L''ÉTANG.',
+  "lettres" = 'D G II O RRRR S T U ';
+UPDATE "compteurs" SET "nb_lettres" = 12;
+INSERT INTO "journal" VALUES
+  (1, '2024-05-01T20:14:05', 'LA PETIT CHAT GROS SORT PAR LA RUE DU JARDIN, PRÈS DU L''ÉTANG.',
+   'LPETITCHAT', 'L* PETIT CHAT G*I* *O** **R L* *U* *U **R*I*, **È* D* L''*TA**.', 10, 39, 'Zoé'),
+  (2, '2024-05-01T21:02:47', 'LE PETIT CHAT BLEU VOLE PAR LE MUR DU LAPIN, PRÈS DE L''ÉTANG.',
+   'EELLEMUDUNPRSDELTNG', 'LE PETIT CHAT G*I* *O** **R LE MU* DU *A**IN, PRÈ* DE L''ÉTANG.', 19, 20, 'Max'),
+  (3, '2024-05-02T08:31:12', 'LE PETIT CHAT NOIR FILE SOUS LE MUR DU JARDIN, PRÈS DE L''ÉTANG.',
+   'JD', 'LE PETIT CHAT G*I* *O** **R LE MU* DU JA*DIN, PRÈ* DE L''ÉTANG.', 2, 12, '');
+SQL
+# "Journal des vérifications…" from its keys, Ctrl+Alt+J.
+photographier journal 1300x760 '
+xdotool windowfocus --sync "$fenetre" key ctrl+alt+j
+journal="$(attendre "^Journal des vérifications$")"
+sleep 0.5
+import -window "$journal" capture.png'
+cp "$travail/journal/capture.png" "$racine/docs/capture_journal.png"
+echo "docs/capture_journal.png"
