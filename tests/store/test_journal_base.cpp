@@ -1,14 +1,7 @@
-// The journal saved with the game: one transaction, restored together,
-// and a missing or damaged journal table that never costs the game.
+// The journal saved with the game and restored with it, and a missing or
+// damaged journal table that never costs the game. A save killed halfway
+// is tried in test_coupure.cpp.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
-#include <random>
-#include <thread>
 
 #include "demarrage_essai.h"
 #include "store/demarrer_programme.h"
@@ -175,73 +168,6 @@ TEST(JournalBase, ValeursInattenduesSeLisent) {
     const demarrage d = essai::demarrer(dossier.dossier(), etat);
     ASSERT_EQ(d.journal.size(), 1u);
     EXPECT_EQ(d.journal[0], (entree_journal{0, U"", U"P", U"AB", U"**", 2, 3, U"A\uFFFD("}));
-}
-
-// Two games whose journals differ in size and content, so that a mix shows.
-struct partie_et_journal {
-    texte lettre;
-    int restantes;
-    journal j;
-};
-
-partie_et_journal partie_numero(int n) {
-    return n == 0 ? partie_et_journal{U"LE", 11, journal_de(400, U"Ana 🦊")}
-                  : partie_et_journal{U"UN", 22, journal_de(60, U"Bob")};
-}
-
-[[noreturn]] void enregistrer_sans_fin(const std::filesystem::path& dossier) {
-    etat_partie etat;
-    auto demarre = demarrer_programme(dossier, etat);
-    if (!std::holds_alternative<demarrage>(demarre)) _exit(2);
-    demarrage& d = std::get<demarrage>(demarre);
-    const partie_et_journal parties[] = {partie_numero(0), partie_numero(1)};
-    for (int i = 0;; i = 1 - i) {
-        donner_partie(etat, parties[i].lettre, parties[i].restantes);
-        if (enregistrer_partie(d.base, etat, &parties[i].j)) _exit(3);
-    }
-}
-
-TEST(JournalCoupure, TueEnPleinEnregistrementLaissePartieEtJournalEntiers) {
-    essai::dossier_programme dossier;
-    const partie_et_journal parties[] = {partie_numero(0), partie_numero(1)};
-    // The kills must land before, inside and after the saves of both games,
-    // however fast this build and machine save: the delays follow a measure.
-    std::chrono::microseconds duree_cycle{};
-    {
-        const auto debut = std::chrono::steady_clock::now();
-        etat_partie etat;
-        demarrage d = essai::demarrer(dossier.dossier(), etat);
-        for (const int n : {1, 0}) {
-            donner_partie(etat, parties[n].lettre, parties[n].restantes);
-            ASSERT_FALSE(enregistrer_partie(d.base, etat, &parties[n].j).has_value());
-        }
-        duree_cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - debut);
-    }
-    std::mt19937 gen(11);
-    std::uniform_int_distribution<long> delai_us(0, std::max<long>(40000, 3 * duree_cycle.count()));
-    int vues[2] = {0, 0};
-    for (int coup = 0; coup < 40; ++coup) {
-        const pid_t enfant = fork();
-        ASSERT_GE(enfant, 0);
-        if (enfant == 0) enregistrer_sans_fin(dossier.dossier());
-        std::this_thread::sleep_for(std::chrono::microseconds(delai_us(gen)));
-        kill(enfant, SIGKILL);
-        int statut = 0;
-        ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
-        ASSERT_TRUE(WIFSIGNALED(statut)) << "arrêt seul, code " << WEXITSTATUS(statut);
-
-        etat_partie etat;
-        auto demarre = demarrer_programme(dossier.dossier(), etat);
-        ASSERT_TRUE(std::holds_alternative<demarrage>(demarre)) << "coup " << coup;
-        const demarrage& d = std::get<demarrage>(demarre);
-        const int n = etat.ref == U"LE CHAT" ? 0 : 1;
-        ASSERT_EQ(etat.ref, parties[n].lettre + U" CHAT") << "coup " << coup;
-        ASSERT_EQ(etat.lettres_restantes, parties[n].restantes) << "coup " << coup;
-        ASSERT_EQ(d.journal, parties[n].j) << "coup " << coup;
-        ++vues[n];
-    }
-    EXPECT_GT(vues[0], 0);
-    EXPECT_GT(vues[1], 0);
 }
 
 }  // namespace
