@@ -11,50 +11,14 @@
 
 #include <string>
 
+#include "serveur_x.h"
 #include "tests/outils/dossier_programme.h"
 
+using vorel::essai::serveur_x;
+using vorel::essai::titre_boite;
+using vorel::essai::titre_principal;
+
 namespace {
-
-const QString titre_principal = QStringLiteral("^DUVO - Vorel : Jeux de mots - Version 2\\.6\\.8$");
-const QString titre_boite = QStringLiteral("^vorel$");
-
-class serveur_x {
-public:
-    serveur_x() {
-        xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                             QStringLiteral("-screen"), QStringLiteral("0"),
-                                             QStringLiteral("1100x760x24"), QStringLiteral("-nolisten"),
-                                             QStringLiteral("tcp")});
-        if (xvfb_.waitForReadyRead(10000))
-            affichage_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
-    }
-    ~serveur_x() {
-        xvfb_.terminate();
-        xvfb_.waitForFinished(5000);
-    }
-    bool pret() const { return affichage_.size() > 1; }
-
-    QProcessEnvironment environnement() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), affichage_);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return env;
-    }
-
-    // The visible windows whose title matches, right now.
-    QStringList fenetres(const QString& titre) const {
-        QProcess p;
-        p.setProcessEnvironment(environnement());
-        p.start(QStringLiteral("xdotool"),
-                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titre});
-        p.waitForFinished(10000);
-        return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-private:
-    QProcess xvfb_;
-    QString affichage_;
-};
 
 // One field of the copy's first row set to `valeur`, as a bound text.
 bool ecrire_champ(const QString& fichier, const char* table, const char* champ, const std::string& valeur) {
@@ -133,13 +97,13 @@ private slots:
         QVERIFY(programme.waitForStarted());
         QStringList principales;
         while (principales.isEmpty() && chrono.elapsed() < 5000) {
-            principales = x.fenetres(titre_principal);
+            principales = x.fenetres(titre_principal, false);
             if (principales.isEmpty()) QTest::qWait(10);
         }
         const qint64 delai = chrono.elapsed();
         QCOMPARE(principales.size(), 1);
         QVERIFY2(delai <= 1000, qPrintable(QStringLiteral("fenêtre après %1 ms").arg(delai)));
-        QVERIFY(x.fenetres(titre_boite).isEmpty());
+        QVERIFY(x.fenetres(titre_boite, false).isEmpty());
 
         programme.kill();
         programme.waitForFinished(5000);

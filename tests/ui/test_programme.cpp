@@ -4,90 +4,16 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "serveur_x.h"
 #include "tests/outils/dossier_programme.h"
 
-
-namespace {
-
-const QString titre_principal = QStringLiteral("^DUVO - Vorel : Jeux de mots - Version 2\\.6\\.8$");
-const QString titre_boite = QStringLiteral("^vorel$");
-
-class serveur_x {
-public:
-    serveur_x() {
-        xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                             QStringLiteral("-screen"), QStringLiteral("0"),
-                                             QStringLiteral("1100x760x24"), QStringLiteral("-nolisten"),
-                                             QStringLiteral("tcp")});
-        if (xvfb_.waitForReadyRead(10000))
-            affichage_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
-    }
-    ~serveur_x() {
-        xvfb_.terminate();
-        xvfb_.waitForFinished(5000);
-    }
-    bool pret() const { return affichage_.size() > 1; }
-
-    QProcessEnvironment environnement() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), affichage_);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return env;
-    }
-
-    QString xdotool(const QStringList& arguments) const {
-        QProcess p;
-        p.setProcessEnvironment(environnement());
-        p.start(QStringLiteral("xdotool"), arguments);
-        p.waitForFinished(10000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
-
-    // The windows whose title matches, waited for up to 10 s when `attendre`.
-    QStringList fenetres(const QString& titre, bool attendre = true) const {
-        for (int essai = 0; essai < 100; ++essai) {
-            const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                         QStringLiteral("--name"), titre});
-            if (!ids.isEmpty() || !attendre) return ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            QTest::qWait(100);
-        }
-        return {};
-    }
-
-    void appuyer_entree(const QString& fenetre) const {
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenetre});
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    }
-
-    // A left click at a point of the window's central area (below its menu bar).
-    void cliquer(const QString& fenetre, int x, int y, int bouton = 1) const {
-        const QString geometrie = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenetre});
-        const QRegularExpression re(QStringLiteral("X=(\\d+)\\s+Y=(\\d+)"));
-        const QRegularExpressionMatch m = re.match(geometrie);
-        xdotool({QStringLiteral("mousemove"), QString::number(m.captured(1).toInt() + x),
-                 QString::number(m.captured(2).toInt() + 22 + y), QStringLiteral("click"), QString::number(bouton)});
-    }
-
-    // What the X server shows of the window, menu bar included.
-    QImage capture(const QString& fenetre, const QString& fichier) const {
-        QProcess p;
-        p.setProcessEnvironment(environnement());
-        p.start(QStringLiteral("import"), {QStringLiteral("-window"), fenetre, fichier});
-        p.waitForFinished(10000);
-        return QImage(fichier);
-    }
-
-private:
-    QProcess xvfb_;
-    QString affichage_;
-};
-
-}  // namespace
+using vorel::essai::serveur_x;
+using vorel::essai::titre_boite;
+using vorel::essai::titre_principal;
 
 class test_programme : public QObject {
     Q_OBJECT

@@ -1,0 +1,67 @@
+#include "serveur_x.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace vorel::essai {
+
+serveur_x::serveur_x() {
+    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("1100x760x24"),
+                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (xvfb_.waitForReadyRead(10000))
+        affichage_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
+}
+
+serveur_x::~serveur_x() {
+    xvfb_.terminate();
+    xvfb_.waitForFinished(5000);
+}
+
+QProcessEnvironment serveur_x::environnement() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), affichage_);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
+QString serveur_x::xdotool(const QStringList& arguments) const {
+    QProcess p;
+    p.setProcessEnvironment(environnement());
+    p.start(QStringLiteral("xdotool"), arguments);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QStringList serveur_x::fenetres(const QString& titre, bool attendre) const {
+    for (int essai = 0; essai < 100; ++essai) {
+        const QString ids =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titre});
+        if (!ids.isEmpty() || !attendre) return ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+void serveur_x::appuyer_entree(const QString& fenetre) const {
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenetre});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+}
+
+void serveur_x::cliquer(const QString& fenetre, int x, int y, int bouton) const {
+    const QString geometrie = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenetre});
+    const QRegularExpression re(QStringLiteral("X=(\\d+)\\s+Y=(\\d+)"));
+    const QRegularExpressionMatch m = re.match(geometrie);
+    xdotool({QStringLiteral("mousemove"), QString::number(m.captured(1).toInt() + x),
+             QString::number(m.captured(2).toInt() + 22 + y), QStringLiteral("click"), QString::number(bouton)});
+}
+
+QImage serveur_x::capture(const QString& fenetre, const QString& fichier) const {
+    QProcess p;
+    p.setProcessEnvironment(environnement());
+    p.start(QStringLiteral("import"), {QStringLiteral("-window"), fenetre, fichier});
+    p.waitForFinished(10000);
+    return QImage(fichier);
+}
+
+}  // namespace vorel::essai

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace vorel::essai {
+
+// The titles of the program's windows, as xdotool searches them.
+inline const QString titre_principal = QStringLiteral("^DUVO - Vorel : Jeux de mots - Version 2\\.6\\.8$");
+inline const QString titre_boite = QStringLiteral("^vorel$");
+
+// An X server (Xvfb) of the test's own, on a display it picks, gone with the
+// object; xdotool finds the program's windows on it and plays the user.
+class serveur_x {
+public:
+    serveur_x();
+    ~serveur_x();
+    serveur_x(const serveur_x&) = delete;
+    serveur_x& operator=(const serveur_x&) = delete;
+
+    bool pret() const { return affichage_.size() > 1; }
+
+    // The environment of a program shown on this server.
+    QProcessEnvironment environnement() const;
+
+    QString xdotool(const QStringList& arguments) const;
+
+    // The visible windows whose title matches, waited for up to 10 s when `attendre`.
+    QStringList fenetres(const QString& titre, bool attendre = true) const;
+
+    void appuyer_entree(const QString& fenetre) const;
+
+    // A click at a point of the window's central area (below its menu bar).
+    void cliquer(const QString& fenetre, int x, int y, int bouton = 1) const;
+
+    // What the server shows of the window, menu bar included.
+    QImage capture(const QString& fenetre, const QString& fichier) const;
+
+private:
+    QProcess xvfb_;
+    QString affichage_;
+};
+
+}  // namespace vorel::essai
