@@ -85,7 +85,8 @@ std::optional<boite_lue> repondre_boite(const std::function<void()>& action,
         }
         minuterie.stop();
         lue = boite_lue{boite->windowTitle(), boite->text(), boite->icon(), boite->standardButtons(),
-               boite->standardButton(boite->defaultButton())};
+               boite->standardButton(boite->defaultButton()), {}};
+        for (QAbstractButton* b : boite->buttons()) lue->textes_boutons[boite->standardButton(b)] = b->text();
         if (QAbstractButton* b = boite->button(reponse)) b->click();
         else boite->reject();
     });

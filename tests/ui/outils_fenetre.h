@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextCharFormat>
@@ -58,6 +59,7 @@ struct boite_lue {
     QMessageBox::Icon icone = QMessageBox::NoIcon;
     QMessageBox::StandardButtons boutons;
     QMessageBox::StandardButton defaut = QMessageBox::NoButton;
+    QMap<QMessageBox::StandardButton, QString> textes_boutons;  // as Qt gives them, "&" included
 };
 
 // Runs `action`, which must open a modal message box, reads the box and

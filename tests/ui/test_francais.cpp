@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
-#include <QElapsedTimer>
 #include <QFontDialog>
 #include <QLabel>
 #include <QMenu>
@@ -56,29 +55,11 @@ private slots:
         dossier_programme dossier;
         fenetre_essai f(dossier);
         f.taper("ref", QStringLiteral("abc"));
-        QString oui, non;
-        bool defaut_oui = false;
-        QElapsedTimer attente;
-        attente.start();
-        QTimer minuterie;
-        minuterie.setInterval(10);
-        QObject::connect(&minuterie, &QTimer::timeout, [&] {
-            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!boite) {
-                if (attente.elapsed() > 5000) minuterie.stop();
-                return;
-            }
-            minuterie.stop();
-            oui = montre(boite->button(QMessageBox::Yes)->text());
-            non = montre(boite->button(QMessageBox::No)->text());
-            defaut_oui = boite->defaultButton() == boite->button(QMessageBox::Yes);
-            boite->button(QMessageBox::No)->click();
-        });
-        minuterie.start();
-        f.cliquer("quit");
-        QCOMPARE(oui, QStringLiteral("Oui"));
-        QCOMPARE(non, QStringLiteral("Non"));
-        QVERIFY(defaut_oui);
+        const std::optional<boite_lue> lue = repondre_boite([&] { f.cliquer("quit"); }, QMessageBox::No);
+        QVERIFY(lue);
+        QCOMPARE(montre(lue->textes_boutons.value(QMessageBox::Yes)), QStringLiteral("Oui"));
+        QCOMPARE(montre(lue->textes_boutons.value(QMessageBox::No)), QStringLiteral("Non"));
+        QCOMPARE(lue->defaut, QMessageBox::Yes);
         QCOMPARE(f.fins, 0);
     }
 
