@@ -4,7 +4,7 @@
 
 namespace vorel {
 
-bool appliquer_regle_apostrophe(texte& propal) {
+bool retirer_espaces_apres_apostrophes(texte& propal) {
     // Compacted in place: most proposals have nothing to remove.
     std::size_t ecrit = 0;
     for (std::size_t lu = 0; lu < propal.size(); ++lu) {
@@ -28,7 +28,7 @@ std::size_t passer_mot(const texte& t, std::size_t position) {
 }  // namespace
 
 bool verifier_mots(etat_partie& etat) {
-    if (texte propal = etat.propal; appliquer_regle_apostrophe(propal)) {
+    if (texte propal = etat.propal; retirer_espaces_apres_apostrophes(propal)) {
         remplacer_proposition(etat, std::move(propal));
     }
     const texte& trouve = etat.soluce;

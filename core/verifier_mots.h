@@ -27,13 +27,13 @@ inline bool est_caractere_valide(char32_t c) {
     return c < fin_table_mots ? table_caracteres_valides[c] : c == U'’';
 }
 
-// Removes the space that follows each apostrophe (' or ’) of the proposal;
-// tells whether it removed any.
-bool appliquer_regle_apostrophe(texte& propal);
+// Rewrites the proposal: removes the space that follows each apostrophe
+// (' or ’); tells whether it removed any.
+bool retirer_espaces_apres_apostrophes(texte& propal);
 
-// Checks that the words of etat.propal have the lengths of the words of
-// etat.soluce, after the apostrophe rule (which may rewrite etat.propal and
-// then counts as a change of the proposal). On the first mismatch fills
+// Rewrites etat.propal by the apostrophe rule (a change of the proposal when
+// it removes a space), then checks that its words have the lengths of the
+// words of etat.soluce. On the first mismatch fills
 // etat.ecart_mots, sets etat.erreur_mots and returns true; otherwise empties
 // the two words of ecart_mots and leaves erreur_mots as it was.
 bool verifier_mots(etat_partie& etat);

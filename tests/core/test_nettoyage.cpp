@@ -116,7 +116,7 @@ class RegleApostrophe : public testing::TestWithParam<cas_texte> {};
 
 TEST_P(RegleApostrophe, retire_une_espace_apres_chaque_apostrophe) {
     texte propal = GetParam().entree;
-    EXPECT_EQ(appliquer_regle_apostrophe(propal), GetParam().entree != GetParam().attendu);
+    EXPECT_EQ(retirer_espaces_apres_apostrophes(propal), GetParam().entree != GetParam().attendu);
     EXPECT_EQ(propal, GetParam().attendu);
 }
 
