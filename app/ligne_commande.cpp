@@ -9,19 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/catalogue.h"
 #include "core/etat_partie.h"
+#include "ui/conversion_texte.h"
 
 namespace vorel {
 
 namespace {
-
-const QString description = QStringLiteral(
-    "Outil du meneur d'une partie de vorel, jeu de lettres joué sur un forum.\n"
-    "Sans option, ouvre la fenêtre sur le fichier vorel.mdb rangé à côté du programme.");
-const QString description_aide = QStringLiteral("Affiche cette aide et s'arrête.");
-const QString description_version = QStringLiteral("Affiche la version du programme et s'arrête.");
-const QString erreur_option = QStringLiteral("vorel : option inconnue « %1 ».");
-const QString erreur_argument = QStringLiteral("vorel : argument inattendu « %1 » ; le programme n'en prend aucun.");
 
 void ecrire(std::FILE* flux, const QString& texte) {
     std::fputs(texte.toUtf8().constData(), flux);
@@ -34,9 +28,11 @@ QString erreur_ligne(const QCommandLineParser& analyseur, bool lue) {
         const QStringList inconnues = analyseur.unknownOptionNames();
         if (inconnues.isEmpty()) return analyseur.errorText();
         const QString& nom = inconnues.front();
-        return erreur_option.arg((nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nom);
+        return vers_qstring(textes_ligne_commande::option_inconnue)
+            .arg((nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nom);
     }
-    if (!analyseur.positionalArguments().isEmpty()) return erreur_argument.arg(analyseur.positionalArguments().front());
+    if (!analyseur.positionalArguments().isEmpty())
+        return vers_qstring(textes_ligne_commande::argument_inattendu).arg(analyseur.positionalArguments().front());
     return {};
 }
 
@@ -47,8 +43,8 @@ std::optional<int> traiter_ligne_commande(int argc, char* argv[]) {
 
     // A core application only: no display is opened for these answers.
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vorel"));
-    QCoreApplication::setApplicationVersion(QString::fromUcs4(version_programme));
+    QCoreApplication::setApplicationName(vers_qstring(nom_programme));
+    QCoreApplication::setApplicationVersion(vers_qstring(version_programme));
     // Qt's own words of the help ("Utilisation", "Options") in French.
     QTranslator traduction_qt;
     if (traduction_qt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -56,9 +52,11 @@ std::optional<int> traiter_ligne_commande(int argc, char* argv[]) {
         QCoreApplication::installTranslator(&traduction_qt);
 
     QCommandLineParser analyseur;
-    analyseur.setApplicationDescription(description);
-    const QCommandLineOption aide({QStringLiteral("h"), QStringLiteral("help")}, description_aide);
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, description_version);
+    analyseur.setApplicationDescription(vers_qstring(textes_ligne_commande::description));
+    const QCommandLineOption aide({QStringLiteral("h"), QStringLiteral("help")},
+                                  vers_qstring(textes_ligne_commande::aide));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     vers_qstring(textes_ligne_commande::version));
     analyseur.addOption(aide);
     analyseur.addOption(version);
 

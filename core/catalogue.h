@@ -3,8 +3,12 @@
 #include "message.h"
 #include "texte.h"
 
-// Every text of the game and of its store that the user reads, in one place.
+// Every text that the user reads, in one place: the game's refusals, the
+// store's errors, the windows, the forum messages and the command line.
 namespace vorel {
+
+// The program's name, which titles every message box.
+inline constexpr char32_t nom_programme[] = U"vorel";
 
 // Refusals of the game's operations. Two lines are joined by a lone carriage
 // return, as the message boxes expect.
@@ -88,5 +92,116 @@ inline texte autre(const texte& fichier, const texte& code, const texte& message
 }
 
 }  // namespace raison_base
+
+// The main window: caption (followed by the version), labels, buttons and menus.
+namespace textes_fenetre {
+
+inline constexpr char32_t titre[] = U"DUVO - Vorel : Jeux de mots - Version ";
+inline constexpr char32_t libelle_ref[] = U"Texte de référence  (600 car. maxi)";
+inline constexpr char32_t libelle_soluce[] = U"Texte trouvé";
+inline constexpr char32_t libelle_propal[] = U"Texte proposé";
+inline constexpr char32_t libelle_lettres[] = U"Lettres restantes";
+inline constexpr char32_t libelle_lettres_trouvees[] = U"Lettres trouvées";
+inline constexpr char32_t libelle_lettres_restantes[] = U"Lettres restantes";
+
+inline constexpr char32_t effacer_proposition[] = U"Effacer texte ci-dessus";
+inline constexpr char32_t initialiser[] = U"Initialiser";
+inline constexpr char32_t enregistrer[] = U"Enregistrer";
+inline constexpr char32_t copier[] = U"Copier";
+inline constexpr char32_t generer[] = U"Générer";
+inline constexpr char32_t quitter[] = U"Quitter";
+
+inline constexpr char32_t menu_fichier[] = U"Fichier";
+inline constexpr char32_t effacer_page[] = U"Effacer les données de la page";
+inline constexpr char32_t menu_apparence[] = U"Couleurs  et  Police";
+inline constexpr char32_t menu_version[] = U"Version";
+// The dividers of the menus are entries that show this.
+inline constexpr char32_t separateur_menu[] = U"--------------------";
+
+// The twelve appearance entries of the menu.
+inline constexpr char32_t fond_ref[] = U"Couleur du fond de référence";
+inline constexpr char32_t fond_soluce[] = U"Couleur du fond du texte trouvé";
+inline constexpr char32_t fond_propal[] = U"Couleur du fond de la proposition";
+inline constexpr char32_t fond_lettres[] = U"Couleur du fond des lettres restantes";
+inline constexpr char32_t ecriture_ref[] = U"Couleur police de référence";
+inline constexpr char32_t ecriture_soluce[] = U"Couleur police texte trouvé";
+inline constexpr char32_t ecriture_propal[] = U"Couleur police de la proposition";
+inline constexpr char32_t ecriture_lettres[] = U"Couleur police lettres restantes";
+inline constexpr char32_t police_ref[] = U"Police du texte de référence";
+inline constexpr char32_t police_soluce[] = U"Police du texte trouvé";
+inline constexpr char32_t police_propal[] = U"Police du texte de la proposition";
+inline constexpr char32_t police_lettres[] = U"Police des lettres restantes";
+
+// The version box: three lines, the last followed by the version.
+inline constexpr char32_t texte_version[] = U"Gestion des vorels.\rÉcrit par Ravud\rVersion ";
+
+}  // namespace textes_fenetre
+
+// The mismatch dialog.
+namespace textes_ecart {
+
+inline constexpr char32_t titre[] = U"Vorel";
+inline constexpr char32_t explication[] = U"Les zones Texte trouvé et Proposition sont de tailles différentes.";
+inline constexpr char32_t libelle_mot_trouve[] = U"Texte trouvé =";
+inline constexpr char32_t libelle_mot_propose[] = U"Texte proposé = ";
+inline constexpr char32_t libelle_position[] = U"Position du mot = ";
+inline constexpr char32_t consigne[] = U"Merci de corriger le mot proposé et de resoumettre la vérification.";
+inline constexpr char32_t ok[] = U"OK";
+
+}  // namespace textes_ecart
+
+// The journal of the checks: its menu and its window.
+namespace textes_journal {
+
+inline constexpr char32_t menu_partie[] = U"Partie";
+inline constexpr char32_t annuler_verification[] = U"Annuler la dernière vérification";
+inline constexpr char32_t retablir_verification[] = U"Rétablir la vérification";
+inline constexpr char32_t ouvrir_journal[] = U"Journal des vérifications…";
+
+inline constexpr char32_t titre_fenetre[] = U"Journal des vérifications";
+inline constexpr char32_t copier_bilan[] = U"Copier le bilan";
+
+inline constexpr char32_t colonne_numero[] = U"N°";
+inline constexpr char32_t colonne_heure[] = U"Heure";
+inline constexpr char32_t colonne_joueur[] = U"Joueur";
+inline constexpr char32_t colonne_proposition[] = U"Proposition";
+inline constexpr char32_t colonne_revelees[] = U"Lettres révélées";
+inline constexpr char32_t colonne_nombre[] = U"Nombre";
+inline constexpr char32_t colonne_soluce[] = U"Texte trouvé";
+inline constexpr char32_t colonne_trouvees[] = U"Trouvées";
+inline constexpr char32_t colonne_restantes[] = U"Restantes";
+
+// How a time of the journal is shown (a QDateTime format).
+inline constexpr char32_t format_heure[] = U"d MMMM yyyy 'à' HH:mm:ss";
+
+}  // namespace textes_journal
+
+// The words of the two forum messages; their BBCode stays with the code that
+// builds them.
+namespace textes_forum {
+
+inline constexpr char32_t lettres_trouvees[] = U" lettre(s) trouvée(s). ";
+inline constexpr char32_t lettres_a_placer[] = U" lettres à placer ";
+inline constexpr char32_t bravo[] = U"Bravo, c'est gagné !";
+
+inline constexpr char32_t titre_bilan[] = U"Bilan des vérifications";
+inline constexpr char32_t titre_totaux[] = U"Lettres trouvées par joueur";
+inline constexpr char32_t joueur_sans_nom[] = U"(sans nom)";
+inline constexpr char32_t lettres_joueur[] = U" lettre(s)";
+
+}  // namespace textes_forum
+
+// The command line's help and errors; "%1" stands for the option or argument.
+namespace textes_ligne_commande {
+
+inline constexpr char32_t description[] =
+    U"Outil du meneur d'une partie de vorel, jeu de lettres joué sur un forum.\n"
+    U"Sans option, ouvre la fenêtre sur le fichier vorel.mdb rangé à côté du programme.";
+inline constexpr char32_t aide[] = U"Affiche cette aide et s'arrête.";
+inline constexpr char32_t version[] = U"Affiche la version du programme et s'arrête.";
+inline constexpr char32_t option_inconnue[] = U"vorel : option inconnue « %1 ».";
+inline constexpr char32_t argument_inattendu[] = U"vorel : argument inattendu « %1 » ; le programme n'en prend aucun.";
+
+}  // namespace textes_ligne_commande
 
 }  // namespace vorel

@@ -4,6 +4,8 @@
 
 namespace vorel {
 
+void journal_modifie(etat_partie& etat) { etat.marque_enregistre = false; }
+
 etat_verification lire_verification(const etat_partie& etat) {
     return {etat.soluce,           etat.propal,     etat.lettres,     etat.lettres_trouvees,
             etat.lettres_restantes, etat.instantane, etat.erreur_mots, etat.compteurs};
@@ -18,7 +20,7 @@ void remettre_verification(etat_partie& etat, const etat_verification& v) {
     etat.instantane = v.instantane;
     etat.erreur_mots = v.erreur_mots;
     etat.compteurs = v.compteurs;
-    etat.marque_enregistre = false;
+    journal_modifie(etat);
 }
 
 texte lettres_revelees(const texte& soluce_avant, const texte& soluce_apres) {

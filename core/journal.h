@@ -24,6 +24,10 @@ struct etat_verification {
 
 etat_verification lire_verification(const etat_partie& etat);
 
+// A change of the journal or of what it put back (a player named, a check
+// undone or redone) is a change of the game: it no longer counts as saved.
+void journal_modifie(etat_partie& etat);
+
 // Puts the recorded values back; the game no longer counts as saved.
 void remettre_verification(etat_partie& etat, const etat_verification& v);
 

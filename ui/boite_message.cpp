@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "conversion_texte.h"
+#include "core/catalogue.h"
 
 namespace vorel {
 
@@ -22,7 +23,7 @@ QMessageBox::Icon icone_qt(icone_message icone) {
 
 bool montrer_message(QWidget* parent, const message& m) {
     const bool question = m.icone == icone_message::question;
-    QMessageBox boite(icone_qt(m.icone), QStringLiteral("vorel"), vers_qstring(m.texte_message),
+    QMessageBox boite(icone_qt(m.icone), vers_qstring(nom_programme), vers_qstring(m.texte_message),
                       question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     boite.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
     // A plain text keeps the lone carriage return as a line break.

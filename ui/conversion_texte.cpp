@@ -2,7 +2,9 @@
 
 namespace vorel {
 
-QString vers_qstring(const texte& t) { return QString::fromStdU32String(t); }
+QString vers_qstring(std::u32string_view t) {
+    return QString::fromUcs4(t.data(), static_cast<qsizetype>(t.size()));
+}
 
 texte depuis_qstring(const QString& s) { return s.toStdU32String(); }
 

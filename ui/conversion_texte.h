@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include <QString>
 
 #include "core/texte.h"
 
 namespace vorel {
 
-QString vers_qstring(const texte& t);
+// A game text, or a text of the catalogue, for Qt.
+QString vers_qstring(std::u32string_view t);
 texte depuis_qstring(const QString& s);
 
 // A text box keeps each line break as one paragraph break ("\n" in

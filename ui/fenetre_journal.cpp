@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "conversion_texte.h"
+#include "core/catalogue.h"
 #include "modele_journal.h"
 #include "polices.h"
 #include "post/bilan_forum.h"
-#include "textes_journal.h"
 
 namespace vorel {
 
@@ -40,11 +40,11 @@ public:
 fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     : QWidget(parent, Qt::Window), modele_(modele) {
     setObjectName(QStringLiteral("fenetre_journal"));
-    setWindowTitle(textes_journal::titre_fenetre);
+    setWindowTitle(vers_qstring(textes_journal::titre_fenetre));
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("table_journal"));
-    table_->setAccessibleName(textes_journal::titre_fenetre);
+    table_->setAccessibleName(vers_qstring(textes_journal::titre_fenetre));
     table_->setModel(modele_);
     table_->setItemDelegateForColumn(modele_journal::joueur, new delegue_joueur(table_));
     table_->verticalHeader()->hide();
@@ -60,7 +60,7 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     fixe.setPointSizeF(10);
     table_->setFont(fixe);
 
-    bt_copier_bilan_ = new QPushButton(textes_journal::copier_bilan, this);
+    bt_copier_bilan_ = new QPushButton(vers_qstring(textes_journal::copier_bilan), this);
     bt_copier_bilan_->setObjectName(QStringLiteral("bt_copier_bilan"));
     bt_copier_bilan_->setAutoDefault(false);
     connect(bt_copier_bilan_, &QPushButton::clicked, this, &fenetre_journal::copier_bilan);

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "conversion_texte.h"
+#include "core/catalogue.h"
 #include "geometrie.h"
 #include "polices.h"
 
@@ -31,9 +32,9 @@ QPixmap dessiner_image() {
     return image;
 }
 
-QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut,
+QLabel* etiquette(QWidget* parent, const char* nom, const char32_t* texte, int gauche, int haut,
                   int largeur, int hauteur, bool gras) {
-    auto* l = new QLabel(texte, parent);
+    auto* l = new QLabel(vers_qstring(texte), parent);
     l->setObjectName(QString::fromUtf8(nom));
     l->setFont(police_interface(12, gras));
     l->setGeometry(rectangle_twips(gauche, haut, largeur, hauteur));
@@ -46,7 +47,7 @@ form_message::form_message(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("form_message"));
-    setWindowTitle(QStringLiteral("Vorel"));
+    setWindowTitle(vers_qstring(textes_ecart::titre));
     setModal(false);
     setFixedSize(taille_twips(7560, 4425));
 
@@ -58,40 +59,37 @@ form_message::form_message(QWidget* parent)
 
     const auto ajuster = [](QLabel* l) { l->adjustSize(); };
     ajuster(etiquette(this, "Label1",
-                      QStringLiteral("Les zones Texte trouvé et Proposition sont de tailles différentes."),
-                      480, 1080, 6750, 300, false));
-    ajuster(etiquette(this, "label_soluce", QStringLiteral("Texte trouvé ="), 600, 1560, 1500, 300, false));
-    ajuster(etiquette(this, "label_propal", QStringLiteral("Texte proposé = "), 600, 2040, 1770, 300, false));
-    ajuster(etiquette(this, "label_position", QStringLiteral("Position du mot = "), 600, 2520, 1890, 300,
-                      false));
-    err_label_soluce_ = etiquette(this, "err_label_soluce", {}, 3120, 1560, 3495, 375, true);
-    err_label_propal_ = etiquette(this, "err_label_propal", {}, 3120, 2040, 3495, 375, true);
-    err_label_position_ = etiquette(this, "err_label_position", {}, 3120, 2520, 3495, 375, true);
+                      textes_ecart::explication, 480, 1080, 6750, 300, false));
+    ajuster(etiquette(this, "label_soluce", textes_ecart::libelle_mot_trouve, 600, 1560, 1500, 300, false));
+    ajuster(etiquette(this, "label_propal", textes_ecart::libelle_mot_propose, 600, 2040, 1770, 300, false));
+    ajuster(etiquette(this, "label_position", textes_ecart::libelle_position, 600, 2520, 1890, 300, false));
+    mot_trouve_ = etiquette(this, "err_label_soluce", U"", 3120, 1560, 3495, 375, true);
+    mot_propose_ = etiquette(this, "err_label_propal", U"", 3120, 2040, 3495, 375, true);
+    numero_mot_ = etiquette(this, "err_label_position", U"", 3120, 2520, 3495, 375, true);
     // A screen reader reads the value as the name, the caption as its description.
-    err_label_soluce_->setAccessibleDescription(QStringLiteral("Texte trouvé ="));
-    err_label_propal_->setAccessibleDescription(QStringLiteral("Texte proposé = "));
-    err_label_position_->setAccessibleDescription(QStringLiteral("Position du mot = "));
+    mot_trouve_->setAccessibleDescription(vers_qstring(textes_ecart::libelle_mot_trouve));
+    mot_propose_->setAccessibleDescription(vers_qstring(textes_ecart::libelle_mot_propose));
+    numero_mot_->setAccessibleDescription(vers_qstring(textes_ecart::libelle_position));
     auto* consigne = etiquette(
         this, "Label2",
-        QStringLiteral("Merci de corriger le mot proposé et de resoumettre la vérification."), 840, 3360,
-        4455, 735, true);
+        textes_ecart::consigne, 840, 3360, 4455, 735, true);
     consigne->setWordWrap(true);
 
-    auto* bt_non = new QPushButton(QStringLiteral("OK"), this);
-    bt_non->setObjectName(QStringLiteral("bt_non"));
-    bt_non->setFont(police_interface(9.75, true));
-    bt_non->setGeometry(rectangle_twips(5880, 3720, 1095, 375));
-    bt_non->setDefault(true);
-    connect(bt_non, &QPushButton::clicked, this, [this] {
+    auto* bouton_ok = new QPushButton(vers_qstring(textes_ecart::ok), this);
+    bouton_ok->setObjectName(QStringLiteral("bt_non"));
+    bouton_ok->setFont(police_interface(9.75, true));
+    bouton_ok->setGeometry(rectangle_twips(5880, 3720, 1095, 375));
+    bouton_ok->setDefault(true);
+    connect(bouton_ok, &QPushButton::clicked, this, [this] {
         hide();
         emit ok_presse();
     });
 }
 
 void form_message::montrer(const ecart_mots& ecart) {
-    err_label_soluce_->setText(vers_qstring(ecart.mot_trouve));
-    err_label_propal_->setText(vers_qstring(ecart.mot_propose));
-    err_label_position_->setText(QString::number(ecart.numero_mot));
+    mot_trouve_->setText(vers_qstring(ecart.mot_trouve));
+    mot_propose_->setText(vers_qstring(ecart.mot_propose));
+    numero_mot_->setText(QString::number(ecart.numero_mot));
     if (!isVisible()) {
         if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
             QRect cadre = frameGeometry();

@@ -5,7 +5,6 @@
 #include "core/etat_partie.h"
 
 class QLabel;
-class QPushButton;
 
 namespace vorel {
 
@@ -25,9 +24,9 @@ signals:
     void ok_presse();
 
 private:
-    QLabel* err_label_soluce_;
-    QLabel* err_label_propal_;
-    QLabel* err_label_position_;
+    QLabel* mot_trouve_;
+    QLabel* mot_propose_;
+    QLabel* numero_mot_;
 };
 
 }  // namespace vorel

@@ -7,9 +7,9 @@
 #include <QUndoStack>
 
 #include "conversion_texte.h"
+#include "core/catalogue.h"
 #include "fenetre_journal.h"
 #include "modele_journal.h"
-#include "textes_journal.h"
 #include "verification_annulable.h"
 
 namespace vorel {
@@ -23,7 +23,7 @@ journal_partie::journal_partie(QWidget* fenetre, etat_partie& etat, std::functio
       modele_(new modele_journal(this)),
       pile_(new QUndoStack(this)) {
     // A named player is part of the game: it waits for the next save.
-    connect(modele_, &modele_journal::joueur_modifie, this, [this] { etat_.marque_enregistre = false; });
+    connect(modele_, &modele_journal::joueur_modifie, this, [this] { journal_modifie(etat_); });
 }
 
 journal_partie::~journal_partie() {
@@ -32,11 +32,11 @@ journal_partie::~journal_partie() {
 }
 
 void journal_partie::ajouter_menu(QMenuBar* barre) {
-    QMenu* menu = barre->addMenu(textes_journal::menu_partie);
+    QMenu* menu = barre->addMenu(vers_qstring(textes_journal::menu_partie));
     menu->setObjectName(QStringLiteral("mnu_partie"));
 
     // Ctrl+Z and Ctrl+Shift+Z stay with the text boxes, for their own typing.
-    annuler_ = menu->addAction(textes_journal::annuler_verification);
+    annuler_ = menu->addAction(vers_qstring(textes_journal::annuler_verification));
     annuler_->setObjectName(QStringLiteral("mnu_annuler_verification"));
     annuler_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
     annuler_->setEnabled(false);
@@ -46,7 +46,7 @@ void journal_partie::ajouter_menu(QMenuBar* barre) {
     });
     connect(pile_, &QUndoStack::canUndoChanged, annuler_, &QAction::setEnabled);
 
-    retablir_ = menu->addAction(textes_journal::retablir_verification);
+    retablir_ = menu->addAction(vers_qstring(textes_journal::retablir_verification));
     retablir_->setObjectName(QStringLiteral("mnu_retablir_verification"));
     retablir_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y));
     retablir_->setEnabled(false);
@@ -56,7 +56,7 @@ void journal_partie::ajouter_menu(QMenuBar* barre) {
     });
     connect(pile_, &QUndoStack::canRedoChanged, retablir_, &QAction::setEnabled);
 
-    QAction* ouvrir = menu->addAction(textes_journal::ouvrir_journal);
+    QAction* ouvrir = menu->addAction(vers_qstring(textes_journal::ouvrir_journal));
     ouvrir->setObjectName(QStringLiteral("mnu_journal"));
     ouvrir->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J));
     connect(ouvrir, &QAction::triggered, this, &journal_partie::ouvrir_fenetre);

@@ -4,7 +4,7 @@
 #include <QLocale>
 
 #include "conversion_texte.h"
-#include "textes_journal.h"
+#include "core/catalogue.h"
 
 namespace vorel {
 
@@ -12,7 +12,7 @@ QString heure_montree(const texte& heure_iso) {
     const QString texte_heure = vers_qstring(heure_iso);
     const QDateTime moment = QDateTime::fromString(texte_heure, Qt::ISODate);
     if (!moment.isValid()) return texte_heure;
-    return QLocale(QLocale::French).toString(moment, textes_journal::format_heure);
+    return QLocale(QLocale::French).toString(moment, vers_qstring(textes_journal::format_heure));
 }
 
 modele_journal::modele_journal(QObject* parent) : QAbstractTableModel(parent) {}
@@ -68,12 +68,12 @@ QVariant modele_journal::data(const QModelIndex& index, int role) const {
 
 QVariant modele_journal::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    const QString* const titres[] = {
-        &textes_journal::colonne_numero,   &textes_journal::colonne_heure,    &textes_journal::colonne_joueur,
-        &textes_journal::colonne_proposition, &textes_journal::colonne_revelees, &textes_journal::colonne_nombre,
-        &textes_journal::colonne_soluce,   &textes_journal::colonne_trouvees, &textes_journal::colonne_restantes};
+    const char32_t* const titres[] = {
+        textes_journal::colonne_numero,   textes_journal::colonne_heure,    textes_journal::colonne_joueur,
+        textes_journal::colonne_proposition, textes_journal::colonne_revelees, textes_journal::colonne_nombre,
+        textes_journal::colonne_soluce,   textes_journal::colonne_trouvees, textes_journal::colonne_restantes};
     if (section < 0 || section >= colonnes) return {};
-    return *titres[section];
+    return vers_qstring(titres[section]);
 }
 
 Qt::ItemFlags modele_journal::flags(const QModelIndex& index) const {

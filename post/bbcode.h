@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/texte.h"
+
+// The BBCode pieces that both forum messages are made of.
+namespace vorel::bbcode {
+
+// The forum wants CR LF line ends.
+inline constexpr char32_t fin_ligne[] = U"\r\n";
+
+texte en_chiffres(long long nombre);
+
+// Bold red, as the forum shows the counts.
+texte rouge_gras(const texte& t);
+inline texte compte_rouge(long long nombre) { return rouge_gras(en_chiffres(nombre)); }
+
+inline texte gras(const texte& t) { return U"[b]" + t + U"[/b]"; }
+
+// Fixed width, so that the letters of a text stand where the players count them.
+inline texte chasse_fixe(const texte& t) { return U"[font=Courier New]" + t + U"[/font]"; }
+
+}  // namespace vorel::bbcode
