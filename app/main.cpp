@@ -19,14 +19,15 @@ int main(int argc, char* argv[]) {
 
     // Ending is immediate: no close, destructor or later handler may run
     // once the user has chosen to leave. The store is already closed.
-    vorel::fenetre_principale fenetre(QCoreApplication::applicationDirPath().toStdU32String(), [] {
+    auto ouverte = vorel::fenetre_principale::ouvrir(QCoreApplication::applicationDirPath().toStdU32String(), [] {
         std::fflush(nullptr);
         std::_Exit(EXIT_SUCCESS);
     });
-    if (const auto& erreur = fenetre.erreur_demarrage()) {
+    if (const auto* erreur = std::get_if<vorel::message>(&ouverte)) {
         vorel::montrer_message(nullptr, *erreur);
         return EXIT_FAILURE;
     }
-    fenetre.show();
+    const auto& fenetre = std::get<std::unique_ptr<vorel::fenetre_principale>>(ouverte);
+    fenetre->show();
     return QApplication::exec();
 }

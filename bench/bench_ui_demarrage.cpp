@@ -3,15 +3,14 @@
 #include <QApplication>
 
 #include "premiere_image.h"
-#include "ui/fenetre_principale.h"
+#include "fenetre_ouverte.h"
 #include "ui/polices.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     vorel::substituer_polices();
-    vorel::fenetre_principale fenetre(argc > 1 ? argv[1] : ".", [] {});
-    if (fenetre.erreur_demarrage()) return EXIT_FAILURE;
-    premiere_image fin(&fenetre);
-    fenetre.show();
+    const auto fenetre = ouvrir_fenetre(argc > 1 ? argv[1] : ".");
+    premiere_image fin(fenetre.get());
+    fenetre->show();
     return QApplication::exec();
 }

@@ -10,7 +10,7 @@
 #include <QTextEdit>
 
 #include "tests/outils/dossier_programme.h"
-#include "ui/fenetre_principale.h"
+#include "fenetre_ouverte.h"
 #include "ui/polices.h"
 
 namespace {
@@ -37,9 +37,9 @@ protected:
 
 void BM_generer_600(benchmark::State& etat) {
     vorel::essai::dossier_programme dossier;
-    vorel::fenetre_principale fenetre(dossier.dossier(), [] {});
-    fenetre.show();
-    if (!QTest::qWaitForWindowExposed(&fenetre)) {
+    const auto fenetre = ouvrir_fenetre(dossier.dossier());
+    fenetre->show();
+    if (!QTest::qWaitForWindowExposed(fenetre.get())) {
         etat.SkipWithError("window not shown");
         return;
     }
@@ -47,11 +47,11 @@ void BM_generer_600(benchmark::State& etat) {
     const QString reference = texte_de_600();
     QString proposition = reference;
     proposition.replace(QLatin1Char('E'), QLatin1Char('O'));  // reveals all but the E
-    fenetre.findChild<QPlainTextEdit*>(QStringLiteral("ref"))->setPlainText(reference);
-    auto* propal = fenetre.findChild<QTextEdit*>(QStringLiteral("propal"));
-    auto* init = fenetre.findChild<QPushButton*>(QStringLiteral("init"));
-    auto* generer = fenetre.findChild<QPushButton*>(QStringLiteral("Générer"));
-    auto* soluce = fenetre.findChild<QPlainTextEdit*>(QStringLiteral("soluce"));
+    fenetre->findChild<QPlainTextEdit*>(QStringLiteral("ref"))->setPlainText(reference);
+    auto* propal = fenetre->findChild<QTextEdit*>(QStringLiteral("propal"));
+    auto* init = fenetre->findChild<QPushButton*>(QStringLiteral("init"));
+    auto* generer = fenetre->findChild<QPushButton*>(QStringLiteral("Générer"));
+    auto* soluce = fenetre->findChild<QPlainTextEdit*>(QStringLiteral("soluce"));
     compteur_images compteur;
     soluce->viewport()->installEventFilter(&compteur);
 

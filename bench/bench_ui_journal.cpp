@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "ui/fenetre_principale.h"
+#include "fenetre_ouverte.h"
 #include "ui/polices.h"
 
 namespace {
@@ -53,16 +53,16 @@ struct dossier_avec_journal {
 
 struct partie_ouverte {
     dossier_avec_journal dossier;
-    vorel::fenetre_principale fenetre;
+    std::unique_ptr<vorel::fenetre_principale> fenetre;
 
     explicit partie_ouverte(int entrees)
-        : dossier(entrees), fenetre(dossier.dossier.path().toStdU32String(), [] {}) {
-        fenetre.show();
-        if (!QTest::qWaitForWindowExposed(&fenetre)) qFatal("window not shown");
+        : dossier(entrees), fenetre(ouvrir_fenetre(dossier.dossier.path().toStdU32String())) {
+        fenetre->show();
+        if (!QTest::qWaitForWindowExposed(fenetre.get())) qFatal("window not shown");
     }
     template <typename T>
     T* controle(const char* nom) {
-        return fenetre.findChild<T*>(QString::fromUtf8(nom));
+        return fenetre->findChild<T*>(QString::fromUtf8(nom));
     }
     QAction* entree(const char* nom) { return controle<QAction>(nom); }
 };
@@ -108,7 +108,7 @@ void BM_ouvrir_journal(benchmark::State& etat) {
         etat.ResumeTiming();
 
         p->entree("mnu_journal")->trigger();
-        auto* fenetre = p->fenetre.findChild<QWidget*>(QStringLiteral("fenetre_journal"));
+        auto* fenetre = p->fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
         if (!QTest::qWaitForWindowExposed(fenetre)) etat.SkipWithError("journal window not shown");
         QApplication::processEvents();
 

@@ -17,51 +17,48 @@
 #include "bouton_fenetre.h"
 #include "conversion_couleur.h"
 #include "conversion_texte.h"
+#include "core/catalogue.h"
+#include "core/effacer_page.h"
 #include "core/initialiser_partie.h"
 #include "core/journal.h"
 #include "core/nettoyer_reference.h"
 #include "core/proposition.h"
+#include "core/quitter_programme.h"
 #include "core/reveler_lettres.h"
 #include "form_message.h"
 #include "geometrie.h"
 #include "journal_partie.h"
 #include "polices.h"
 #include "post/message_forum.h"
-#include "store/demarrer_programme.h"
 #include "store/ecrire_apparence.h"
-#include "core/effacer_page.h"
 #include "store/enregistrer_partie.h"
-#include "core/quitter_programme.h"
 #include "zone_proposition.h"
 
 namespace vorel {
 
 namespace {
 
-const QString titre_fenetre = QStringLiteral("DUVO - Vorel : Jeux de mots - Version ");
-const QString separateur_menu = QStringLiteral("--------------------");
-
 // The twelve appearance entries, in menu order; no colour kind means a font entry.
 struct entree_apparence {
     const char* nom;
-    const char* libelle;
+    const char32_t* libelle;
     zone_texte zone;
     std::optional<genre_couleur> genre;
 };
 
 const std::array<entree_apparence, 12> entrees_apparence{{
-    {"mnu_fond_ref", "Couleur du fond de référence", zone_texte::ref, genre_couleur::fond},
-    {"mnu_fond_trouvé", "Couleur du fond du texte trouvé", zone_texte::soluce, genre_couleur::fond},
-    {"mnu_fond_propal", "Couleur du fond de la proposition", zone_texte::propal, genre_couleur::fond},
-    {"mnu_fond_lettres", "Couleur du fond des lettres restantes", zone_texte::lettres, genre_couleur::fond},
-    {"mnu_police_ref", "Couleur police de référence", zone_texte::ref, genre_couleur::ecriture},
-    {"mnu_police_trouvé", "Couleur police texte trouvé", zone_texte::soluce, genre_couleur::ecriture},
-    {"mnu_police_propal", "Couleur police de la proposition", zone_texte::propal, genre_couleur::ecriture},
-    {"mnu_police_lettres", "Couleur police lettres restantes", zone_texte::lettres, genre_couleur::ecriture},
-    {"mnu_font_ref", "Police du texte de référence", zone_texte::ref, std::nullopt},
-    {"mnu_font_soluce", "Police du texte trouvé", zone_texte::soluce, std::nullopt},
-    {"mnu_font_propal", "Police du texte de la proposition", zone_texte::propal, std::nullopt},
-    {"mnu_font_lettres", "Police des lettres restantes", zone_texte::lettres, std::nullopt},
+    {"mnu_fond_ref", textes_fenetre::fond_ref, zone_texte::ref, genre_couleur::fond},
+    {"mnu_fond_trouvé", textes_fenetre::fond_soluce, zone_texte::soluce, genre_couleur::fond},
+    {"mnu_fond_propal", textes_fenetre::fond_propal, zone_texte::propal, genre_couleur::fond},
+    {"mnu_fond_lettres", textes_fenetre::fond_lettres, zone_texte::lettres, genre_couleur::fond},
+    {"mnu_police_ref", textes_fenetre::ecriture_ref, zone_texte::ref, genre_couleur::ecriture},
+    {"mnu_police_trouvé", textes_fenetre::ecriture_soluce, zone_texte::soluce, genre_couleur::ecriture},
+    {"mnu_police_propal", textes_fenetre::ecriture_propal, zone_texte::propal, genre_couleur::ecriture},
+    {"mnu_police_lettres", textes_fenetre::ecriture_lettres, zone_texte::lettres, genre_couleur::ecriture},
+    {"mnu_font_ref", textes_fenetre::police_ref, zone_texte::ref, std::nullopt},
+    {"mnu_font_soluce", textes_fenetre::police_soluce, zone_texte::soluce, std::nullopt},
+    {"mnu_font_propal", textes_fenetre::police_propal, zone_texte::propal, std::nullopt},
+    {"mnu_font_lettres", textes_fenetre::police_lettres, zone_texte::lettres, std::nullopt},
 }};
 
 // A divider stands after these entries.
@@ -78,7 +75,7 @@ QLabel* creer_etiquette(QWidget* parent, const char* nom, const QString& texte, 
 }
 
 QLabel* creer_compte(QWidget* parent, const char* nom, const QString& libelle, int haut) {
-    auto* l = new QLabel(QStringLiteral("0"), parent);
+    auto* l = new QLabel(QString::number(0), parent);
     l->setObjectName(QString::fromUtf8(nom));
     // A screen reader reads the count as the name, the caption as its description.
     l->setAccessibleDescription(libelle);
@@ -91,8 +88,8 @@ QLabel* creer_compte(QWidget* parent, const char* nom, const QString& libelle, i
     return l;
 }
 
-QPushButton* creer_bouton(QWidget* parent, const char* nom, const QString& texte, int gauche, int largeur) {
-    auto* b = new bouton_fenetre(texte, parent);
+QPushButton* creer_bouton(QWidget* parent, const char* nom, const char32_t* texte, int gauche, int largeur) {
+    auto* b = new bouton_fenetre(vers_qstring(texte), parent);
     b->setObjectName(QString::fromUtf8(nom));
     b->setFont(police_interface(12));
     b->setGeometry(rectangle_twips(gauche, 9240, largeur, 375));
@@ -117,14 +114,26 @@ Boite* creer_zone(QWidget* parent, const char* nom, const QString& libelle, cons
 
 }  // namespace
 
-fenetre_principale::fenetre_principale(const std::filesystem::path& dossier_programme,
-                                       std::function<void()> terminer,
+std::variant<std::unique_ptr<fenetre_principale>, message> fenetre_principale::ouvrir(
+    const std::filesystem::path& dossier_programme, std::function<void()> terminer,
+    std::unique_ptr<selecteur_apparence> selecteur) {
+    etat_partie etat;
+    auto demarre = demarrer_programme(dossier_programme, etat);
+    if (auto* erreur = std::get_if<message>(&demarre)) return std::move(*erreur);
+    return std::unique_ptr<fenetre_principale>(new fenetre_principale(
+        std::move(etat), std::move(std::get<demarrage>(demarre)), std::move(terminer), std::move(selecteur)));
+}
+
+fenetre_principale::fenetre_principale(etat_partie etat, demarrage d, std::function<void()> terminer,
                                        std::unique_ptr<selecteur_apparence> selecteur)
-    : terminer_(std::move(terminer)), selecteur_(std::move(selecteur)) {
+    : etat_(std::move(etat)),
+      base_(std::move(d.base)),
+      terminer_(std::move(terminer)),
+      selecteur_(std::move(selecteur)) {
     creer_controles();
     creer_menus();
     connecter();
-    demarrer(dossier_programme);
+    demarrer(d);
 }
 
 fenetre_principale::~fenetre_principale() = default;
@@ -139,68 +148,70 @@ void fenetre_principale::creer_controles() {
     setCentralWidget(fond);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    const QString libelle_ref = QStringLiteral("Texte de référence  (600 car. maxi)");
-    const QString libelle_soluce = QStringLiteral("Texte trouvé");
-    const QString libelle_propal = QStringLiteral("Texte proposé");
-    const QString libelle_lettres = QStringLiteral("Lettres restantes");
+    const QString libelle_ref = vers_qstring(textes_fenetre::libelle_ref);
+    const QString libelle_soluce = vers_qstring(textes_fenetre::libelle_soluce);
+    const QString libelle_propal = vers_qstring(textes_fenetre::libelle_propal);
+    const QString libelle_lettres = vers_qstring(textes_fenetre::libelle_lettres);
+    const QString libelle_trouvees = vers_qstring(textes_fenetre::libelle_lettres_trouvees);
+    const QString libelle_restantes = vers_qstring(textes_fenetre::libelle_lettres_restantes);
     creer_etiquette(fond, "Label1", libelle_ref, 120, 240);
     creer_etiquette(fond, "Label3", libelle_soluce, 5280, 240);
     creer_etiquette(fond, "Label2", libelle_propal, 10440, 240);
     creer_etiquette(fond, "Label6", libelle_lettres, 120, 7200);
-    creer_etiquette(fond, "Label5", QStringLiteral("Lettres trouvées"), 11520, 7800);
-    creer_etiquette(fond, "Label4", QStringLiteral("Lettres restantes"), 11520, 8280);
+    creer_etiquette(fond, "Label5", libelle_trouvees, 11520, 7800);
+    creer_etiquette(fond, "Label4", libelle_restantes, 11520, 8280);
 
-    ref_ = creer_zone<boite_texte>(fond, "ref", libelle_ref, rectangle_twips(120, 720, 5000, 6255),
+    boite_ref_ = creer_zone<boite_texte>(fond, "ref", libelle_ref, rectangle_twips(120, 720, 5000, 6255),
                                    vers_qcolor(0x00C0FFFF));
-    ref_->setFrameShape(QFrame::NoFrame);
-    soluce_ = creer_zone<boite_texte>(fond, "soluce", libelle_soluce, rectangle_twips(5280, 720, 5000, 6255),
+    boite_ref_->setFrameShape(QFrame::NoFrame);
+    boite_soluce_ = creer_zone<boite_texte>(fond, "soluce", libelle_soluce, rectangle_twips(5280, 720, 5000, 6255),
                                       vers_qcolor(0x00FFFFC0));
-    soluce_->setReadOnly(true);
-    propal_ = creer_zone<zone_proposition>(fond, "propal", libelle_propal,
+    boite_soluce_->setReadOnly(true);
+    boite_propal_ = creer_zone<zone_proposition>(fond, "propal", libelle_propal,
                                            rectangle_twips(10440, 720, 4935, 6255), std::nullopt);
-    lettres_ = creer_zone<boite_texte>(fond, "lettres", libelle_lettres,
+    boite_lettres_ = creer_zone<boite_texte>(fond, "lettres", libelle_lettres,
                                        rectangle_twips(120, 7560, 11055, 1575), vers_qcolor(0x00C0FFC0));
 
-    lettres_trouvees_ = creer_compte(fond, "lettres_trouvées", QStringLiteral("Lettres trouvées"), 7750);
-    lettres_restantes_ = creer_compte(fond, "lettres_restantes", QStringLiteral("Lettres restantes"), 8250);
+    compte_trouvees_ = creer_compte(fond, "lettres_trouvées", libelle_trouvees, 7750);
+    compte_restantes_ = creer_compte(fond, "lettres_restantes", libelle_restantes, 8250);
 
-    command1_ = creer_bouton(fond, "Command1", QStringLiteral("Effacer texte ci-dessus"), 11760, 3015);
-    command1_->move(pixels(11760), pixels(7080));
-    init_ = creer_bouton(fond, "init", QStringLiteral("Initialiser"), 480, 1575);
-    record_ = creer_bouton(fond, "record", QStringLiteral("Enregistrer"), 2760, 1575);
-    bt_copier_ = creer_bouton(fond, "bt_copier", QStringLiteral("Copier"), 6120, 1695);
-    generer_ = creer_bouton(fond, "Générer", QStringLiteral("Générer"), 11280, 1695);
-    quit_ = creer_bouton(fond, "quit", QStringLiteral("Quitter"), 13440, 1575);
+    bouton_effacer_proposition_ = creer_bouton(fond, "Command1", textes_fenetre::effacer_proposition, 11760, 3015);
+    bouton_effacer_proposition_->move(pixels(11760), pixels(7080));
+    bouton_initialiser_ = creer_bouton(fond, "init", textes_fenetre::initialiser, 480, 1575);
+    bouton_enregistrer_ = creer_bouton(fond, "record", textes_fenetre::enregistrer, 2760, 1575);
+    bouton_copier_ = creer_bouton(fond, "bt_copier", textes_fenetre::copier, 6120, 1695);
+    bouton_generer_ = creer_bouton(fond, "Générer", textes_fenetre::generer, 11280, 1695);
+    bouton_quitter_ = creer_bouton(fond, "quit", textes_fenetre::quitter, 13440, 1575);
 
-    form_message_ = new form_message(this);
+    dialogue_ecart_ = new form_message(this);
 }
 
 void fenetre_principale::creer_menus() {
-    QMenu* fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    QMenu* fichier = menuBar()->addMenu(vers_qstring(textes_fenetre::menu_fichier));
     fichier->setObjectName(QStringLiteral("menu_Fichier"));
-    QAction* effacer_donnees = fichier->addAction(QStringLiteral("Effacer les données de la page"));
+    QAction* effacer_donnees = fichier->addAction(vers_qstring(textes_fenetre::effacer_page));
     effacer_donnees->setObjectName(QStringLiteral("menu_delete"));
-    connect(effacer_donnees, &QAction::triggered, this, &fenetre_principale::effacer);
-    fichier->addAction(separateur_menu)->setObjectName(QStringLiteral("filler"));
-    QAction* quitter_menu = fichier->addAction(QStringLiteral("Quitter"));
+    connect(effacer_donnees, &QAction::triggered, this, &fenetre_principale::effacer_donnees_page);
+    fichier->addAction(vers_qstring(textes_fenetre::separateur_menu))->setObjectName(QStringLiteral("filler"));
+    QAction* quitter_menu = fichier->addAction(vers_qstring(textes_fenetre::quitter));
     quitter_menu->setObjectName(QStringLiteral("menu_quit"));
     connect(quitter_menu, &QAction::triggered, this, &fenetre_principale::quitter);
 
-    QMenu* couleurs = menuBar()->addMenu(QStringLiteral("Couleurs  et  Police"));
+    QMenu* couleurs = menuBar()->addMenu(vers_qstring(textes_fenetre::menu_apparence));
     couleurs->setObjectName(QStringLiteral("mnu_couleur"));
     for (std::size_t i = 0; i < entrees_apparence.size(); ++i) {
         const entree_apparence& e = entrees_apparence[i];
-        QAction* a = couleurs->addAction(QString::fromUtf8(e.libelle));
+        QAction* a = couleurs->addAction(vers_qstring(e.libelle));
         a->setObjectName(QString::fromUtf8(e.nom));
         connect(a, &QAction::triggered, this, [this, e] {
             if (e.genre) choisir_couleur(e.zone, *e.genre);
             else choisir_police(e.zone);
         });
         for (const auto& [apres, nom] : separateurs_apparence)
-            if (apres == i) couleurs->addAction(separateur_menu)->setObjectName(QString::fromUtf8(nom));
+            if (apres == i) couleurs->addAction(vers_qstring(textes_fenetre::separateur_menu))->setObjectName(QString::fromUtf8(nom));
     }
 
-    QAction* version = menuBar()->addAction(QStringLiteral("Version"));
+    QAction* version = menuBar()->addAction(vers_qstring(textes_fenetre::menu_version));
     version->setObjectName(QStringLiteral("mnu_version"));
     connect(version, &QAction::triggered, this, &fenetre_principale::afficher_version);
 
@@ -225,28 +236,21 @@ void fenetre_principale::ouvrir_menus_au_clavier() {
 }
 
 void fenetre_principale::connecter() {
-    connect(ref_, &boite_texte::focus_quitte, this, &fenetre_principale::nettoyer_ref);
-    connect(propal_, &zone_proposition::focus_quitte, this, &fenetre_principale::normaliser_propal);
-    connect(propal_, &zone_proposition::bouton_presse, this, &fenetre_principale::coller_propal);
-    connect(propal_, &zone_proposition::texte_modifie, this, [this] { proposition_modifiee(etat_); });
-    connect(init_, &QPushButton::clicked, this, &fenetre_principale::initialiser);
-    connect(record_, &QPushButton::clicked, this, &fenetre_principale::enregistrer);
-    connect(bt_copier_, &QPushButton::clicked, this, &fenetre_principale::copier);
-    connect(generer_, &QPushButton::clicked, this, &fenetre_principale::generer);
-    connect(quit_, &QPushButton::clicked, this, &fenetre_principale::quitter);
-    connect(command1_, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
-    connect(form_message_, &form_message::ok_presse, this, &fenetre_principale::colorer_mot_propose);
+    connect(boite_ref_, &boite_texte::focus_quitte, this, &fenetre_principale::nettoyer_ref);
+    connect(boite_propal_, &zone_proposition::focus_quitte, this, &fenetre_principale::normaliser_propal);
+    connect(boite_propal_, &zone_proposition::bouton_presse, this, &fenetre_principale::coller_propal);
+    connect(boite_propal_, &zone_proposition::texte_modifie, this, [this] { proposition_modifiee(etat_); });
+    connect(bouton_initialiser_, &QPushButton::clicked, this, &fenetre_principale::initialiser);
+    connect(bouton_enregistrer_, &QPushButton::clicked, this, &fenetre_principale::enregistrer);
+    connect(bouton_copier_, &QPushButton::clicked, this, &fenetre_principale::copier_message);
+    connect(bouton_generer_, &QPushButton::clicked, this, &fenetre_principale::generer);
+    connect(bouton_quitter_, &QPushButton::clicked, this, &fenetre_principale::quitter);
+    connect(bouton_effacer_proposition_, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
+    connect(dialogue_ecart_, &form_message::ok_presse, this, &fenetre_principale::colorer_mot_propose);
 }
 
-void fenetre_principale::demarrer(const std::filesystem::path& dossier_programme) {
-    setWindowTitle(titre_fenetre + vers_qstring(version_programme));
-    auto demarre = demarrer_programme(dossier_programme, etat_);
-    if (auto* erreur = std::get_if<message>(&demarre)) {
-        erreur_demarrage_ = std::move(*erreur);
-        return;
-    }
-    demarrage& d = std::get<demarrage>(demarre);
-    base_ = std::make_unique<base_partie>(std::move(d.base));
+void fenetre_principale::demarrer(demarrage& d) {
+    setWindowTitle(vers_qstring(texte(textes_fenetre::titre) + version_programme));
     journal_->restaurer(std::move(d.journal));
     move(pixels(200), pixels(200));
     montrer_valeurs();
@@ -254,34 +258,34 @@ void fenetre_principale::demarrer(const std::filesystem::path& dossier_programme
 }
 
 void fenetre_principale::lire_valeurs() {
-    etat_.ref = lire_boite(ref_->texte_exact());
-    etat_.propal = lire_boite(propal_->texte_exact());
-    etat_.lettres = lire_boite(lettres_->texte_exact());
+    etat_.ref = lire_boite(boite_ref_->texte_exact());
+    etat_.propal = lire_boite(boite_propal_->texte_exact());
+    etat_.lettres = lire_boite(boite_lettres_->texte_exact());
 }
 
 void fenetre_principale::montrer_valeurs() {
-    ref_->remplacer_texte(ecrire_boite(etat_.ref));
-    soluce_->remplacer_texte(ecrire_boite(etat_.soluce));
-    propal_->remplacer_texte(ecrire_boite(etat_.propal));
-    lettres_->remplacer_texte(ecrire_boite(etat_.lettres));
-    lettres_trouvees_->setText(QString::number(etat_.lettres_trouvees));
-    lettres_restantes_->setText(QString::number(etat_.lettres_restantes));
+    boite_ref_->remplacer_texte(ecrire_boite(etat_.ref));
+    boite_soluce_->remplacer_texte(ecrire_boite(etat_.soluce));
+    boite_propal_->remplacer_texte(ecrire_boite(etat_.propal));
+    boite_lettres_->remplacer_texte(ecrire_boite(etat_.lettres));
+    compte_trouvees_->setText(QString::number(etat_.lettres_trouvees));
+    compte_restantes_->setText(QString::number(etat_.lettres_restantes));
 }
 
 void fenetre_principale::nettoyer_ref() {
-    ref_->remplacer_texte(ecrire_boite(nettoyer_reference(lire_boite(ref_->texte_exact()))));
+    boite_ref_->remplacer_texte(ecrire_boite(nettoyer_reference(lire_boite(boite_ref_->texte_exact()))));
 }
 
 void fenetre_principale::normaliser_propal() {
-    propal_->remplacer_texte(ecrire_boite(normaliser_proposition(lire_boite(propal_->texte_exact()))));
+    boite_propal_->remplacer_texte(ecrire_boite(normaliser_proposition(lire_boite(boite_propal_->texte_exact()))));
 }
 
 void fenetre_principale::coller_propal(bool bouton_droit) {
     // The clipboard keeps its own line breaks; the box turns each into one.
-    const texte colle = coller_proposition(lire_boite(propal_->texte_exact()), bouton_droit, [] {
+    const texte colle = coller_proposition(lire_boite(boite_propal_->texte_exact()), bouton_droit, [] {
         return depuis_qstring(QGuiApplication::clipboard()->text());
     });
-    propal_->remplacer_texte(ecrire_boite(colle));
+    boite_propal_->remplacer_texte(ecrire_boite(colle));
 }
 
 void fenetre_principale::initialiser() {
@@ -298,7 +302,7 @@ void fenetre_principale::enregistrer() {
         montrer_message(this, *refus);
 }
 
-void fenetre_principale::copier() {
+void fenetre_principale::copier_message() {
     lire_valeurs();
     // The forum wants CR LF line ends: the text goes as it is built.
     QClipboard* presse_papiers = QGuiApplication::clipboard();
@@ -314,7 +318,7 @@ void fenetre_principale::generer() {
     montrer_valeurs();
     if (!r.refus && !r.ecart_trouve) journal_->verification_acceptee(avant);
     if (r.refus) montrer_message(this, *r.refus);
-    if (r.ecart_trouve) form_message_->montrer(etat_.ecart_mots);
+    if (r.ecart_trouve) dialogue_ecart_->montrer(etat_.ecart_mots);
 }
 
 void fenetre_principale::quitter() {
@@ -335,29 +339,30 @@ void fenetre_principale::quitter() {
 }
 
 void fenetre_principale::effacer_proposition() {
-    propal_->remplacer_texte({});
-    propal_->setFocus(Qt::OtherFocusReason);
+    lire_valeurs();
+    remplacer_proposition(etat_, {});
+    montrer_valeurs();
+    boite_propal_->setFocus(Qt::OtherFocusReason);
 }
 
-void fenetre_principale::effacer() {
+void fenetre_principale::effacer_donnees_page() {
     lire_valeurs();
     effacer_page(etat_);
     journal_->nouvelle_partie();
     montrer_valeurs();
-    ref_->setFocus(Qt::OtherFocusReason);
+    boite_ref_->setFocus(Qt::OtherFocusReason);
 }
 
 void fenetre_principale::afficher_version() {
-    montrer_message(this, {icone_message::aucune, texte(U"Gestion des vorels.\rÉcrit par Ravud\rVersion ") +
-                                                      version_programme});
+    montrer_message(this, {icone_message::aucune, texte(textes_fenetre::texte_version) + version_programme});
 }
 
 void fenetre_principale::colorer_mot_propose() {
     const ecart_mots& ecart = etat_.ecart_mots;
     if (ecart.mot_propose.empty()) return;
-    const plage_document plage = plage_dans_document(propal_->texte_exact(), ecart.debut_mot_propose,
+    const plage_document plage = plage_dans_document(boite_propal_->texte_exact(), ecart.debut_mot_propose,
                                                      static_cast<int>(ecart.mot_propose.size()));
-    propal_->colorer(plage.debut, plage.fin, Qt::red);
+    boite_propal_->colorer(plage.debut, plage.fin, Qt::red);
 }
 
 void fenetre_principale::closeEvent(QCloseEvent* e) {
@@ -366,7 +371,7 @@ void fenetre_principale::closeEvent(QCloseEvent* e) {
 }
 
 zone_jeu* fenetre_principale::boite(zone_texte zone) const {
-    zone_jeu* const boites[] = {ref_, soluce_, propal_, lettres_};
+    zone_jeu* const boites[] = {boite_ref_, boite_soluce_, boite_propal_, boite_lettres_};
     return boites[static_cast<std::size_t>(zone)];
 }
 

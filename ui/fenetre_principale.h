@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include <QMainWindow>
 
@@ -12,6 +13,7 @@
 #include "selecteur_apparence.h"
 #include "store/apparence.h"
 #include "store/base_partie.h"
+#include "store/demarrer_programme.h"
 
 class QLabel;
 class QPushButton;
@@ -30,15 +32,15 @@ class fenetre_principale : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Starts the program on "vorel.mdb" of `dossier_programme`. `terminer`
-    // ends the program at once and, in the program, never returns; the
-    // store is closed before it is called.
-    fenetre_principale(const std::filesystem::path& dossier_programme, std::function<void()> terminer,
-                       std::unique_ptr<selecteur_apparence> selecteur = selecteur_dialogues_qt());
+    // Starts the program on "vorel.mdb" of `dossier_programme` (demarrer_programme)
+    // and, when the store opened, makes the window on it; otherwise gives the
+    // message to show, and there is no window. `terminer` ends the program at
+    // once and, in the program, never returns; the store is closed before it
+    // is called.
+    static std::variant<std::unique_ptr<fenetre_principale>, message> ouvrir(
+        const std::filesystem::path& dossier_programme, std::function<void()> terminer,
+        std::unique_ptr<selecteur_apparence> selecteur = selecteur_dialogues_qt());
     ~fenetre_principale() override;
-
-    // Why start-up failed; the window must not be shown then.
-    const std::optional<message>& erreur_demarrage() const { return erreur_demarrage_; }
 
     // The game as the last operation left it, for tests that compare whole states.
     const etat_partie& etat() const { return etat_; }
@@ -48,11 +50,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // `etat` holds the restored game, `d` the open store and what was read with it.
+    fenetre_principale(etat_partie etat, demarrage d, std::function<void()> terminer,
+                       std::unique_ptr<selecteur_apparence> selecteur);
+
     void creer_controles();
     void creer_menus();
     void ouvrir_menus_au_clavier();
     void connecter();
-    void demarrer(const std::filesystem::path& dossier_programme);
+    void demarrer(demarrage& d);
 
     void lire_valeurs();
     void montrer_valeurs();
@@ -62,11 +68,11 @@ private:
     void coller_propal(bool bouton_droit);
     void initialiser();
     void enregistrer();
-    void copier();
+    void copier_message();
     void generer();
     void quitter();
     void effacer_proposition();
-    void effacer();
+    void effacer_donnees_page();
     void afficher_version();
     void colorer_mot_propose();
 
@@ -78,28 +84,29 @@ private:
     void appliquer_apparence(const apparence& reglages);
 
     etat_partie etat_;
-    std::unique_ptr<base_partie> base_;
+    // Open from the start to the quit, which closes it just before ending the
+    // program: in the program nothing runs after that.
+    std::optional<base_partie> base_;
     std::unique_ptr<journal_partie> journal_;  // after etat_: it goes first
-    std::optional<message> erreur_demarrage_;
     std::function<void()> terminer_;
     std::unique_ptr<selecteur_apparence> selecteur_;
     // The pickers start from the last choice made in them during the run.
     std::optional<QColor> couleur_choisie_;
     std::optional<QFont> police_choisie_;
 
-    boite_texte* ref_ = nullptr;
-    boite_texte* soluce_ = nullptr;
-    zone_proposition* propal_ = nullptr;
-    boite_texte* lettres_ = nullptr;
-    QLabel* lettres_trouvees_ = nullptr;
-    QLabel* lettres_restantes_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* init_ = nullptr;
-    QPushButton* record_ = nullptr;
-    QPushButton* bt_copier_ = nullptr;
-    QPushButton* generer_ = nullptr;
-    QPushButton* quit_ = nullptr;
-    form_message* form_message_ = nullptr;
+    boite_texte* boite_ref_ = nullptr;
+    boite_texte* boite_soluce_ = nullptr;
+    zone_proposition* boite_propal_ = nullptr;
+    boite_texte* boite_lettres_ = nullptr;
+    QLabel* compte_trouvees_ = nullptr;
+    QLabel* compte_restantes_ = nullptr;
+    QPushButton* bouton_effacer_proposition_ = nullptr;
+    QPushButton* bouton_initialiser_ = nullptr;
+    QPushButton* bouton_enregistrer_ = nullptr;
+    QPushButton* bouton_copier_ = nullptr;
+    QPushButton* bouton_generer_ = nullptr;
+    QPushButton* bouton_quitter_ = nullptr;
+    form_message* dialogue_ecart_ = nullptr;
 };
 
 }  // namespace vorel

@@ -30,11 +30,17 @@ std::optional<QFont> selecteur_essai::choisir_police(QWidget*, const QFont& depa
     return f;
 }
 
+std::unique_ptr<fenetre_principale> ouvrir_fenetre(const dossier_programme& dossier, std::function<void()> terminer,
+                                                   std::unique_ptr<selecteur_apparence> selecteur) {
+    auto ouverte = fenetre_principale::ouvrir(dossier.dossier(), std::move(terminer), std::move(selecteur));
+    if (std::holds_alternative<message>(ouverte)) qFatal("start-up failed");
+    return std::move(std::get<std::unique_ptr<fenetre_principale>>(ouverte));
+}
+
 fenetre_essai::fenetre_essai(const dossier_programme& dossier) {
     auto s = std::make_unique<selecteur_essai>();
     selecteur = s.get();
-    fenetre = std::make_unique<fenetre_principale>(dossier.dossier(), [this] { ++fins; }, std::move(s));
-    if (fenetre->erreur_demarrage()) qFatal("start-up failed");
+    fenetre = ouvrir_fenetre(dossier, [this] { ++fins; }, std::move(s));
     fenetre->show();
     fenetre->activateWindow();
     if (!QTest::qWaitForWindowActive(fenetre.get())) qFatal("window not active");

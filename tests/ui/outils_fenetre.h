@@ -30,6 +30,11 @@ struct selecteur_essai final : selecteur_apparence {
     std::optional<QFont> choisir_police(QWidget*, const QFont& depart) override;
 };
 
+// The main window on the base of `dossier`, as the program opens it; the
+// test stops when start-up fails.
+std::unique_ptr<fenetre_principale> ouvrir_fenetre(const dossier_programme& dossier, std::function<void()> terminer,
+                                                   std::unique_ptr<selecteur_apparence> selecteur);
+
 // The main window as the program makes it, with the end of the program
 // recorded instead of done.
 struct fenetre_essai {

@@ -181,8 +181,7 @@ private slots:
         dossier_programme dossier;
         QColor avant;
         {
-            auto f = std::make_unique<vorel::fenetre_principale>(dossier.dossier(), [] {},
-                                                                 vorel::selecteur_dialogues_qt());
+            auto f = vorel::essai::ouvrir_fenetre(dossier, [] {}, vorel::selecteur_dialogues_qt());
             f->show();
             QVERIFY(QTest::qWaitForWindowActive(f.get()));
             QWidget* ref = f->findChild<QWidget*>(QStringLiteral("ref"));

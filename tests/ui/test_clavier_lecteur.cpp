@@ -201,7 +201,7 @@ private slots:
     void selecteur_police_sans_changement() {
         dossier_programme dossier;
         const QStringList stockes = reglages_police(dossier);
-        auto f = std::make_unique<vorel::fenetre_principale>(dossier.dossier(), [] {}, vorel::selecteur_dialogues_qt());
+        auto f = vorel::essai::ouvrir_fenetre(dossier, [] {}, vorel::selecteur_dialogues_qt());
         f->show();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
         QWidget* ref = f->findChild<QWidget*>(QStringLiteral("ref"));

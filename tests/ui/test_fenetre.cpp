@@ -1,5 +1,9 @@
 // Form1 as designed: caption, place, fixed size, menus, names of every control.
+#include <fstream>
+#include <functional>
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
@@ -8,6 +12,7 @@
 #include <QTest>
 
 #include "outils_fenetre.h"
+#include "ui/conversion_texte.h"
 #include "ui/polices.h"
 
 using namespace vorel::essai;
@@ -114,6 +119,40 @@ private slots:
             if (auto* l = qobject_cast<QLabel*>(w)) lu = l->text();
         }
         QCOMPARE(lu, nom);
+    }
+
+    // A store that cannot be opened gives the message to show and no window
+    // at all: nothing can run on a missing store.
+    void ouverture_impossible_data() {
+        QTest::addColumn<std::function<void(const std::filesystem::path&)>>("abimer");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("fichier absent") << std::function([](const std::filesystem::path& f) {
+            std::filesystem::remove(f);
+        }) << QStringLiteral("est introuvable ou ne peut pas être ouvert");
+        QTest::newRow("pas une base") << std::function([](const std::filesystem::path& f) {
+            std::ofstream(f, std::ios::binary | std::ios::trunc) << "ceci n'est pas une base";
+        }) << QStringLiteral("n'est pas une base de données");
+        QTest::newRow("table absente") << std::function([](const std::filesystem::path& f) {
+            executer_sql(f, "DROP TABLE couleurs");
+        }) << QStringLiteral("la table « couleurs » est absente");
+    }
+
+    void ouverture_impossible() {
+        QFETCH(std::function<void(const std::filesystem::path&)>, abimer);
+        QFETCH(QString, raison);
+        dossier_programme dossier;
+        abimer(dossier.fichier());
+        const QWidgetList avant = QApplication::allWidgets();
+        int fins = 0;
+        auto ouverte = vorel::fenetre_principale::ouvrir(dossier.dossier(), [&] { ++fins; });
+        const auto* erreur = std::get_if<vorel::message>(&ouverte);
+        QVERIFY(erreur);
+        QCOMPARE(erreur->icone, vorel::icone_message::erreur);
+        const QString texte = vorel::vers_qstring(erreur->texte_message);
+        QVERIFY2(texte.startsWith(QStringLiteral("Le programme ne peut pas démarrer : ")), qPrintable(texte));
+        QVERIFY2(texte.contains(raison), qPrintable(texte));
+        QCOMPARE(QApplication::allWidgets(), avant);
+        QCOMPARE(fins, 0);
     }
 };
 

@@ -65,7 +65,7 @@ private slots:
 
     void selecteurs() {
         dossier_programme dossier;
-        auto f = std::make_unique<vorel::fenetre_principale>(dossier.dossier(), [] {}, vorel::selecteur_dialogues_qt());
+        auto f = vorel::essai::ouvrir_fenetre(dossier, [] {}, vorel::selecteur_dialogues_qt());
         f->show();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
         const QStringList couleur = textes_du_dialogue<QColorDialog>(f->findChild<QAction*>("mnu_fond_ref"));

@@ -164,6 +164,45 @@ private slots:
         QCOMPARE(suite.fins, 0);
     }
 
+    // "Effacer texte ci-dessus" after a save: emptying a proposal is a change
+    // of it, an empty box only takes the caret; nothing else moves.
+    void effacer_proposition_data() {
+        QTest::addColumn<QString>("proposition");
+        QTest::addColumn<bool>("question");
+        QTest::newRow("proposition") << QStringLiteral("LE CHAT") << true;
+        QTest::newRow("boite vide") << QString() << false;
+    }
+
+    void effacer_proposition() {
+        QFETCH(QString, proposition);
+        QFETCH(bool, question);
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        f.taper("ref", QStringLiteral("le chat"));
+        f.cliquer("init");
+        if (!proposition.isEmpty()) f.taper("propal", proposition);
+        QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        const char* const autres[] = {"ref", "soluce", "lettres", "lettres_trouvées", "lettres_restantes"};
+        QStringList avant;
+        for (const char* nom : autres) avant << f.texte(nom);
+
+        f.cliquer("Command1");
+        QCOMPARE(f.texte("propal"), QString());
+        QVERIFY(f.controle("propal")->hasFocus());
+        QStringList apres;
+        for (const char* nom : autres) apres << f.texte(nom);
+        QCOMPARE(apres, avant);
+        if (question) {
+            const std::optional<boite_lue> lue = repondre_boite([&] { f.cliquer("quit"); }, QMessageBox::No);
+            QVERIFY(lue);
+            QCOMPARE(lue->icone, QMessageBox::Question);
+            QCOMPARE(f.fins, 0);
+        } else {
+            QVERIFY(sans_boite([&] { f.cliquer("quit"); }));
+            QCOMPARE(f.fins, 1);
+        }
+    }
+
     void effacer_page() {
         dossier_programme dossier;
         fenetre_essai f(dossier);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <variant>
+
+#include "ui/fenetre_principale.h"
+
+// The main window on the base of `dossier`, whose quit ends nothing; a
+// measurement cannot go on without it.
+inline std::unique_ptr<vorel::fenetre_principale> ouvrir_fenetre(const std::filesystem::path& dossier) {
+    auto ouverte = vorel::fenetre_principale::ouvrir(dossier, [] {});
+    if (std::holds_alternative<vorel::message>(ouverte)) {
+        std::fputs("start-up failed\n", stderr);
+        std::exit(EXIT_FAILURE);
+    }
+    return std::move(std::get<std::unique_ptr<vorel::fenetre_principale>>(ouverte));
+}
