@@ -1,5 +1,6 @@
 #include "serveur_x.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -62,6 +63,20 @@ QImage serveur_x::capture(const QString& fenetre, const QString& fichier) const 
     p.start(QStringLiteral("import"), {QStringLiteral("-window"), fenetre, fichier});
     p.waitForFinished(10000);
     return QImage(fichier);
+}
+
+programme_copie::programme_copie(bool avec_base) {
+    pret_ = QFile::copy(QStringLiteral(VOREL_PROGRAMME), fichier(QStringLiteral("vorel")));
+    if (pret_ && avec_base) {
+        pret_ = QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), base()) &&
+                QFile::setPermissions(base(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+bool programme_copie::lancer(QProcess& programme, const serveur_x& x) const {
+    programme.setProcessEnvironment(x.environnement());
+    programme.start(fichier(QStringLiteral("vorel")), {});
+    return programme.waitForStarted();
 }
 
 }  // namespace vorel::essai

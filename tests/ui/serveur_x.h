@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace vorel::essai {
 
@@ -41,6 +42,24 @@ public:
 private:
     QProcess xvfb_;
     QString affichage_;
+};
+
+// A temporary folder holding a copy of the built program and, unless told
+// otherwise, of the template as its game file; removed with everything in it.
+class programme_copie {
+public:
+    explicit programme_copie(bool avec_base = true);
+
+    bool pret() const { return pret_; }
+    QString fichier(const QString& nom) const { return dossier_.filePath(nom); }
+    QString base() const { return fichier(QStringLiteral("vorel.mdb")); }
+
+    // Starts the copy, shown on `x`; false when it could not start.
+    bool lancer(QProcess& programme, const serveur_x& x) const;
+
+private:
+    QTemporaryDir dossier_;
+    bool pret_ = false;
 };
 
 }  // namespace vorel::essai

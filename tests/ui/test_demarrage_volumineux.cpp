@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <string>
@@ -14,6 +13,7 @@
 #include "serveur_x.h"
 #include "tests/outils/dossier_programme.h"
 
+using vorel::essai::programme_copie;
 using vorel::essai::serveur_x;
 using vorel::essai::titre_boite;
 using vorel::essai::titre_principal;
@@ -74,11 +74,9 @@ private slots:
         QFETCH(QByteArray, motif);
         QFETCH(qint64, octets);
 
-        QTemporaryDir dossier;
-        const QString base = dossier.filePath(QStringLiteral("vorel.mdb"));
-        QVERIFY(QFile::copy(QStringLiteral(VOREL_PROGRAMME), dossier.filePath(QStringLiteral("vorel"))));
-        QVERIFY(QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), base));
-        QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
+        const programme_copie dossier;
+        QVERIFY(dossier.pret());
+        const QString base = dossier.base();
         const std::string valeur = repeter(motif.toStdString(), static_cast<std::size_t>(octets));
         if (champ == "propal") QCOMPARE(QString::fromStdString(valeur).size(), 10'000'000);
         QVERIFY(ecrire_champ(base, table.constData(), champ.constData(), valeur));
@@ -90,11 +88,9 @@ private slots:
         serveur_x x;
         QVERIFY(x.pret());
         QProcess programme;
-        programme.setProcessEnvironment(x.environnement());
         QElapsedTimer chrono;
         chrono.start();
-        programme.start(dossier.filePath(QStringLiteral("vorel")), {});
-        QVERIFY(programme.waitForStarted());
+        QVERIFY(dossier.lancer(programme, x));
         QStringList principales;
         while (principales.isEmpty() && chrono.elapsed() < 5000) {
             principales = x.fenetres(titre_principal, false);

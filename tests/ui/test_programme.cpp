@@ -1,16 +1,15 @@
 // The real program, copied into a temporary folder and run on its own X
 // server (Xvfb); xdotool finds its windows by title and plays the user.
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "serveur_x.h"
 #include "tests/outils/dossier_programme.h"
 
+using vorel::essai::programme_copie;
 using vorel::essai::serveur_x;
 using vorel::essai::titre_boite;
 using vorel::essai::titre_principal;
@@ -28,12 +27,10 @@ private slots:
     void sans_base() {
         serveur_x x;
         QVERIFY(x.pret());
-        QTemporaryDir dossier;
-        QVERIFY(QFile::copy(QStringLiteral(VOREL_PROGRAMME), dossier.filePath(QStringLiteral("vorel"))));
+        const programme_copie dossier(false);
+        QVERIFY(dossier.pret());
         QProcess programme;
-        programme.setProcessEnvironment(x.environnement());
-        programme.start(dossier.filePath(QStringLiteral("vorel")), {});
-        QVERIFY(programme.waitForStarted());
+        QVERIFY(dossier.lancer(programme, x));
 
         const QStringList boites = x.fenetres(titre_boite);
         QCOMPARE(boites.size(), 1);
@@ -50,14 +47,10 @@ private slots:
     void avec_base() {
         serveur_x x;
         QVERIFY(x.pret());
-        QTemporaryDir dossier;
-        QVERIFY(QFile::copy(QStringLiteral(VOREL_PROGRAMME), dossier.filePath(QStringLiteral("vorel"))));
-        QVERIFY(QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), dossier.filePath(QStringLiteral("vorel.mdb"))));
-        QFile::setPermissions(dossier.filePath(QStringLiteral("vorel.mdb")), QFile::ReadOwner | QFile::WriteOwner);
+        const programme_copie dossier;
+        QVERIFY(dossier.pret());
         QProcess programme;
-        programme.setProcessEnvironment(x.environnement());
-        programme.start(dossier.filePath(QStringLiteral("vorel")), {});
-        QVERIFY(programme.waitForStarted());
+        QVERIFY(dossier.lancer(programme, x));
 
         const QStringList principales = x.fenetres(titre_principal);
         QCOMPARE(principales.size(), 1);
@@ -89,15 +82,11 @@ private slots:
     void proposition_peinte() {
         serveur_x x;
         QVERIFY(x.pret());
-        QTemporaryDir dossier;
-        QVERIFY(QFile::copy(QStringLiteral(VOREL_PROGRAMME), dossier.filePath(QStringLiteral("vorel"))));
-        const QString base = dossier.filePath(QStringLiteral("vorel.mdb"));
-        QVERIFY(QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), base));
-        QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
+        const programme_copie dossier;
+        QVERIFY(dossier.pret());
+        const QString base = dossier.base();
         QProcess programme;
-        programme.setProcessEnvironment(x.environnement());
-        programme.start(dossier.filePath(QStringLiteral("vorel")), {});
-        QVERIFY(programme.waitForStarted());
+        QVERIFY(dossier.lancer(programme, x));
         const QStringList principales = x.fenetres(titre_principal);
         QCOMPARE(principales.size(), 1);
         const QString fenetre = principales.front();
@@ -112,7 +101,7 @@ private slots:
         x.cliquer(fenetre, 408 + 56, 616 + 12);  // Copier: the box is normalised
         QTest::qWait(300);
 
-        const QImage image = x.capture(fenetre, dossier.filePath(QStringLiteral("capture.png")));
+        const QImage image = x.capture(fenetre, dossier.fichier(QStringLiteral("capture.png")));
         QVERIFY(!image.isNull());
         int sombres = 0;
         for (int y = propal.top(); y <= propal.bottom(); ++y)
