@@ -1,5 +1,6 @@
-// "Générer" with a long journal against the same without one, and the
-// journal window opened on 10,000 entries, from the menu to the painted window.
+// "Générer" with a long journal against the same without one, the journal
+// window opened on 10,000 entries, from the menu to the painted window, and
+// the same window paged through and painted again.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +122,49 @@ void BM_ouvrir_journal(benchmark::State& etat) {
     }
 }
 BENCHMARK(BM_ouvrir_journal)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The journal window open on `entrees` entries, its table at the top.
+struct journal_ouvert {
+    partie_ouverte partie;
+    QTableView* table;
+
+    explicit journal_ouvert(int entrees) : partie(entrees) {
+        partie.entree("mnu_journal")->trigger();
+        auto* fenetre = partie.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
+        if (!QTest::qWaitForWindowExposed(fenetre)) qFatal("journal window not shown");
+        table = fenetre->findChild<QTableView*>(QStringLiteral("table_journal"));
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+};
+
+// One Page Down through 10,000 entries: every row in sight is new.
+void BM_defiler_journal(benchmark::State& etat) {
+    journal_ouvert j(static_cast<int>(etat.range(0)));
+    QScrollBar* barre = j.table->verticalScrollBar();
+    for (auto _ : etat) {
+        if (barre->value() == barre->maximum()) {
+            etat.PauseTiming();
+            QTest::keyClick(j.table, Qt::Key_Home, Qt::ControlModifier);
+            QApplication::processEvents();
+            etat.ResumeTiming();
+        }
+        const int avant = barre->value();
+        QTest::keyClick(j.table, Qt::Key_PageDown);
+        QApplication::processEvents();
+        if (barre->value() == avant) etat.SkipWithError("Page Down did not scroll");
+    }
+}
+BENCHMARK(BM_defiler_journal)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The rows in sight painted again, as after any row that comes or goes:
+// the part of "Générer" that the journal window adds.
+void BM_repeindre_journal(benchmark::State& etat) {
+    journal_ouvert j(static_cast<int>(etat.range(0)));
+    for (auto _ : etat) j.table->viewport()->repaint();
+}
+BENCHMARK(BM_repeindre_journal)->Arg(1)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

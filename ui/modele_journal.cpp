@@ -10,9 +10,15 @@ namespace vorel {
 
 QString heure_montree(const texte& heure_iso) {
     const QString texte_heure = vers_qstring(heure_iso);
-    const QDateTime moment = QDateTime::fromString(texte_heure, Qt::ISODate);
-    if (!moment.isValid()) return texte_heure;
-    return QLocale(QLocale::French).toString(moment, vers_qstring(textes_journal::format_heure));
+    // Shown as stored, with no time zone: a local QDateTime would move a time
+    // that the clock skipped, and ask the C library for the zone in every
+    // time cell painted.
+    const QDate jour = QDate::fromString(texte_heure.left(10), Qt::ISODate);
+    const QTime moment = QTime::fromString(texte_heure.mid(11), Qt::ISODate);
+    const bool separes = texte_heure.size() > 10 && (texte_heure[10] == u'T' || texte_heure[10] == u' ');
+    if (!separes || !jour.isValid() || !moment.isValid()) return texte_heure;
+    static const QLocale francais(QLocale::French);
+    return francais.toString(QDateTime(jour, moment, Qt::UTC), vers_qstring(textes_journal::format_heure));
 }
 
 modele_journal::modele_journal(QObject* parent) : QAbstractTableModel(parent) {}

@@ -1,5 +1,7 @@
 // The journal of checks on the real window: entries, undo and redo, names,
 // the recap on the clipboard, and the boxes' own text undo left alone.
+#include <ctime>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -454,6 +456,32 @@ private slots:
         proposer(f, QStringLiteral("LE CHAT DORT SUR LA MER"));
         QCOMPARE(table->model()->rowCount(), 4);
         QVERIFY(table->viewport()->rect().contains(table->visualRect(table->model()->index(3, 0))));
+    }
+
+    // A stored time is shown as it was stored, in French, in any time zone;
+    // anything else is shown as it is.
+    void heure_montree_data() {
+        QTest::addColumn<QString>("stockee");
+        QTest::addColumn<QString>("montree");
+        QTest::newRow("heure") << "2024-05-01T14:03:22" << QStringLiteral("1 mai 2024 à 14:03:22");
+        QTest::newRow("sautée par l'heure d'été") << "2024-03-31T02:30:00" << QStringLiteral("31 mars 2024 à 02:30:00");
+        QTest::newRow("jour seul") << "2024-05-01" << "2024-05-01";
+        QTest::newRow("heure impossible") << "2024-05-01T25:00:00" << "2024-05-01T25:00:00";
+        QTest::newRow("séparées par une espace") << "2024-05-01 14:03:22" << QStringLiteral("1 mai 2024 à 14:03:22");
+        QTest::newRow("autre séparateur") << "2024-05-01/14:03:22" << "2024-05-01/14:03:22";
+        QTest::newRow("texte") << "midi" << "midi";
+        QTest::newRow("vide") << "" << "";
+    }
+    void heure_montree() {
+        QFETCH(QString, stockee);
+        QFETCH(QString, montree);
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Paris");
+        tzset();
+        const QString vue = vorel::heure_montree(stockee.toStdU32String());
+        if (zone.isNull()) qunsetenv("TZ"); else qputenv("TZ", zone);
+        tzset();
+        QCOMPARE(vue, montree);
     }
 };
 
