@@ -24,7 +24,11 @@ texte bilan_forum(const journal& j) {
         const long long nombre = static_cast<long long>(e.lettres_revelees.size());
         bilan += en_chiffres(e.numero) + U". " + (e.joueur.empty() ? texte(textes_forum::joueur_sans_nom) : e.joueur) +
                  U" : " + compte_rouge(nombre) + textes_forum::lettres_joueur;
-        if (nombre > 0) bilan += U" " + chasse_fixe(e.lettres_revelees);
+        if (nombre > 0) {
+            // Appended in two steps: g++ 12 at -O3 takes U" " + text for an overlapping copy (-Wrestrict).
+            bilan += U' ';
+            bilan += chasse_fixe(e.lettres_revelees);
+        }
         bilan += fin_ligne;
         if (e.joueur.empty()) continue;
         auto t = std::find_if(totaux.begin(), totaux.end(),
