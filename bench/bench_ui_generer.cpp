@@ -11,7 +11,6 @@
 
 #include "tests/outils/dossier_programme.h"
 #include "fenetre_ouverte.h"
-#include "ui/polices.h"
 
 namespace {
 
@@ -75,13 +74,3 @@ void BM_generer_600(benchmark::State& etat) {
 BENCHMARK(BM_generer_600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication application(argc, argv);
-    vorel::substituer_polices();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

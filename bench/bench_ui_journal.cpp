@@ -3,22 +3,18 @@
 // the same window paged through and painted again.
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
-
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
 #include "fenetre_ouverte.h"
-#include "ui/polices.h"
+#include "tests/outils/dossier_programme.h"
 
 namespace {
 
@@ -27,29 +23,21 @@ const QString proposition = QStringLiteral("LA PETIT CHAT GROS DORS PRÈS DU L'�
 
 // A program folder whose saved game is the reference above, with `entrees` checks in its journal.
 struct dossier_avec_journal {
-    QTemporaryDir dossier;
+    vorel::essai::dossier_programme dossier;
 
     explicit dossier_avec_journal(int entrees) {
-        const QString base = dossier.filePath(QStringLiteral("vorel.mdb"));
-        QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), base);
-        QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner);
-        sqlite3* db = nullptr;
-        sqlite3_open(base.toUtf8().constData(), &db);
-        const std::string sql =
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(entrees) +
-            ") INSERT INTO journal SELECT i, '2024-05-01T14:03:22', 'LE PETIT CHAT GROS DORS', 'LEPETIT', "
-            "'LE PETIT **** **** ****', 7, 40, 'Joueur ' || i FROM n";
-        if (entrees > 0) sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        using vorel::essai::ecrire_texte_sql;
+        if (entrees > 0) {
+            vorel::essai::executer_sql(
+                dossier.fichier(),
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(entrees) +
+                    ") INSERT INTO journal SELECT i, '2024-05-01T14:03:22', 'LE PETIT CHAT GROS DORS', 'LEPETIT', "
+                    "'LE PETIT **** **** ****', 7, 40, 'Joueur ' || i FROM n");
+        }
         // Initialising would start a new journal: the game is the saved one.
-        const QByteArray ref = reference.toUtf8();
-        const QByteArray soluce = QString(reference).replace(QRegularExpression(QStringLiteral("[A-ZÈÉ]")), "*").toUtf8();
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, R"(UPDATE "données" SET base = ?1, result = ?2)", -1, &s, nullptr);
-        sqlite3_bind_text(s, 1, ref.constData(), static_cast<int>(ref.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(s, 2, soluce.constData(), static_cast<int>(soluce.size()), SQLITE_TRANSIENT);
-        sqlite3_step(s);
-        sqlite3_finalize(s);
-        sqlite3_close(db);
+        const QString soluce = QString(reference).replace(QRegularExpression(QStringLiteral("[A-ZÈÉ]")), "*");
+        ecrire_texte_sql(dossier.fichier(), "données", "base", reference.toStdString());
+        ecrire_texte_sql(dossier.fichier(), "données", "result", soluce.toStdString());
     }
 };
 
@@ -58,7 +46,7 @@ struct partie_ouverte {
     std::unique_ptr<vorel::fenetre_principale> fenetre;
 
     explicit partie_ouverte(int entrees)
-        : dossier(entrees), fenetre(ouvrir_fenetre(dossier.dossier.path().toStdU32String())) {
+        : dossier(entrees), fenetre(ouvrir_fenetre(dossier.dossier.dossier())) {
         fenetre->show();
         if (!QTest::qWaitForWindowExposed(fenetre.get())) qFatal("window not shown");
     }
@@ -167,13 +155,3 @@ void BM_repeindre_journal(benchmark::State& etat) {
 BENCHMARK(BM_repeindre_journal)->Arg(1)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication application(argc, argv);
-    vorel::substituer_polices();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

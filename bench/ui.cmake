@@ -1,7 +1,10 @@
 # The window: one "Générer" on a 600-character game, and the start-up
 # against a bare Qt window (bench/mesurer_demarrage.sh compares the two).
+add_library(vorel_bench_qt STATIC principal_qt.cpp)
+target_link_libraries(vorel_bench_qt PUBLIC vorel_ui benchmark::benchmark)
+
 add_executable(bench_ui_generer bench_ui_generer.cpp)
-target_link_libraries(bench_ui_generer PRIVATE vorel_ui vorel_outils_essai Qt6::Test benchmark::benchmark)
+target_link_libraries(bench_ui_generer PRIVATE vorel_bench_qt vorel_outils_essai Qt6::Test)
 
 add_executable(bench_ui_demarrage bench_ui_demarrage.cpp)
 target_link_libraries(bench_ui_demarrage PRIVATE vorel_ui)
@@ -12,6 +15,4 @@ target_link_libraries(bench_ui_demarrage_nu PRIVATE Qt6::Widgets)
 
 # "Générer" with a 10,000-entry journal against none, and the journal window's opening.
 add_executable(bench_ui_journal bench_ui_journal.cpp)
-target_link_libraries(bench_ui_journal PRIVATE vorel_ui Qt6::Test SQLite::SQLite3 benchmark::benchmark)
-target_compile_definitions(bench_ui_journal PRIVATE VOREL_BASE_LIVREE="${VOREL_BASE_LIVREE}")
-add_dependencies(bench_ui_journal vorel_mdb)
+target_link_libraries(bench_ui_journal PRIVATE vorel_bench_qt vorel_outils_essai Qt6::Test)
