@@ -2,9 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +9,7 @@
 #include "core/catalogue.h"
 #include "core/etat_partie.h"
 #include "ui/conversion_texte.h"
+#include "ui/traduction.h"
 
 namespace vorel {
 
@@ -46,10 +44,7 @@ std::optional<int> traiter_ligne_commande(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(vers_qstring(nom_programme));
     QCoreApplication::setApplicationVersion(vers_qstring(version_programme));
     // Qt's own words of the help ("Utilisation", "Options") in French.
-    QTranslator traduction_qt;
-    if (traduction_qt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&traduction_qt);
+    passer_en_francais(application);
 
     QCommandLineParser analyseur;
     analyseur.setApplicationDescription(vers_qstring(textes_ligne_commande::description));
