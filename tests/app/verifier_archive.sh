@@ -7,6 +7,7 @@
 set -euo pipefail
 construction="$1" sql="$2" sqlite3="$3" version="$4" id="$5"
 travail="$(mktemp -d)"
+. "$(dirname "$0")/x_essai.sh"
 programme=""
 xvfb=""
 finir() {
@@ -39,16 +40,12 @@ desktop-file-validate "$dossier/$id.desktop"
 diff <("$sqlite3" -bail "$travail/neuve.mdb" .dump) <("$sqlite3" -bail "$dossier/vorel.mdb" .dump) \
   || { echo "the archive's vorel.mdb is not the template"; exit 1; }
 
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1100x760x24 -nolisten tcp 2>"$travail/xvfb.log" &
-xvfb=$!
-read -r -t 10 numero <&3 || { cat "$travail/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$numero" QT_QPA_PLATFORM=xcb
+demarrer_x "$travail/xvfb.log"
 (cd / && exec "$dossier/vorel") &
 programme=$!
 fenetre=""
 for _ in $(seq 100); do
-  fenetre="$(xdotool search --onlyvisible --name '^DUVO - Vorel : Jeux de mots - Version ' 2>/dev/null | head -n 1 || true)"
+  fenetre="$(fenetres "$titre_principal" 1 | head -n 1)"
   [ -n "$fenetre" ] && break
   kill -0 "$programme" 2>/dev/null || { echo "the unpacked program ended before showing its window"; exit 1; }
   sleep 0.1

@@ -7,6 +7,7 @@
 set -euo pipefail
 construction="$1" sqlite3="$2"
 travail="$(mktemp -d)"
+. "$(dirname "$0")/x_essai.sh"
 chmod 755 "$travail"
 programme="" xvfb="" protege=""
 finir() {
@@ -39,39 +40,21 @@ else
   echo "neither another user nor chattr +i to protect the install"; exit 77
 fi
 
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1100x760x24 -nolisten tcp 2>"$travail/xvfb.log" &
-xvfb=$!
-read -r -t 10 numero <&3 || { cat "$travail/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$numero" QT_QPA_PLATFORM=xcb
+demarrer_x "$travail/xvfb.log"
 "${lanceur[@]}" env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$travail/prefixe/bin/vorel" 2>"$travail/programme.log" &
 programme=$!
 
-# The windows whose title matches, waited for up to 10 s unless told 0.
-fenetres() {
-  local titre="$1" essais="${2:-100}" ids
-  for _ in $(seq "$essais"); do
-    ids="$(xdotool search --onlyvisible --name "$titre" 2>/dev/null || true)"
-    [ -n "$ids" ] && { echo "$ids"; return; }
-    [ "$essais" -gt 1 ] && sleep 0.1
-  done
-}
-cliquer() {  # <window> <x> <y> in the window's area below its menu bar
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $2)) $((Y + 22 + $3)) click 1
-}
-
-fenetre="$(fenetres '^DUVO - Vorel : Jeux de mots - Version ' | head -n 1)"
+fenetre="$(fenetres "$titre_principal" | head -n 1)"
 [ -n "$fenetre" ] || { cat "$travail/programme.log"; echo "the protected install shows no window"; exit 1; }
 cliquer "$fenetre" 100 100
 xdotool type "LE CHAT DORT"
-cliquer "$fenetre" $((480 / 15 + 52)) 628   # Initialiser
+cliquer "$fenetre" "$bouton_initialiser" "$rangee_boutons"
 sleep 0.5
-[ -z "$(fenetres '^vorel$' 1)" ] || { echo "Initialiser shows a box"; exit 1; }
+[ -z "$(fenetres "$titre_boite" 1)" ] || { echo "Initialiser shows a box"; exit 1; }
 
 for essai in 1 2; do
-  cliquer "$fenetre" $((2760 / 15 + 52)) 628   # Enregistrer
-  boite="$(fenetres '^vorel$' | head -n 1)"
+  cliquer "$fenetre" "$bouton_enregistrer" "$rangee_boutons"
+  boite="$(fenetres "$titre_boite" | head -n 1)"
   [ -n "$boite" ] || { echo "Enregistrer n° $essai shows no box"; exit 1; }
   sleep 0.3
 
@@ -91,8 +74,8 @@ for essai in 1 2; do
   grep -qF "$dossier" <<<"$texte" || { echo "the box's text does not name $dossier: $texte"; exit 1; }
 
   xdotool windowfocus --sync "$boite" key Return
-  for _ in $(seq 50); do [ -z "$(fenetres '^vorel$' 1)" ] && break; sleep 0.1; done
-  [ -z "$(fenetres '^vorel$' 1)" ] || { echo "the box stays"; exit 1; }
+  for _ in $(seq 50); do [ -z "$(fenetres "$titre_boite" 1)" ] && break; sleep 0.1; done
+  [ -z "$(fenetres "$titre_boite" 1)" ] || { echo "the box stays"; exit 1; }
   kill -0 "$programme" || { echo "the program ended after Enregistrer"; exit 1; }
 done
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A game played and saved in the build's vorel.mdb (the one scripts/lancer.sh
-# starts) survives a rebuild, the whole test suite and an install, which use
-# the template only; the template and the installed file stay as made from
-# the SQL text. The user's own game file is put back as it was at the end.
+# A game played and saved with the built program, in the build's vorel.mdb
+# (the one scripts/lancer.sh starts), survives a rebuild, the whole test
+# suite and an install, which use the template only; the template and the
+# installed file stay as made from the SQL text. The user's own game file is
+# put back as it was at the end.
 # Usage: verifier_partie_preservee.sh <build folder> <SQL text> <sqlite3> <name of this test>
 set -euo pipefail
 construction="$1" sql="$2" sqlite3="$3" ce_test="$4"
@@ -10,6 +11,8 @@ partie="$construction/app/vorel.mdb"
 modele="$construction/modele/vorel.mdb"
 gardee="$construction/tests/app/partie_de_l_utilisateur.mdb"
 travail="$(mktemp -d)"
+programme="" xvfb=""
+. "$(dirname "$0")/x_essai.sh"
 
 # A copy left by an interrupted run is the user's game: it goes back first.
 [ -f "$gardee" ] && mv -f "$gardee" "$partie"
@@ -17,6 +20,9 @@ travail="$(mktemp -d)"
 mkdir -p "$(dirname "$gardee")"
 cp -p "$partie" "$gardee"
 remettre() {
+  [ -n "$programme" ] && kill "$programme" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null || true
   mv -f "$gardee" "$partie"
   rm -rf "$travail"
 }
@@ -30,11 +36,28 @@ pareil() {  # <expected file> <file> <what>
 "$sqlite3" -bail "$travail/neuve.mdb" ".read '$sql'"
 contenu "$travail/neuve.mdb" >"$travail/neuve.sql"
 
-"$sqlite3" -bail "$partie" <<'SQL'
-UPDATE "données" SET "base" = 'LE CHAT DORT SUR LE MUR.', "result" = 'L* C*A* D*R* **R L* *U*.',
-                     "propal" = 'LA CHAT DURE PAR LE BUS.', "lettres" = 'EE HH MM OO RR SS TTT U ';
-UPDATE "compteurs" SET "nb_lettres" = 13;
-SQL
+echo "--- a game played and saved with the built program"
+demarrer_x "$travail/xvfb.log"
+"$construction/app/vorel" 2>"$travail/programme.log" &
+programme=$!
+fenetre="$(fenetres "$titre_principal" | head -n 1)"
+[ -n "$fenetre" ] || { cat "$travail/programme.log"; echo "the built program shows no window"; exit 1; }
+cliquer "$fenetre" 100 100                    # the reference box
+xdotool type "le chat dort sur le mur"
+cliquer "$fenetre" "$bouton_initialiser" "$rangee_boutons"
+cliquer "$fenetre" $((10440 / 15 + 100)) 150  # the proposal box
+xdotool type "la chat dure par le bus"
+cliquer "$fenetre" "$bouton_generer" "$rangee_boutons"
+cliquer "$fenetre" "$bouton_enregistrer" "$rangee_boutons"
+sleep 0.5
+[ -z "$(fenetres "$titre_boite" 1)" ] || { echo "a box opened while playing"; exit 1; }
+cliquer "$fenetre" "$bouton_quitter" "$rangee_boutons"  # saved: ends without a question
+for _ in $(seq 100); do kill -0 "$programme" 2>/dev/null || break; sleep 0.1; done
+wait "$programme" || { echo "the program did not end well"; exit 1; }
+programme=""
+joue="$("$sqlite3" -bail "$partie" 'SELECT base, result, propal FROM "données"; SELECT nb_lettres FROM compteurs')"
+attendu="$(printf '%s\n' 'LE CHAT DORT SUR LE MUR|L* CHAT D*R* **R LE *U*|LA CHAT DURE PAR LE BUS' 7)"
+[ "$joue" = "$attendu" ] || { echo "the saved game is not the one played:"; echo "$joue"; exit 1; }
 contenu "$partie" >"$travail/jouee.sql"
 
 echo "--- rebuild of the program"
