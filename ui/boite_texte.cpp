@@ -25,15 +25,11 @@ QColor boite_texte::couleur_texte() const { return palette().color(QPalette::Tex
 QFont boite_texte::police() const { return font(); }
 
 void boite_texte::appliquer_couleur_fond(const QColor& couleur) {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, couleur);
-    setPalette(p);
+    changer_couleur_palette(*this, QPalette::Base, couleur);
 }
 
 void boite_texte::appliquer_couleur_texte(const QColor& couleur) {
-    QPalette p = palette();
-    p.setColor(QPalette::Text, couleur);
-    setPalette(p);
+    changer_couleur_palette(*this, QPalette::Text, couleur);
 }
 
 void boite_texte::appliquer_police(const QFont& police) { setFont(police); }

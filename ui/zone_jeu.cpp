@@ -1,6 +1,7 @@
 #include "zone_jeu.h"
 
 #include <QTextDocument>
+#include <QWidget>
 
 namespace vorel {
 
@@ -9,6 +10,12 @@ QString texte_exact(const QTextDocument& document) {
     texte.replace(QChar::ParagraphSeparator, u'\n');
     texte.replace(QChar::LineSeparator, u'\n');
     return texte;
+}
+
+void changer_couleur_palette(QWidget& boite, QPalette::ColorRole role, const QColor& couleur) {
+    QPalette p = boite.palette();
+    p.setColor(role, couleur);
+    boite.setPalette(p);
 }
 
 }  // namespace vorel

@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 class QTextDocument;
+class QWidget;
 
 namespace vorel {
 
@@ -31,5 +33,8 @@ public:
 // keeps every character, with its paragraph breaks and the line separator
 // of Shift+Enter read as "\n".
 QString texte_exact(const QTextDocument& document);
+
+// One colour of a box's palette (QPalette::Base its background, Text its text).
+void changer_couleur_palette(QWidget& boite, QPalette::ColorRole role, const QColor& couleur);
 
 }  // namespace vorel

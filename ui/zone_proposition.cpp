@@ -60,15 +60,11 @@ QColor zone_proposition::couleur_texte() const { return palette().color(QPalette
 QFont zone_proposition::police() const { return font(); }
 
 void zone_proposition::appliquer_couleur_fond(const QColor& couleur) {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, couleur);
-    setPalette(p);
+    changer_couleur_palette(*this, QPalette::Base, couleur);
 }
 
 void zone_proposition::appliquer_couleur_texte(const QColor& couleur) {
-    QPalette p = palette();
-    p.setColor(QPalette::Text, couleur);
-    setPalette(p);
+    changer_couleur_palette(*this, QPalette::Text, couleur);
     QTextCharFormat f;
     f.setForeground(couleur);
     appliquer_a_tout(f);
