@@ -23,4 +23,14 @@ texte lister_lettres(const compteurs_lettres& compteurs, const ordre_lettres& or
     return liste;
 }
 
+texte grouper_lettres(const texte& t) {
+    texte groupees = lister_lettres(compter_lettres(t), ordre_recompte);
+    if (!groupees.empty()) groupees.pop_back();
+    texte autres;
+    for (const char32_t c : t)
+        if (!est_lettre_jouable(c)) autres += c;
+    if (!autres.empty() && !groupees.empty()) groupees += U' ';
+    return groupees + autres;
+}
+
 }  // namespace vorel

@@ -46,4 +46,9 @@ compteurs_lettres compter_lettres(const texte& t);
 // counter, the letter repeated that many times, then one space.
 texte lister_lettres(const compteurs_lettres& compteurs, const ordre_lettres& ordre);
 
+// The letters of `t` grouped as the remaining-letter text after a recount
+// groups them, without its final space; any other character comes last, in the
+// order of `t`, after one more space.
+texte grouper_lettres(const texte& t);
+
 }  // namespace vorel

@@ -187,9 +187,14 @@ inline constexpr char32_t bravo[] = U"Bravo, c'est gagné !";
 inline constexpr char32_t titre_bilan[] = U"Bilan des vérifications";
 inline constexpr char32_t titre_totaux[] = U"Lettres trouvées par joueur";
 inline constexpr char32_t joueur_sans_nom[] = U"(sans nom)";
-inline constexpr char32_t lettres_joueur[] = U" lettre(s)";
 
 }  // namespace textes_forum
+
+// The word after a count of letters, with its space: French puts 0 and 1 in
+// the singular ("1 lettre", "3 lettres").
+inline const char32_t* mot_lettres(long long nombre) {
+    return nombre >= 2 || nombre <= -2 ? U" lettres" : U" lettre";
+}
 
 // The command line's help and errors; "%1" stands for the option or argument.
 namespace textes_ligne_commande {

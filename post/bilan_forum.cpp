@@ -3,16 +3,21 @@
 #include <algorithm>
 
 #include "bbcode.h"
+#include "core/alphabet_jeu.h"
 #include "core/catalogue.h"
+#include "core/nom_joueur.h"
 
 namespace vorel {
 
 namespace {
 
 struct total_joueur {
-    texte joueur;
+    texte cle;
+    texte nom;  // the first spelling
     long long lettres = 0;
 };
+
+texte compte_lettres(long long nombre) { return bbcode::compte_rouge(nombre) + mot_lettres(nombre); }
 
 }  // namespace
 
@@ -22,18 +27,19 @@ texte bilan_forum(const journal& j) {
     std::vector<total_joueur> totaux;
     for (const entree_journal& e : j) {
         const long long nombre = static_cast<long long>(e.lettres_revelees.size());
-        bilan += en_chiffres(e.numero) + U". " + (e.joueur.empty() ? texte(textes_forum::joueur_sans_nom) : e.joueur) +
-                 U" : " + compte_rouge(nombre) + textes_forum::lettres_joueur;
+        const texte nom = nom_joueur(e.joueur);
+        bilan += en_chiffres(e.numero) + U". " + (nom.empty() ? texte(textes_forum::joueur_sans_nom) : sans_balise(nom)) +
+                 U" : " + compte_lettres(nombre);
         if (nombre > 0) {
             // Appended in two steps: g++ 12 at -O3 takes U" " + text for an overlapping copy (-Wrestrict).
             bilan += U' ';
-            bilan += chasse_fixe(e.lettres_revelees);
+            bilan += chasse_fixe(grouper_lettres(e.lettres_revelees));
         }
         bilan += fin_ligne;
-        if (e.joueur.empty()) continue;
-        auto t = std::find_if(totaux.begin(), totaux.end(),
-                              [&](const total_joueur& x) { return x.joueur == e.joueur; });
-        if (t == totaux.end()) totaux.push_back({e.joueur, nombre});
+        if (nom.empty()) continue;
+        const texte cle = cle_joueur(nom);
+        auto t = std::find_if(totaux.begin(), totaux.end(), [&](const total_joueur& x) { return x.cle == cle; });
+        if (t == totaux.end()) totaux.push_back({cle, nom, nombre});
         else t->lettres += nombre;
     }
     if (totaux.empty()) return bilan;
@@ -42,7 +48,7 @@ texte bilan_forum(const journal& j) {
                      [](const total_joueur& a, const total_joueur& b) { return a.lettres > b.lettres; });
     bilan += fin_ligne;
     bilan += gras(textes_forum::titre_totaux) + fin_ligne;
-    for (const total_joueur& t : totaux) bilan += t.joueur + U" : " + compte_rouge(t.lettres) + fin_ligne;
+    for (const total_joueur& t : totaux) bilan += sans_balise(t.nom) + U" : " + compte_lettres(t.lettres) + fin_ligne;
     return bilan;
 }
 

@@ -5,6 +5,7 @@
 
 #include "conversion_texte.h"
 #include "core/catalogue.h"
+#include "core/nom_joueur.h"
 
 namespace vorel {
 
@@ -91,7 +92,7 @@ Qt::ItemFlags modele_journal::flags(const QModelIndex& index) const {
 bool modele_journal::setData(const QModelIndex& index, const QVariant& valeur, int role) {
     if (!index.isValid() || index.column() != joueur || role != Qt::EditRole) return false;
     texte& nom = entrees_[static_cast<std::size_t>(index.row())].joueur;
-    const texte nouveau = depuis_qstring(valeur.toString());
+    const texte nouveau = nom_joueur(depuis_qstring(valeur.toString()));
     if (nouveau == nom) return true;
     nom = nouveau;
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});

@@ -3,6 +3,7 @@
 
 #include "imprimer.h"
 
+#include "core/alphabet_jeu.h"
 #include "core/initialiser_partie.h"
 #include "core/journal.h"
 #include "core/reveler_lettres.h"
@@ -34,6 +35,19 @@ TEST_P(LettresRevelees, SontLesPositionsCacheesPuisMontrees) {
 
 INSTANTIATE_TEST_SUITE_P(Journal, LettresRevelees, testing::ValuesIn(revelees),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// Revealed letters as the journal and the recap show them.
+TEST(Journal, LettresGroupeesCommeLesRestantes) {
+    const std::pair<texte, texte> cas[] = {
+        {U"", U""},
+        {U"LCHATIDORTPRSDLACHEMINE", U"AA CC DD EE HH II LL M N O P RR S TT"},
+        {U"ÉÂÇÈA", U"A Ç É Â È"},
+        // Not a playable letter (a journal edited by other means): kept, last.
+        {U"B?A1B", U"A BB ?1"},
+        {U"?", U"?"},
+    };
+    for (const auto& [revelees, groupees] : cas) EXPECT_EQ(grouper_lettres(revelees), groupees);
+}
 
 // A check, then the recorded state put back: every value an undo must give back.
 TEST(Journal, RemettreLEtatAvantRendLaPartieExacte) {

@@ -79,8 +79,8 @@ void nommer(const fenetre_essai& f, int ligne, const QString& nom) {
         QTest::sendKeyEvent(QTest::Click, editeur, Qt::Key_unknown,
                             QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1), Qt::NoModifier);
     QTest::keyClick(editeur, Qt::Key_Return);
-    // The delegate commits on a queued call after the key.
-    QTRY_COMPARE_WITH_TIMEOUT(i.data().toString(), nom, 2000);
+    // The delegate commits on a queued call after the key; the name is kept trimmed.
+    QTRY_COMPARE_WITH_TIMEOUT(i.data().toString(), nom.trimmed(), 2000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -226,26 +226,30 @@ private slots:
         const QString titre = QStringLiteral("[b]Bilan des vérifications[/b]\r\n");
         const QString totaux = QStringLiteral("\r\n[b]Lettres trouvées par joueur[/b]\r\n");
         const auto r = [](int n) { return QStringLiteral("[b][color=#FF0000]%1[/color][/b]").arg(n); };
-        const QString l1 = r(13) + " lettre(s) [font=Courier New]LCHATDORSRLMR[/font]\r\n";
-        const QString l2 = r(4) + " lettre(s) [font=Courier New]ETUE[/font]\r\n";
-        const QString l3 = r(1) + " lettre(s) [font=Courier New]U[/font]\r\n";
+        const QString l1 = r(13) + " lettres [font=Courier New]A C D H LL M O RRR S T[/font]\r\n";
+        const QString l2 = r(4) + " lettres [font=Courier New]EE T U[/font]\r\n";
+        const QString l3 = r(1) + " lettre [font=Courier New]U[/font]\r\n";
         QTest::newRow("sans nom") << QStringList{"", "", ""}
                                   << titre + "1. (sans nom) : " + l1 + "2. (sans nom) : " + l2 + "3. (sans nom) : " + l3;
         QTest::newRow("plusieurs joueurs") << QStringList{"Ana", "Bob", "Ana"}
                                            << titre + "1. Ana : " + l1 + "2. Bob : " + l2 + "3. Ana : " + l3 + totaux +
-                                                  "Ana : " + r(14) + "\r\n" + "Bob : " + r(4) + "\r\n";
+                                                  "Ana : " + r(14) + " lettres\r\n" + "Bob : " + r(4) + " lettres\r\n";
         QTest::newRow("égalité") << QStringList{"", "Léa", "Max"}
                                  << titre + "1. (sans nom) : " + l1 + "2. Léa : " + l2 + "3. Max : " + l3 + totaux +
-                                        "Léa : " + r(4) + "\r\n" + "Max : " + r(1) + "\r\n";
+                                        "Léa : " + r(4) + " lettres\r\n" + "Max : " + r(1) + " lettre\r\n";
         QTest::newRow("égalité ordre de première vérification")
             << QStringList{"Max", "", "Léa"}
             << titre + "1. Max : " + l1 + "2. (sans nom) : " + l2 + "3. Léa : " + l3 + totaux + "Max : " + r(13) +
-                   "\r\n" + "Léa : " + r(1) + "\r\n";
+                   " lettres\r\n" + "Léa : " + r(1) + " lettre\r\n";
         const QString renard = QStringLiteral("🦊 [i]Renard[/i] «ô»");
+        const QString renard_neutre = QStringLiteral("🦊 [\u2060i]Renard[\u2060/i] «ô»");
         QTest::newRow("emoji et crochets") << QStringList{renard, renard, "Zoé"}
-                                           << titre + "1. " + renard + " : " + l1 + "2. " + renard + " : " + l2 +
-                                                  "3. Zoé : " + l3 + totaux + renard + " : " + r(17) + "\r\n" +
-                                                  "Zoé : " + r(1) + "\r\n";
+                                           << titre + "1. " + renard_neutre + " : " + l1 + "2. " + renard_neutre +
+                                                  " : " + l2 + "3. Zoé : " + l3 + totaux + renard_neutre + " : " +
+                                                  r(17) + " lettres\r\n" + "Zoé : " + r(1) + " lettre\r\n";
+        QTest::newRow("un joueur, trois graphies") << QStringList{"  Zoé ", "zoé", "ZOÉ"}
+                                                   << titre + "1. Zoé : " + l1 + "2. zoé : " + l2 + "3. ZOÉ : " + l3 +
+                                                          totaux + "Zoé : " + r(18) + " lettres\r\n";
     }
 
     void bilan() {
@@ -266,7 +270,8 @@ private slots:
         fenetre_essai suite(dossier);
         QAbstractItemModel* m = modele(suite);
         QCOMPARE(m->rowCount(), 3);
-        for (int i = 0; i < noms.size(); ++i) QCOMPARE(cellule(m, i, vorel::modele_journal::joueur), noms[i]);
+        for (int i = 0; i < noms.size(); ++i)
+            QCOMPARE(cellule(m, i, vorel::modele_journal::joueur), noms[i].trimmed());
         QWidget* w2 = ouvrir_journal(suite);
         QTest::mouseClick(w2->findChild<QPushButton*>(QStringLiteral("bt_copier_bilan")), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), bilan);
