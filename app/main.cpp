@@ -4,8 +4,11 @@
 #include <QApplication>
 
 #include "app/bureau.h"
+#include "app/fichier_partie.h"
 #include "app/ligne_commande.h"
+#include "core/catalogue.h"
 #include "ui/boite_message.h"
+#include "ui/conversion_texte.h"
 #include "ui/fenetre_principale.h"
 #include "ui/polices.h"
 #include "ui/traduction.h"
@@ -13,13 +16,20 @@
 int main(int argc, char* argv[]) {
     if (const auto code_sortie = vorel::traiter_ligne_commande(argc, argv)) return *code_sortie;
     QApplication application(argc, argv);
+    // Names the user's data folder, whatever the program file is called.
+    QCoreApplication::setApplicationName(vorel::vers_qstring(vorel::nom_programme));
     vorel::presenter_au_bureau();
     vorel::substituer_polices();
     vorel::passer_en_francais(application);
 
+    const auto fichier = vorel::fichier_partie();
+    if (const auto* erreur = std::get_if<vorel::message>(&fichier)) {
+        vorel::montrer_message(nullptr, *erreur);
+        return EXIT_FAILURE;
+    }
     // Ending is immediate: no close, destructor or later handler may run
     // once the user has chosen to leave. The store is already closed.
-    auto ouverte = vorel::fenetre_principale::ouvrir(QCoreApplication::applicationDirPath().toStdU32String(), [] {
+    auto ouverte = vorel::fenetre_principale::ouvrir(std::get<std::filesystem::path>(fichier).parent_path(), [] {
         std::fflush(nullptr);
         std::_Exit(EXIT_SUCCESS);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "message.h"
 #include "texte.h"
 
@@ -85,6 +87,18 @@ inline texte champ_absent(const texte& champ, const texte& table, const texte& f
 inline texte sans_ligne(const texte& table, const texte& fichier) {
     return U"la table " + entre_guillemets(table) + U" du fichier " + entre_guillemets(fichier) +
            U" n'a aucune ligne";
+}
+// Where the game is kept, when it cannot be had at start-up.
+inline constexpr char32_t sans_dossier_donnees[] =
+    U"le dossier du programme ne peut pas être écrit et l'utilisateur n'a pas de dossier de données";
+inline texte copie_impossible(const texte& fichier, const texte& modele) {
+    return U"le fichier " + entre_guillemets(fichier) + U" n'a pas pu être fait à partir du modèle " +
+           entre_guillemets(modele);
+}
+inline texte modele_introuvable(const std::vector<texte>& modeles) {
+    texte noms;
+    for (const texte& m : modeles) noms += (noms.empty() ? U"" : U", ") + entre_guillemets(m);
+    return U"aucun modèle de partie n'a été trouvé (" + noms + U")";
 }
 // SQLite's own words, for a cause the program does not name.
 inline texte autre(const texte& fichier, const texte& code, const texte& message_sqlite) {
@@ -201,7 +215,10 @@ namespace textes_ligne_commande {
 
 inline constexpr char32_t description[] =
     U"Outil du meneur d'une partie de vorel, jeu de lettres joué sur un forum.\n"
-    U"Sans option, ouvre la fenêtre sur le fichier vorel.mdb rangé à côté du programme.";
+    U"Sans option, ouvre la fenêtre sur la partie gardée dans le fichier vorel.mdb : à côté du programme\n"
+    U"quand son dossier peut être écrit, sinon dans le dossier de données de l'utilisateur\n"
+    U"($XDG_DATA_HOME/vorel, d'ordinaire ~/.local/share/vorel), où le premier lancement le fait\n"
+    U"à partir du modèle livré avec le programme.";
 inline constexpr char32_t aide[] = U"Affiche cette aide et s'arrête.";
 inline constexpr char32_t version[] = U"Affiche la version du programme et s'arrête.";
 inline constexpr char32_t option_inconnue[] = U"vorel : option inconnue « %1 ».";

@@ -94,9 +94,9 @@ void restaurer_partie(const base_partie& base, etat_partie& etat) {
 
 }  // namespace
 
-std::variant<demarrage, message> demarrer_programme(const std::filesystem::path& dossier_programme,
+std::variant<demarrage, message> demarrer_programme(const std::filesystem::path& dossier_partie,
                                                    etat_partie& etat) {
-    auto ouverte = base_partie::ouvrir(dossier_programme / nom_fichier_base);
+    auto ouverte = base_partie::ouvrir(dossier_partie / nom_fichier_base);
     if (const auto* erreur = std::get_if<erreur_base>(&ouverte)) {
         return message_erreur_base(debut_demarrage_impossible, erreur->raison);
     }

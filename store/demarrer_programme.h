@@ -18,11 +18,11 @@ struct demarrage {
     vorel::journal journal;  // the saved checks; empty when unreadable
 };
 
-// Opens "vorel.mdb" in `dossier_programme`, restores the saved game into
+// Opens "vorel.mdb" in `dossier_partie`, restores the saved game into
 // `etat` (texts, remaining count, found count 0, first snapshot, erreur_mots
 // false) and reads the appearance settings. When the file or a table cannot
 // be opened, gives only the message to show and leaves `etat` as it was.
-std::variant<demarrage, message> demarrer_programme(const std::filesystem::path& dossier_programme,
+std::variant<demarrage, message> demarrer_programme(const std::filesystem::path& dossier_partie,
                                                    etat_partie& etat);
 
 }  // namespace vorel

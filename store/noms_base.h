@@ -11,7 +11,7 @@
 // gras, italique.
 namespace vorel {
 
-// "vorel.mdb" in the folder of the running program.
+// The game file's name, wherever it is kept (emplacement_partie.h).
 inline constexpr char nom_fichier_base[] = "vorel.mdb";
 
 inline constexpr std::string_view table_donnees = "données";

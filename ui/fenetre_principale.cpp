@@ -115,10 +115,10 @@ Boite* creer_zone(QWidget* parent, const char* nom, const QString& libelle, cons
 }  // namespace
 
 std::variant<std::unique_ptr<fenetre_principale>, message> fenetre_principale::ouvrir(
-    const std::filesystem::path& dossier_programme, std::function<void()> terminer,
+    const std::filesystem::path& dossier_partie, std::function<void()> terminer,
     std::unique_ptr<selecteur_apparence> selecteur) {
     etat_partie etat;
-    auto demarre = demarrer_programme(dossier_programme, etat);
+    auto demarre = demarrer_programme(dossier_partie, etat);
     if (auto* erreur = std::get_if<message>(&demarre)) return std::move(*erreur);
     return std::unique_ptr<fenetre_principale>(new fenetre_principale(
         std::move(etat), std::move(std::get<demarrage>(demarre)), std::move(terminer), std::move(selecteur)));

@@ -32,13 +32,13 @@ class fenetre_principale : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Starts the program on "vorel.mdb" of `dossier_programme` (demarrer_programme)
+    // Starts the program on "vorel.mdb" of `dossier_partie` (demarrer_programme)
     // and, when the store opened, makes the window on it; otherwise gives the
     // message to show, and there is no window. `terminer` ends the program at
     // once and, in the program, never returns; the store is closed before it
     // is called.
     static std::variant<std::unique_ptr<fenetre_principale>, message> ouvrir(
-        const std::filesystem::path& dossier_programme, std::function<void()> terminer,
+        const std::filesystem::path& dossier_partie, std::function<void()> terminer,
         std::unique_ptr<selecteur_apparence> selecteur = selecteur_dialogues_qt());
     ~fenetre_principale() override;
 

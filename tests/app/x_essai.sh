@@ -38,3 +38,52 @@ bouton_enregistrer=$((2760 / 15 + 52))
 bouton_generer=$((11280 / 15 + 56))
 bouton_quitter=$((13440 / 15 + 52))
 rangee_boutons=628
+bouton_copier=$((6120 / 15 + 56))
+
+# The installed program <program>, in a tree its user cannot write, run with
+# the home <home> through the command in the array `lanceur` (may be empty),
+# on the X server of demarrer_x. A game is played and saved: no box opens,
+# and it lands in the user's data folder; a second start shows it again
+# (its found text comes back through "Copier"). The game file is left in
+# $donnees_partie. <program> <home> <log file>
+jouer_dans_donnees() {
+  local programme_installe="$1" maison="$2" journal_programme="$3"
+  donnees_partie="$maison/.local/share/vorel/vorel.mdb"
+  local lancer=("${lanceur[@]}" env HOME="$maison" XDG_DATA_HOME= DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb
+                "$programme_installe")
+  "${lancer[@]}" 2>"$journal_programme" &
+  programme=$!
+  local fenetre
+  fenetre="$(fenetres "$titre_principal" | head -n 1)"
+  [ -n "$fenetre" ] || { cat "$journal_programme"; echo "$programme_installe shows no window"; return 1; }
+  cliquer "$fenetre" 100 100                    # the reference box
+  xdotool type "le chat dort"
+  cliquer "$fenetre" "$bouton_initialiser" "$rangee_boutons"
+  cliquer "$fenetre" $((10440 / 15 + 100)) 150  # the proposal box
+  xdotool type "la chat dure"
+  cliquer "$fenetre" "$bouton_generer" "$rangee_boutons"
+  cliquer "$fenetre" "$bouton_enregistrer" "$rangee_boutons"
+  sleep 0.5
+  [ -z "$(fenetres "$titre_boite" 1)" ] || { echo "a box opened on Enregistrer"; return 1; }
+  cliquer "$fenetre" "$bouton_quitter" "$rangee_boutons"  # saved: ends without a question
+  for _ in $(seq 100); do kill -0 "$programme" 2>/dev/null || break; sleep 0.1; done
+  wait "$programme" || { cat "$journal_programme"; echo "the program did not end well"; return 1; }
+  programme=""
+  [ -f "$donnees_partie" ] || { echo "no game in the data folder: $donnees_partie"; return 1; }
+
+  "${lancer[@]}" 2>>"$journal_programme" &
+  programme=$!
+  fenetre="$(fenetres "$titre_principal" | head -n 1)"
+  [ -n "$fenetre" ] || { cat "$journal_programme"; echo "the second start shows no window"; return 1; }
+  cliquer "$fenetre" "$bouton_copier" "$rangee_boutons"
+  local colle=""
+  for _ in $(seq 50); do
+    colle="$(xclip -o -selection clipboard 2>/dev/null || true)"
+    [ -n "$colle" ] && break
+    sleep 0.1
+  done
+  grep -qF 'L* CHAT D*R*' <<<"$colle" || { echo "the second start does not show the saved game: $colle"; return 1; }
+  kill "$programme"
+  wait "$programme" 2>/dev/null || true
+  programme=""
+}

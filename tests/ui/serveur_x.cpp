@@ -74,7 +74,11 @@ programme_copie::programme_copie(bool avec_base) {
 }
 
 bool programme_copie::lancer(QProcess& programme, const serveur_x& x) const {
-    programme.setProcessEnvironment(x.environnement());
+    // Its own home and data folder: no start may reach the user's game.
+    QProcessEnvironment env = x.environnement();
+    env.insert(QStringLiteral("HOME"), dossier_.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), fichier(QStringLiteral("donnees")));
+    programme.setProcessEnvironment(env);
     programme.start(fichier(QStringLiteral("vorel")), {});
     return programme.waitForStarted();
 }

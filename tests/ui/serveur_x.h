@@ -54,7 +54,8 @@ public:
     QString fichier(const QString& nom) const { return dossier_.filePath(nom); }
     QString base() const { return fichier(QStringLiteral("vorel.mdb")); }
 
-    // Starts the copy, shown on `x`; false when it could not start.
+    // Starts the copy, shown on `x`, with this folder as its home and
+    // "donnees" in it as its data folder; false when it could not start.
     bool lancer(QProcess& programme, const serveur_x& x) const;
 
 private:

@@ -23,7 +23,8 @@ private slots:
             QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty(), outil);
     }
 
-    // No vorel.mdb beside the program: the store's error in a box, no main window, a failure code.
+    // No vorel.mdb beside the program and no template to make one in the
+    // data folder: the error in a box, no main window, a failure code, no file made.
     void sans_base() {
         serveur_x x;
         QVERIFY(x.pret());
@@ -40,6 +41,7 @@ private slots:
         QVERIFY(programme.waitForFinished(10000));
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
         QVERIFY(programme.exitCode() != 0);
+        QVERIFY(!QDir(dossier.fichier(QStringLiteral("donnees"))).exists());
     }
 
     // With its base: the main window; Quitter refuses without a reference,
