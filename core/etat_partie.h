@@ -32,14 +32,11 @@ struct ecart_mots {
     friend bool operator==(const ecart_mots&, const ecart_mots&) = default;
 };
 
-// Everything an operation needs to know about the game. The window copies
-// ref, propal and lettres in before an operation (the user may have edited
-// them) and shows the six shown values again after it.
-struct etat_partie {
+// What a check sets in the game, besides the proposal: the part of the game
+// that the undo and the redo of a check put back.
+struct etat_verification {
     // Shown in the window.
-    texte ref;
     texte soluce;
-    texte propal;
     texte lettres;
     int lettres_trouvees = 0;
     int lettres_restantes = 0;
@@ -48,9 +45,30 @@ struct etat_partie {
     vorel::instantane instantane;
     bool erreur_mots = false;
     compteurs_lettres compteurs{};
-    bool marque_enregistre = false;  // the game was saved since the proposal last changed
+
+    friend bool operator==(const etat_verification&, const etat_verification&) = default;
+};
+
+// Everything an operation needs to know about the game. The window reads
+// ref, propal and lettres into it before an operation (the user may have
+// edited them) and shows the six shown values again after it.
+struct etat_partie : etat_verification {
+    // Shown in the window, with soluce, lettres and both counts.
+    texte ref;
+    texte propal;
+
+    // Not shown.
+    // Set by a save; cleared since by a change of the proposal's text, a
+    // player named or a check undone or redone (partie_modifiee). A check
+    // that keeps the proposal, an initialisation or an edit of another box
+    // leaves it set: quitting then asks nothing.
+    bool marque_enregistre = false;
     vorel::ecart_mots ecart_mots;
 };
+
+// A change of the proposal's text or of the journal: the game no longer
+// counts as saved.
+void partie_modifiee(etat_partie& etat);
 
 // Copies soluce, lettres and both counts into the snapshot.
 void prendre_instantane(etat_partie& etat);

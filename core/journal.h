@@ -2,34 +2,10 @@
 
 #include <vector>
 
-#include "etat_partie.h"
 #include "texte.h"
+#include "verification_faite.h"
 
 namespace vorel {
-
-// What a check changes in the game, as it stood just before the check or
-// just after it: enough to put the game back exactly, or to replay it.
-struct etat_verification {
-    texte soluce;
-    texte propal;
-    texte lettres;
-    int lettres_trouvees = 0;
-    int lettres_restantes = 0;
-    vorel::instantane instantane;
-    bool erreur_mots = false;
-    compteurs_lettres compteurs{};
-
-    friend bool operator==(const etat_verification&, const etat_verification&) = default;
-};
-
-etat_verification lire_verification(const etat_partie& etat);
-
-// A change of the journal or of what it put back (a player named, a check
-// undone or redone) is a change of the game: it no longer counts as saved.
-void journal_modifie(etat_partie& etat);
-
-// Puts the recorded values back; the game no longer counts as saved.
-void remettre_verification(etat_partie& etat, const etat_verification& v);
 
 // One accepted check of the game.
 struct entree_journal {
@@ -52,9 +28,7 @@ using journal = std::vector<entree_journal>;
 // shown after it.
 texte lettres_revelees(const texte& soluce_avant, const texte& soluce_apres);
 
-// The entry for a check accepted on `avant` that led to `apres`, numbered
-// after the journal's last entry.
-entree_journal noter_verification(const journal& j, const etat_verification& avant,
-                                  const etat_partie& apres, texte heure);
+// The entry of an accepted check, numbered after the journal's last entry.
+entree_journal noter_verification(const journal& j, const verification_faite& v, texte heure);
 
 }  // namespace vorel

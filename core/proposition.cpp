@@ -41,12 +41,10 @@ texte coller_proposition(const texte& propal, bool bouton_droit,
     return remplacer_barres_obliques(bouton_droit && propal.empty() ? lire_presse_papiers() : propal);
 }
 
-void proposition_modifiee(etat_partie& etat) { etat.marque_enregistre = false; }
-
 void remplacer_proposition(etat_partie& etat, texte nouvelle) {
     if (nouvelle == etat.propal) return;
     etat.propal = std::move(nouvelle);
-    proposition_modifiee(etat);
+    partie_modifiee(etat);
 }
 
 }  // namespace vorel

@@ -18,9 +18,6 @@ texte normaliser_proposition(const texte& propal);
 texte coller_proposition(const texte& propal, bool bouton_droit,
                          const std::function<texte()>& lire_presse_papiers);
 
-// Every change of the proposal's text: the game no longer counts as saved.
-void proposition_modifiee(etat_partie& etat);
-
 // The one way the logic changes the proposal: a text that differs from the
 // one held is a change of it (emptying included), the same one is not.
 void remplacer_proposition(etat_partie& etat, texte nouvelle);

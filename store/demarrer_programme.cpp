@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/catalogue.h"
-#include "core/proposition.h"
+#include "core/etat_partie.h"
 #include "journal_base.h"
 #include "noms_base.h"
 
@@ -86,7 +86,7 @@ void restaurer_partie(const base_partie& base, etat_partie& etat) {
     etat.ref = lire_texte(base, champ_base);
     // Giving the box its saved text is a change of the proposal, even the same text.
     etat.propal = lire_texte(base, champ_propal);
-    proposition_modifiee(etat);
+    partie_modifiee(etat);
     etat.soluce = lire_texte(base, champ_result);
     // Unreadable, without a value or 0: all three show "0".
     etat.lettres_restantes = en_entier(base.lire_champ(table_compteurs, champ_nb_lettres)).value_or(0);

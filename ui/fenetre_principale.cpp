@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QUndoStack>
 
 #include "boite_message.h"
 #include "boite_texte.h"
@@ -18,20 +19,15 @@
 #include "conversion_couleur.h"
 #include "conversion_texte.h"
 #include "core/catalogue.h"
-#include "core/effacer_page.h"
-#include "core/initialiser_partie.h"
-#include "core/journal.h"
 #include "core/nettoyer_reference.h"
 #include "core/proposition.h"
-#include "core/quitter_programme.h"
-#include "core/reveler_lettres.h"
+#include "fenetre_journal.h"
 #include "form_message.h"
 #include "geometrie.h"
-#include "journal_partie.h"
+#include "partie_en_cours.h"
 #include "polices.h"
 #include "post/message_forum.h"
 #include "store/ecrire_apparence.h"
-#include "store/enregistrer_partie.h"
 #include "zone_proposition.h"
 
 namespace vorel {
@@ -126,17 +122,21 @@ std::variant<std::unique_ptr<fenetre_principale>, message> fenetre_principale::o
 
 fenetre_principale::fenetre_principale(etat_partie etat, demarrage d, std::function<void()> terminer,
                                        std::unique_ptr<selecteur_apparence> selecteur)
-    : etat_(std::move(etat)),
-      base_(std::move(d.base)),
+    : partie_(new partie_en_cours(std::move(etat), std::move(d.base), std::move(d.journal), this)),
       terminer_(std::move(terminer)),
       selecteur_(std::move(selecteur)) {
     creer_controles();
     creer_menus();
     connecter();
-    demarrer(d);
+    demarrer(d.apparence);
 }
 
-fenetre_principale::~fenetre_principale() = default;
+fenetre_principale::~fenetre_principale() {
+    // The journal window goes with the main window; it must not outlive the journal.
+    delete fenetre_journal_;
+}
+
+const etat_partie& fenetre_principale::etat() const { return partie_->etat(); }
 
 void fenetre_principale::creer_controles() {
     setObjectName(QStringLiteral("Form1"));
@@ -215,10 +215,40 @@ void fenetre_principale::creer_menus() {
     version->setObjectName(QStringLiteral("mnu_version"));
     connect(version, &QAction::triggered, this, &fenetre_principale::afficher_version);
 
-    journal_ = std::make_unique<journal_partie>(
-        this, etat_, [this] { lire_valeurs(); }, [this] { montrer_valeurs(); });
-    journal_->ajouter_menu(menuBar());
+    creer_menu_partie();
     ouvrir_menus_au_clavier();
+}
+
+void fenetre_principale::creer_menu_partie() {
+    QMenu* menu = menuBar()->addMenu(vers_qstring(textes_journal::menu_partie));
+    menu->setObjectName(QStringLiteral("mnu_partie"));
+    // Ctrl+Z and Ctrl+Shift+Z stay with the text boxes, for their own typing.
+    annuler_ = action_de_pile(partie_->pile()->createUndoAction(menu, vers_qstring(textes_journal::annuler_verification)),
+                              "mnu_annuler_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z),
+                              &partie_en_cours::annuler);
+    retablir_ = action_de_pile(partie_->pile()->createRedoAction(menu, vers_qstring(textes_journal::retablir_verification)),
+                               "mnu_retablir_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y),
+                               &partie_en_cours::retablir);
+    menu->addActions({annuler_, retablir_});
+
+    QAction* ouvrir = menu->addAction(vers_qstring(textes_journal::ouvrir_journal));
+    ouvrir->setObjectName(QStringLiteral("mnu_journal"));
+    ouvrir->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J));
+    connect(ouvrir, &QAction::triggered, this, &fenetre_principale::ouvrir_journal);
+}
+
+// The stack's action keeps its caption and state; it reads the shown values
+// into the game before running, so that an edit of ref outlives the undo.
+QAction* fenetre_principale::action_de_pile(QAction* action, const char* nom, const QKeySequence& touches,
+                                            void (partie_en_cours::*operation)()) {
+    action->setObjectName(QString::fromUtf8(nom));
+    action->setShortcut(touches);
+    disconnect(action, &QAction::triggered, partie_->pile(), nullptr);
+    connect(action, &QAction::triggered, this, [this, operation] {
+        lire_valeurs();
+        (partie_->*operation)();
+    });
+    return action;
 }
 
 // F10 and Alt with the first letter of a menu's caption, as on the desktop,
@@ -239,7 +269,7 @@ void fenetre_principale::connecter() {
     connect(boite_ref_, &boite_texte::focus_quitte, this, &fenetre_principale::nettoyer_ref);
     connect(boite_propal_, &zone_proposition::focus_quitte, this, &fenetre_principale::normaliser_propal);
     connect(boite_propal_, &zone_proposition::bouton_presse, this, &fenetre_principale::coller_propal);
-    connect(boite_propal_, &zone_proposition::texte_modifie, this, [this] { proposition_modifiee(etat_); });
+    connect(boite_propal_, &zone_proposition::texte_modifie, partie_, &partie_en_cours::proposition_tapee);
     connect(bouton_initialiser_, &QPushButton::clicked, this, &fenetre_principale::initialiser);
     connect(bouton_enregistrer_, &QPushButton::clicked, this, &fenetre_principale::enregistrer);
     connect(bouton_copier_, &QPushButton::clicked, this, &fenetre_principale::copier_message);
@@ -247,29 +277,29 @@ void fenetre_principale::connecter() {
     connect(bouton_quitter_, &QPushButton::clicked, this, &fenetre_principale::quitter);
     connect(bouton_effacer_proposition_, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
     connect(dialogue_ecart_, &form_message::ok_presse, this, &fenetre_principale::colorer_mot_propose);
+    connect(partie_, &partie_en_cours::partie_changee, this, &fenetre_principale::montrer_valeurs);
 }
 
-void fenetre_principale::demarrer(demarrage& d) {
+void fenetre_principale::demarrer(const apparence& reglages) {
     setWindowTitle(vers_qstring(texte(textes_fenetre::titre) + version_programme));
-    journal_->restaurer(std::move(d.journal));
     move(pixels(200), pixels(200));
     montrer_valeurs();
-    appliquer_apparence(d.apparence);
+    appliquer_apparence(reglages);
 }
 
 void fenetre_principale::lire_valeurs() {
-    etat_.ref = lire_boite(boite_ref_->texte_exact());
-    etat_.propal = lire_boite(boite_propal_->texte_exact());
-    etat_.lettres = lire_boite(boite_lettres_->texte_exact());
+    partie_->lire(lire_boite(boite_ref_->texte_exact()), lire_boite(boite_propal_->texte_exact()),
+                  lire_boite(boite_lettres_->texte_exact()));
 }
 
 void fenetre_principale::montrer_valeurs() {
-    boite_ref_->remplacer_texte(ecrire_boite(etat_.ref));
-    boite_soluce_->remplacer_texte(ecrire_boite(etat_.soluce));
-    boite_propal_->remplacer_texte(ecrire_boite(etat_.propal));
-    boite_lettres_->remplacer_texte(ecrire_boite(etat_.lettres));
-    compte_trouvees_->setText(QString::number(etat_.lettres_trouvees));
-    compte_restantes_->setText(QString::number(etat_.lettres_restantes));
+    const etat_partie& etat = partie_->etat();
+    boite_ref_->remplacer_texte(ecrire_boite(etat.ref));
+    boite_soluce_->remplacer_texte(ecrire_boite(etat.soluce));
+    boite_propal_->remplacer_texte(ecrire_boite(etat.propal));
+    boite_lettres_->remplacer_texte(ecrire_boite(etat.lettres));
+    compte_trouvees_->setText(QString::number(etat.lettres_trouvees));
+    compte_restantes_->setText(QString::number(etat.lettres_restantes));
 }
 
 void fenetre_principale::nettoyer_ref() {
@@ -290,16 +320,12 @@ void fenetre_principale::coller_propal(bool bouton_droit) {
 
 void fenetre_principale::initialiser() {
     lire_valeurs();
-    const std::optional<message> refus = initialiser_partie(etat_);
-    if (!refus) journal_->nouvelle_partie();
-    montrer_valeurs();
-    if (refus) montrer_message(this, *refus);
+    if (const std::optional<message> refus = partie_->initialiser()) montrer_message(this, *refus);
 }
 
 void fenetre_principale::enregistrer() {
     lire_valeurs();
-    if (const std::optional<message> refus = enregistrer_partie(*base_, etat_, &journal_->entrees()))
-        montrer_message(this, *refus);
+    if (const std::optional<message> refus = partie_->enregistrer()) montrer_message(this, *refus);
 }
 
 void fenetre_principale::copier_message() {
@@ -307,23 +333,21 @@ void fenetre_principale::copier_message() {
     // The forum wants CR LF line ends: the text goes as it is built.
     QClipboard* presse_papiers = QGuiApplication::clipboard();
     presse_papiers->clear();
-    presse_papiers->setText(vers_qstring(
-        message_forum(etat_.soluce, etat_.lettres_trouvees, etat_.lettres_restantes, etat_.lettres)));
+    const etat_partie& etat = partie_->etat();
+    presse_papiers->setText(
+        vers_qstring(message_forum(etat.soluce, etat.lettres_trouvees, etat.lettres_restantes, etat.lettres)));
 }
 
 void fenetre_principale::generer() {
     lire_valeurs();
-    const etat_verification avant = lire_verification(etat_);
-    const resultat_revelation r = reveler_lettres(etat_);
-    montrer_valeurs();
-    if (!r.refus && !r.ecart_trouve) journal_->verification_acceptee(avant);
+    const resultat_revelation r = partie_->verifier();
     if (r.refus) montrer_message(this, *r.refus);
-    if (r.ecart_trouve) dialogue_ecart_->montrer(etat_.ecart_mots);
+    if (r.ecart_trouve) dialogue_ecart_->montrer(partie_->etat().ecart_mots);
 }
 
 void fenetre_principale::quitter() {
     lire_valeurs();
-    const decision_quitter decision = quitter_programme(etat_);
+    const decision_quitter decision = partie_->quitter();
     switch (decision.suite) {
         case suite_quitter::rester:
             montrer_message(this, decision.message_a_montrer);
@@ -334,23 +358,31 @@ void fenetre_principale::quitter() {
         case suite_quitter::fermer_et_quitter:
             break;
     }
-    base_.reset();
+    partie_->fermer();
     terminer_();
 }
 
 void fenetre_principale::effacer_proposition() {
     lire_valeurs();
-    remplacer_proposition(etat_, {});
-    montrer_valeurs();
+    partie_->effacer_proposition();
     boite_propal_->setFocus(Qt::OtherFocusReason);
 }
 
 void fenetre_principale::effacer_donnees_page() {
     lire_valeurs();
-    effacer_page(etat_);
-    journal_->nouvelle_partie();
-    montrer_valeurs();
+    partie_->effacer_page();
     boite_ref_->setFocus(Qt::OtherFocusReason);
+}
+
+void fenetre_principale::ouvrir_journal() {
+    if (!fenetre_journal_) {
+        fenetre_journal_ = new fenetre_journal(this, partie_->journal_verifications());
+        // The undo and redo keys work from the journal window as well.
+        fenetre_journal_->addActions({annuler_, retablir_});
+    }
+    fenetre_journal_->show();
+    fenetre_journal_->raise();
+    fenetre_journal_->activateWindow();
 }
 
 void fenetre_principale::afficher_version() {
@@ -358,7 +390,7 @@ void fenetre_principale::afficher_version() {
 }
 
 void fenetre_principale::colorer_mot_propose() {
-    const ecart_mots& ecart = etat_.ecart_mots;
+    const ecart_mots& ecart = partie_->etat().ecart_mots;
     if (ecart.mot_propose.empty()) return;
     const plage_document plage = plage_dans_document(boite_propal_->texte_exact(), ecart.debut_mot_propose,
                                                      static_cast<int>(ecart.mot_propose.size()));
@@ -392,7 +424,7 @@ void fenetre_principale::choisir_couleur(zone_texte zone, genre_couleur genre) {
     if (!choix) return;
     couleur_choisie_ = choix;
     appliquer_couleur(zone, genre, *choix);
-    if (const std::optional<message> refus = ecrire_couleur(*base_, zone, genre, vers_colorref(*choix)))
+    if (const std::optional<message> refus = ecrire_couleur(partie_->base(), zone, genre, vers_colorref(*choix)))
         montrer_message(this, *refus);
 }
 
@@ -409,7 +441,7 @@ void fenetre_principale::choisir_police(zone_texte zone) {
         police.italique == montree.italic())
         return;
     boite(zone)->appliquer_police(police_zone(vers_qstring(police.nom), police.taille, police.gras, police.italique));
-    if (const std::optional<message> refus = ecrire_police(*base_, zone, police)) montrer_message(this, *refus);
+    if (const std::optional<message> refus = ecrire_police(partie_->base(), zone, police)) montrer_message(this, *refus);
 }
 
 void fenetre_principale::appliquer_apparence(const apparence& reglages) {

@@ -7,27 +7,29 @@
 #include <variant>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "core/etat_partie.h"
 #include "core/message.h"
 #include "selecteur_apparence.h"
 #include "store/apparence.h"
-#include "store/base_partie.h"
 #include "store/demarrer_programme.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 
 namespace vorel {
 
 class boite_texte;
+class fenetre_journal;
 class form_message;
-class journal_partie;
+class partie_en_cours;
 class zone_jeu;
 class zone_proposition;
 
-// Form1, the one main window. It reads the shown values, calls the game
-// logic and the store, and shows what comes back.
+// Form1, the one main window: a view of the game in progress. It reads the
+// shown values into the game, calls it, and shows what it announces.
 class fenetre_principale : public QMainWindow {
     Q_OBJECT
 
@@ -43,7 +45,7 @@ public:
     ~fenetre_principale() override;
 
     // The game as the last operation left it, for tests that compare whole states.
-    const etat_partie& etat() const { return etat_; }
+    const etat_partie& etat() const;
 
 protected:
     // Every close request is refused and handed to the quit operation.
@@ -56,9 +58,12 @@ private:
 
     void creer_controles();
     void creer_menus();
+    void creer_menu_partie();
+    QAction* action_de_pile(QAction* action, const char* nom, const QKeySequence& touches,
+                            void (partie_en_cours::*operation)());
     void ouvrir_menus_au_clavier();
     void connecter();
-    void demarrer(demarrage& d);
+    void demarrer(const apparence& reglages);
 
     void lire_valeurs();
     void montrer_valeurs();
@@ -73,6 +78,7 @@ private:
     void quitter();
     void effacer_proposition();
     void effacer_donnees_page();
+    void ouvrir_journal();
     void afficher_version();
     void colorer_mot_propose();
 
@@ -83,11 +89,7 @@ private:
     void appliquer_couleur(zone_texte zone, genre_couleur genre, const QColor& couleur);
     void appliquer_apparence(const apparence& reglages);
 
-    etat_partie etat_;
-    // Open from the start to the quit, which closes it just before ending the
-    // program: in the program nothing runs after that.
-    std::optional<base_partie> base_;
-    std::unique_ptr<journal_partie> journal_;  // after etat_: it goes first
+    partie_en_cours* partie_;
     std::function<void()> terminer_;
     std::unique_ptr<selecteur_apparence> selecteur_;
     // The pickers start from the last choice made in them during the run.
@@ -107,6 +109,9 @@ private:
     QPushButton* bouton_generer_ = nullptr;
     QPushButton* bouton_quitter_ = nullptr;
     form_message* dialogue_ecart_ = nullptr;
+    QAction* annuler_ = nullptr;
+    QAction* retablir_ = nullptr;
+    QPointer<fenetre_journal> fenetre_journal_;
 };
 
 }  // namespace vorel

@@ -5,7 +5,6 @@
 
 #include "conversion_texte.h"
 #include "core/catalogue.h"
-#include "core/nom_joueur.h"
 
 namespace vorel {
 
@@ -91,12 +90,16 @@ Qt::ItemFlags modele_journal::flags(const QModelIndex& index) const {
 
 bool modele_journal::setData(const QModelIndex& index, const QVariant& valeur, int role) {
     if (!index.isValid() || index.column() != joueur || role != Qt::EditRole) return false;
-    texte& nom = entrees_[static_cast<std::size_t>(index.row())].joueur;
-    const texte nouveau = nom_joueur(depuis_qstring(valeur.toString()));
-    if (nouveau == nom) return true;
-    nom = nouveau;
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-    emit joueur_modifie();
+    emit joueur_saisi(index.row(), depuis_qstring(valeur.toString()));
+    return true;
+}
+
+bool modele_journal::nommer(int rang, texte nom) {
+    texte& joueur_nomme = entrees_[static_cast<std::size_t>(rang)].joueur;
+    if (nom == joueur_nomme) return false;
+    joueur_nomme = std::move(nom);
+    const QModelIndex i = index(rang, joueur);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
 

@@ -7,7 +7,7 @@
 namespace vorel {
 
 // The journal as the table of its window shows it, newest last. The player
-// column is the one that the game master edits.
+// column is the one that the game master edits; the game names the player.
 class modele_journal : public QAbstractTableModel {
     Q_OBJECT
 
@@ -20,6 +20,8 @@ public:
     void ajouter(entree_journal e);
     entree_journal retirer_derniere();
     void remplacer(journal j);
+    // Whether the name differed.
+    bool nommer(int rang, texte nom);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,7 +31,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& valeur, int role) override;
 
 signals:
-    void joueur_modifie();
+    // A name typed in the player column, for the game to take.
+    void joueur_saisi(int rang, texte nom);
 
 private:
     journal entrees_;

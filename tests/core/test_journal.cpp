@@ -1,4 +1,4 @@
-// The states an undo of a check swaps, and the journal entry of a check.
+// The record an undo of a check puts back, and the journal entry of a check.
 #include <gtest/gtest.h>
 
 #include "imprimer.h"
@@ -49,37 +49,64 @@ TEST(Journal, LettresGroupeesCommeLesRestantes) {
     for (const auto& [revelees, groupees] : cas) EXPECT_EQ(grouper_lettres(revelees), groupees);
 }
 
-// A check, then the recorded state put back: every value an undo must give back.
-TEST(Journal, RemettreLEtatAvantRendLaPartieExacte) {
+// A check, undone then redone: every value an undo must give back, the
+// proposal as checked, and the game exactly as the check left it.
+TEST(Journal, DefaireEtRefaireRendentLaPartieExacte) {
     etat_partie etat;
-    etat.ref = U"LE CHAT DORT";
+    etat.ref = U"L'ARBRE DORT";
     ASSERT_EQ(initialiser_partie(etat), std::nullopt);
-    etat.propal = U"LA CHAT DORS";
+    etat.propal = U"L'ARBRE DORS";
     ASSERT_FALSE(reveler_lettres(etat).refus);
+    etat.lettres = U"édité à la main";
     etat.marque_enregistre = true;
+    const etat_partie avant = etat;
 
-    const etat_verification avant = lire_verification(etat);
-    etat.propal = U"LE CHAT DORT";
-    ASSERT_FALSE(reveler_lettres(etat).refus);
-    ASSERT_EQ(etat.soluce, U"LE CHAT DORT");
-    const entree_journal e = noter_verification({}, avant, etat, U"2024-05-01T14:03:22");
-    EXPECT_EQ(e, (entree_journal{1, U"2024-05-01T14:03:22", U"LE CHAT DORT", U"ET", U"LE CHAT DORT", 2, 0, U""}));
+    // The apostrophe rule rewrites the proposal as the check runs.
+    etat.propal = U"L' ARBRE DORT";
+    const verification_jouee jouee = jouer_verification(etat);
+    ASSERT_FALSE(jouee.resultat.refus);
+    ASSERT_TRUE(jouee.faite);
+    ASSERT_EQ(etat.soluce, U"L'ARBRE DORT");
+    const etat_partie apres = etat;
+    const entree_journal e = noter_verification({}, *jouee.faite, U"2024-05-01T14:03:22");
+    EXPECT_EQ(e, (entree_journal{1, U"2024-05-01T14:03:22", U"L'ARBRE DORT", U"T", U"L'ARBRE DORT", 1, 0, U""}));
 
-    const etat_verification apres = lire_verification(etat);
-    remettre_verification(etat, avant);
-    EXPECT_EQ(lire_verification(etat), avant);
-    EXPECT_EQ(etat.instantane, (instantane{U"L* CHAT DOR*", U"E T ", 8, 2}));
+    etat.ref = U"TAPÉE ENTRE-TEMPS";
+    etat.propal = U"AUTRE";
+    defaire_verification(etat, *jouee.faite);
+    EXPECT_EQ(static_cast<const etat_verification&>(etat), static_cast<const etat_verification&>(avant));
+    EXPECT_EQ(etat.lettres, U"édité à la main");
+    EXPECT_EQ(etat.instantane, (instantane{U"L'ARBRE DOR*", U"T ", 9, 1}));
+    EXPECT_EQ(etat.propal, U"L'ARBRE DORT");
+    EXPECT_EQ(etat.ref, U"TAPÉE ENTRE-TEMPS");
     EXPECT_FALSE(etat.marque_enregistre);
-    remettre_verification(etat, apres);
-    EXPECT_EQ(lire_verification(etat), apres);
+
+    etat.marque_enregistre = true;
+    refaire_verification(etat, *jouee.faite);
+    EXPECT_EQ(static_cast<const etat_verification&>(etat), static_cast<const etat_verification&>(apres));
+    EXPECT_EQ(etat.propal, U"L'ARBRE DORT");
+    EXPECT_EQ(etat.ref, U"TAPÉE ENTRE-TEMPS");
+    EXPECT_FALSE(etat.marque_enregistre);
+}
+
+// Only an accepted check has a record: a refusal or a word mismatch has none.
+TEST(Journal, SeuleUneVerificationAccepteeSeNote) {
+    etat_partie etat;
+    EXPECT_FALSE(jouer_verification(etat).faite);  // not initialised
+    etat.ref = U"LE CHAT";
+    ASSERT_EQ(initialiser_partie(etat), std::nullopt);
+    EXPECT_FALSE(jouer_verification(etat).faite);  // no proposal
+    etat.propal = U"LE CHATS";
+    const verification_jouee ecart = jouer_verification(etat);
+    EXPECT_TRUE(ecart.resultat.ecart_trouve);
+    EXPECT_FALSE(ecart.faite);
 }
 
 TEST(Journal, NumeroteApresLaDerniereEntree) {
-    const etat_partie etat;
-    EXPECT_EQ(noter_verification({}, {}, etat, U"").numero, 1);
+    EXPECT_EQ(noter_verification({}, {}, U"").numero, 1);
     // A journal restored from a file keeps its own numbers.
     journal j{{7, U"", U"", U"", U"", 0, 0, U"Zoé"}};
-    EXPECT_EQ(noter_verification(j, {}, etat, U"").numero, 8);
+    EXPECT_EQ(noter_verification(j, {}, U"").numero, 8);
 }
 
 }  // namespace

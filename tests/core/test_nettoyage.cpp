@@ -105,10 +105,10 @@ TEST(CollerProposition, le_bouton_droit_colle_dans_une_zone_vide_seulement) {
     EXPECT_EQ(coller_proposition(U"a\\b", false, presse_papiers), U"a?b");
 }
 
-TEST(PropositionModifiee, la_partie_ne_compte_plus_comme_enregistree) {
+TEST(PartieModifiee, la_partie_ne_compte_plus_comme_enregistree) {
     etat_partie etat;
     etat.marque_enregistre = true;
-    proposition_modifiee(etat);
+    partie_modifiee(etat);
     EXPECT_FALSE(etat.marque_enregistre);
 }
 

@@ -1,0 +1,120 @@
+#include "partie_en_cours.h"
+
+#include <QDateTime>
+#include <QUndoStack>
+
+#include "conversion_texte.h"
+#include "core/effacer_page.h"
+#include "core/initialiser_partie.h"
+#include "core/nom_joueur.h"
+#include "core/proposition.h"
+#include "core/verification_faite.h"
+#include "modele_journal.h"
+#include "store/enregistrer_partie.h"
+
+namespace vorel {
+
+// One accepted check on the undo stack: its record and its journal entry,
+// which lives in the journal while the check is in the game.
+class commande_verification : public QUndoCommand {
+public:
+    commande_verification(partie_en_cours& partie, verification_faite v, entree_journal entree)
+        : partie_(partie), verification_(std::move(v)), entree_(std::move(entree)) {}
+
+    void undo() override {
+        entree_ = partie_.journal_->retirer_derniere();
+        defaire_verification(partie_.etat_, verification_);
+        emit partie_.partie_changee();
+    }
+
+    void redo() override {
+        partie_.journal_->ajouter(std::move(entree_));
+        if (poussee_) {
+            poussee_ = false;  // pushing runs redo(): the check is already in the game
+            return;
+        }
+        refaire_verification(partie_.etat_, verification_);
+        emit partie_.partie_changee();
+    }
+
+private:
+    partie_en_cours& partie_;
+    verification_faite verification_;
+    entree_journal entree_;
+    bool poussee_ = true;
+};
+
+partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal j, QObject* parent)
+    : QObject(parent),
+      etat_(std::move(etat)),
+      base_(std::move(base)),
+      journal_(new modele_journal(this)),
+      pile_(new QUndoStack(this)) {
+    journal_->remplacer(std::move(j));
+    connect(journal_, &modele_journal::joueur_saisi, this, &partie_en_cours::nommer_joueur);
+}
+
+partie_en_cours::~partie_en_cours() {
+    // The commands refer to the journal: they go first.
+    delete pile_;
+}
+
+void partie_en_cours::lire(texte ref, texte propal, texte lettres) {
+    etat_.ref = std::move(ref);
+    etat_.propal = std::move(propal);
+    etat_.lettres = std::move(lettres);
+}
+
+void partie_en_cours::proposition_tapee() { partie_modifiee(etat_); }
+
+std::optional<message> partie_en_cours::initialiser() {
+    std::optional<message> refus = initialiser_partie(etat_);
+    if (!refus) vider_journal();
+    emit partie_changee();
+    return refus;
+}
+
+resultat_revelation partie_en_cours::verifier() {
+    verification_jouee jouee = jouer_verification(etat_);
+    emit partie_changee();
+    if (jouee.faite) {
+        const texte heure = depuis_qstring(QDateTime::currentDateTime().toString(Qt::ISODate));
+        entree_journal entree = noter_verification(journal_->entrees(), *jouee.faite, heure);
+        pile_->push(new commande_verification(*this, std::move(*jouee.faite), std::move(entree)));
+    }
+    return jouee.resultat;
+}
+
+void partie_en_cours::effacer_proposition() {
+    remplacer_proposition(etat_, {});
+    emit partie_changee();
+}
+
+void partie_en_cours::effacer_page() {
+    vorel::effacer_page(etat_);
+    vider_journal();
+    emit partie_changee();
+}
+
+void partie_en_cours::annuler() { pile_->undo(); }
+
+void partie_en_cours::retablir() { pile_->redo(); }
+
+void partie_en_cours::nommer_joueur(int rang, texte nom) {
+    if (journal_->nommer(rang, nom_joueur(nom))) partie_modifiee(etat_);
+}
+
+std::optional<message> partie_en_cours::enregistrer() {
+    return enregistrer_partie(*base_, etat_, &journal_->entrees());
+}
+
+decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_); }
+
+void partie_en_cours::fermer() { base_.reset(); }
+
+void partie_en_cours::vider_journal() {
+    pile_->clear();
+    journal_->remplacer({});
+}
+
+}  // namespace vorel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+
+#include "core/journal.h"
+#include "core/message.h"
+#include "core/quitter_programme.h"
+#include "core/reveler_lettres.h"
+#include "store/base_partie.h"
+
+class QUndoStack;
+
+namespace vorel {
+
+class commande_verification;
+class modele_journal;
+
+// The game in progress: its state, the journal of its checks, their undo
+// and redo, the saved marker and the open game file. Each user operation is
+// one call; the window reads the shown values into the game before it and
+// shows the game again when it announces a change.
+class partie_en_cours : public QObject {
+    Q_OBJECT
+
+public:
+    // The game and its journal as start-up restored them from `base`.
+    partie_en_cours(etat_partie etat, base_partie base, journal j, QObject* parent);
+    ~partie_en_cours() override;
+
+    const etat_partie& etat() const { return etat_; }
+    // The journal, as its window's table shows it and edits the players.
+    modele_journal* journal_verifications() const { return journal_; }
+    // The checks' undo and redo; the window's actions follow it.
+    QUndoStack* pile() const { return pile_; }
+    // For the appearance settings, which the window writes as they are chosen.
+    base_partie& base() { return *base_; }
+
+    // The three boxes the user edits, as shown; read before each operation.
+    void lire(texte ref, texte propal, texte lettres);
+    // The user changed the proposal's text.
+    void proposition_tapee();
+
+    std::optional<message> initialiser();
+    // "Générer". Only an accepted check goes into the journal and can be undone.
+    resultat_revelation verifier();
+    void effacer_proposition();
+    void effacer_page();
+    void annuler();
+    void retablir();
+    void nommer_joueur(int rang, texte nom);
+    std::optional<message> enregistrer();
+    // What "Quitter" does with the game as read: stay, ask, or end.
+    decision_quitter quitter() const;
+    // The store closes before the program ends.
+    void fermer();
+
+signals:
+    // The shown values changed: the window shows them again.
+    void partie_changee();
+
+private:
+    friend class commande_verification;
+
+    // A new game, or a cleared page: no entries, nothing to undo.
+    void vider_journal();
+
+    etat_partie etat_;
+    // Open from the start to the quit.
+    std::optional<base_partie> base_;
+    modele_journal* journal_;
+    QUndoStack* pile_;
+};
+
+}  // namespace vorel
