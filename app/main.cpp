@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 
 #include <QApplication>
@@ -27,12 +26,11 @@ int main(int argc, char* argv[]) {
         vorel::montrer_message(nullptr, *erreur);
         return EXIT_FAILURE;
     }
-    // Ending is immediate: no close, destructor or later handler may run
-    // once the user has chosen to leave. The store is already closed.
-    auto ouverte = vorel::fenetre_principale::ouvrir(std::get<std::filesystem::path>(fichier).parent_path(), [] {
-        std::fflush(nullptr);
-        std::_Exit(EXIT_SUCCESS);
-    });
+    // The store is already closed when the window ends the program. Leaving
+    // through the event loop lets QApplication go as Qt means it to: under X11
+    // it hands the copied forum post to the desktop's clipboard manager.
+    auto ouverte = vorel::fenetre_principale::ouvrir(std::get<std::filesystem::path>(fichier).parent_path(),
+                                                     [] { QCoreApplication::exit(EXIT_SUCCESS); });
     if (const auto* erreur = std::get_if<vorel::message>(&ouverte)) {
         vorel::montrer_message(nullptr, *erreur);
         return EXIT_FAILURE;

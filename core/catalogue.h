@@ -77,6 +77,10 @@ inline constexpr char32_t memoire[] = U"la mémoire manque";
 inline texte trop_long(const texte& fichier) {
     return U"un texte est trop long pour le fichier " + entre_guillemets(fichier);
 }
+inline texte deja_ouvert(const texte& fichier) {
+    return le_fichier(fichier, U" est déjà ouvert par un autre exemplaire du programme ; fermez cet exemplaire "
+                               U"avant d'en lancer un autre");
+}
 inline texte table_absente(const texte& table, const texte& fichier) {
     return U"la table " + entre_guillemets(table) + U" est absente du fichier " + entre_guillemets(fichier);
 }

@@ -1,5 +1,9 @@
 #include "base_partie.h"
 
+#include <QFile>
+#include <QLockFile>
+#include <QThread>
+
 #include "core/catalogue.h"
 #include "noms_base.h"
 
@@ -9,13 +13,44 @@ namespace {
 
 // SQLite's code for "not found", kept for a write that found no row.
 constexpr int code_sans_ligne = 12;
+// SQLite's code for a file that another connection holds, kept for a file that another copy holds.
+constexpr int code_occupe = 5;
+// Far longer than a starting copy takes between making its lock file and writing in it.
+constexpr unsigned long attente_verrou_vide_ms = 200;
+
+// Takes the lock at once, or tells that a running copy holds it.
+bool prendre_verrou(QLockFile& verrou) {
+    // A copy may run for days: only a lock whose process is gone is stale.
+    verrou.setStaleLockTime(0);
+    if (verrou.tryLock(0) || verrou.error() != QLockFile::LockFailedError) return verrou.isLocked();
+    qint64 pid = 0;
+    QString hote, programme;
+    if (verrou.getLockInfo(&pid, &hote, &programme)) return false;
+    // A lock file that names no process: its copy died between making it and
+    // writing in it (a kill, a power cut), or is writing in it right now.
+    QThread::msleep(attente_verrou_vide_ms);
+    if (verrou.getLockInfo(&pid, &hote, &programme)) return false;
+    verrou.removeStaleLockFile();
+    return verrou.tryLock(0);
+}
 
 }  // namespace
 
+void base_partie::liberer::operator()(QLockFile* verrou) const { delete verrou; }
+
 std::variant<base_partie, erreur_base> base_partie::ouvrir(const std::filesystem::path& fichier) {
+    verrou_fichier verrou(new QLockFile(QFile::decodeName((fichier.string() + suffixe_verrou).c_str())));
+    if (!prendre_verrou(*verrou)) {
+        if (verrou->error() == QLockFile::LockFailedError) {
+            return erreur_base{code_occupe, {}, raison_base::deja_ouvert(depuis_utf8(fichier.string()))};
+        }
+        // A folder where no lock can be made (read-only): no copy can write
+        // the game there either, so there is nothing to keep apart.
+        verrou.reset();
+    }
     auto ouverte = base_sqlite::ouvrir(fichier);
     if (auto* erreur = std::get_if<erreur_base>(&ouverte)) return std::move(*erreur);
-    base_partie base(std::move(std::get<base_sqlite>(ouverte)));
+    base_partie base(std::move(verrou), std::move(std::get<base_sqlite>(ouverte)));
     for (const std::string_view table : tables_base) {
         const auto lu = base.base_.lire_valeur("SELECT * FROM " + identifiant_sql(table) + " LIMIT 0", table);
         if (auto* erreur = std::get_if<erreur_base>(&lu)) return std::move(*erreur);

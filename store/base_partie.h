@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "base_sqlite.h"
+
+class QLockFile;
 
 namespace vorel {
 
@@ -21,10 +24,13 @@ using champs_ecrits = std::vector<std::pair<std::string, valeur_ecrite>>;
 
 // The open game database "vorel.mdb" with its three tables. Opened once at
 // start-up, never created; closed when the object goes. Each table is read
-// and written on its first row (lowest rowid) only.
+// and written on its first row (lowest rowid) only. While it is open, no
+// other copy of the program can open the same file.
 class base_partie {
 public:
-    // Opens the file and checks that its three tables are there.
+    // Takes the file's lock, opens the file and checks that its three tables
+    // are there. A file that another running copy holds is refused; the lock
+    // of a copy that was killed is taken over.
     static std::variant<base_partie, erreur_base> ouvrir(const std::filesystem::path& fichier);
 
     const std::filesystem::path& fichier() const { return base_.fichier(); }
@@ -46,7 +52,14 @@ public:
     transaction_sqlite commencer_transaction() { return transaction_sqlite(base_); }
 
 private:
-    explicit base_partie(base_sqlite base) : base_(std::move(base)) {}
+    struct liberer {
+        void operator()(QLockFile* verrou) const;
+    };
+    using verrou_fichier = std::unique_ptr<QLockFile, liberer>;
+
+    base_partie(verrou_fichier verrou, base_sqlite base) : verrou_(std::move(verrou)), base_(std::move(base)) {}
+
+    verrou_fichier verrou_;  // declared first: let go of after the file is closed
     base_sqlite base_;
 };
 

@@ -13,6 +13,8 @@ namespace vorel {
 
 // The game file's name, wherever it is kept (emplacement_partie.h).
 inline constexpr char nom_fichier_base[] = "vorel.mdb";
+// Beside the game file, "vorel.mdb.lock", while a copy of the program has it open.
+inline constexpr char suffixe_verrou[] = ".lock";
 
 inline constexpr std::string_view table_donnees = "données";
 inline constexpr std::string_view table_compteurs = "compteurs";

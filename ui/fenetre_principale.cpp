@@ -346,6 +346,7 @@ void fenetre_principale::generer() {
 }
 
 void fenetre_principale::quitter() {
+    if (partie_->fermee()) return;  // already ending: a late close request changes nothing
     lire_valeurs();
     const decision_quitter decision = partie_->quitter();
     switch (decision.suite) {
@@ -359,6 +360,8 @@ void fenetre_principale::quitter() {
             break;
     }
     partie_->fermer();
+    // The event loop may still hand out a few queued clicks and keys before it returns.
+    setEnabled(false);
     terminer_();
 }
 
@@ -421,7 +424,7 @@ void fenetre_principale::appliquer_couleur(zone_texte zone, genre_couleur genre,
 void fenetre_principale::choisir_couleur(zone_texte zone, genre_couleur genre) {
     const std::optional<QColor> choix =
         selecteur_->choisir_couleur(this, couleur_choisie_.value_or(couleur_zone(zone, genre)));
-    if (!choix) return;
+    if (!choix || partie_->fermee()) return;
     couleur_choisie_ = choix;
     appliquer_couleur(zone, genre, *choix);
     if (const std::optional<message> refus = ecrire_couleur(partie_->base(), zone, genre, vers_colorref(*choix)))
@@ -431,7 +434,7 @@ void fenetre_principale::choisir_couleur(zone_texte zone, genre_couleur genre) {
 void fenetre_principale::choisir_police(zone_texte zone) {
     const QFont montree = police_montree(boite(zone)->police());
     const std::optional<QFont> choix = selecteur_->choisir_police(this, police_choisie_.value_or(montree));
-    if (!choix) return;
+    if (!choix || partie_->fermee()) return;
     police_choisie_ = choix;
     const police_choisie police{depuis_qstring(choix->family()), arrondir_taille_police(choix->pointSizeF()),
                                 choix->bold(), choix->italic()};

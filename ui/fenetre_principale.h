@@ -36,9 +36,9 @@ class fenetre_principale : public QMainWindow {
 public:
     // Starts the program on "vorel.mdb" of `dossier_partie` (demarrer_programme)
     // and, when the store opened, makes the window on it; otherwise gives the
-    // message to show, and there is no window. `terminer` ends the program at
-    // once and, in the program, never returns; the store is closed before it
-    // is called.
+    // message to show, and there is no window. `terminer` ends the program:
+    // the store is closed and the window takes no more input before it is
+    // called, and the window runs no operation after it.
     static std::variant<std::unique_ptr<fenetre_principale>, message> ouvrir(
         const std::filesystem::path& dossier_partie, std::function<void()> terminer,
         std::unique_ptr<selecteur_apparence> selecteur = selecteur_dialogues_qt());

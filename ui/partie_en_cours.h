@@ -55,6 +55,8 @@ public:
     decision_quitter quitter() const;
     // The store closes before the program ends.
     void fermer();
+    // Closed: the program is ending, and no operation may run any more.
+    bool fermee() const { return !base_; }
 
 signals:
     // The shown values changed: the window shows them again.

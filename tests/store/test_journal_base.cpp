@@ -129,8 +129,8 @@ TEST_P(TableJournal, LaPartieRevientEtLeJournalEstVide) {
     const std::string avant = essai::contenu_base(dossier.fichier());
 
     etat_partie etat;
-    demarrage d = essai::demarrer(dossier.dossier(), etat);
-    EXPECT_TRUE(d.journal.empty());
+    std::optional<demarrage> d = essai::demarrer(dossier.dossier(), etat);
+    EXPECT_TRUE(d->journal.empty());
     EXPECT_EQ(etat.ref, U"LE CHAT");
     EXPECT_EQ(etat.soluce, U"LE ****");
     EXPECT_EQ(etat.propal, U"LE CHIEN");
@@ -140,9 +140,10 @@ TEST_P(TableJournal, LaPartieRevientEtLeJournalEstVide) {
 
     donner_partie(etat, U"UN", 7);
     const journal j = journal_de(2, U"Léa");
-    const std::optional<message> refus = enregistrer_partie(d.base, etat, &j);
+    const std::optional<message> refus = enregistrer_partie(d->base, etat, &j);
     if (c.enregistrement_possible) {
         ASSERT_FALSE(refus.has_value());
+        d.reset();  // the program ends before it starts again
         etat_partie relue;
         const demarrage suite = essai::demarrer(dossier.dossier(), relue);
         EXPECT_EQ(suite.journal, j);

@@ -49,6 +49,31 @@ void serveur_x::appuyer_entree(const QString& fenetre) const {
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
 }
 
+namespace {
+
+QString selection(const QProcessEnvironment& environnement, const QString& nom) {
+    QProcess p;
+    p.setProcessEnvironment(environnement);
+    p.start(QStringLiteral("xclip"),
+            {QStringLiteral("-o"), QStringLiteral("-selection"), nom, QStringLiteral("-t"), QStringLiteral("UTF8_STRING")});
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+QString serveur_x::presse_papiers() const { return selection(environnement(), QStringLiteral("clipboard")); }
+
+QString serveur_x::texte_boite(const QString& boite) const {
+    const QString geometrie = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), boite});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("X=(\\d+)\\s+Y=(\\d+)")).match(geometrie);
+    // The first line of the text, right of the box's icon.
+    xdotool({QStringLiteral("mousemove"), QString::number(m.captured(1).toInt() + 90),
+             QString::number(m.captured(2).toInt() + 25), QStringLiteral("click"), QStringLiteral("--repeat"),
+             QStringLiteral("3"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    return selection(environnement(), QStringLiteral("primary"));
+}
+
 void serveur_x::cliquer(const QString& fenetre, int x, int y, int bouton) const {
     const QString geometrie = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenetre});
     const QRegularExpression re(QStringLiteral("X=(\\d+)\\s+Y=(\\d+)"));

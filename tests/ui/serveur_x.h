@@ -33,6 +33,12 @@ public:
 
     void appuyer_entree(const QString& fenetre) const;
 
+    // The text on the server's clipboard, as another program pastes it; empty when none.
+    QString presse_papiers() const;
+
+    // What a message box says, selected as a user would, by a triple click on its text.
+    QString texte_boite(const QString& boite) const;
+
     // A click at a point of the window's central area (below its menu bar).
     void cliquer(const QString& fenetre, int x, int y, int bouton = 1) const;
 

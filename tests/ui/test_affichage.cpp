@@ -89,6 +89,7 @@ private slots:
                 f->taper("propal", QStringLiteral("le xyzt"));
                 f->cliquer("Générer");
                 QVERIFY(sans_boite([&] { f->cliquer("record"); }));
+                f.reset();  // the program ends before it starts again
                 f = std::make_unique<fenetre_essai>(dossier);
                 QCOMPARE(f->texte("propal"), QStringLiteral("LE XYZT"));
                 break;
@@ -190,6 +191,7 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(
             QStringLiteral("[font=Courier New][size=5]A\u00A0\u00A0B[/size][/font]\r\n")));
 
+        f.fenetre.reset();  // the program ends before it starts again
         fenetre_essai suite(dossier);
         QCOMPARE(suite.controle<QPlainTextEdit>("ref")->document()->toRawText(), QStringLiteral("A\u00A0\u00A0B"));
         QCOMPARE(suite.controle<QTextEdit>("propal")->document()->toRawText(), QStringLiteral("A\u00A0\u00A0B"));

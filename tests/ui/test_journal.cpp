@@ -267,6 +267,7 @@ private slots:
 
         // Saved with the game and restored, names byte for byte.
         QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        QVERIFY(sans_boite([&] { f.cliquer("quit"); }));
         fenetre_essai suite(dossier);
         QAbstractItemModel* m = modele(suite);
         QCOMPARE(m->rowCount(), 3);
@@ -294,6 +295,7 @@ private slots:
         QTest::keyClick(editeur, Qt::Key_Return);
         QTRY_COMPARE(i.data().toString(), nom);
         QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        QVERIFY(sans_boite([&] { f.cliquer("quit"); }));
         fenetre_essai suite(dossier);
         QCOMPARE(cellule(modele(suite), 0, vorel::modele_journal::joueur), nom);
     }
@@ -323,6 +325,7 @@ private slots:
         f.cliquer("init");
         proposer(f, acceptees[1]);
         QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        QVERIFY(sans_boite([&] { f.cliquer("quit"); }));
         fenetre_essai suite(dossier);
         QCOMPARE(propositions(suite), QStringList{"1=" + acceptees[1]});
     }

@@ -80,21 +80,19 @@ private slots:
         f.cliquer("bt_copier");
         QCOMPARE(QGuiApplication::clipboard()->text(), message_copie);
 
-        // Saved, then a new window on the same file brings the game back.
-        QVERIFY(sans_boite([&] { f.cliquer("record"); }));
-        {
-            fenetre_essai suite(dossier);
-            QCOMPARE(suite.texte("ref"), QStringLiteral("LE CHAT DORT"));
-            QCOMPARE(suite.texte("soluce"), QStringLiteral("LE CHAT DOR*"));
-            QCOMPARE(suite.texte("propal"), QStringLiteral("LE CHATS DORT"));
-            QCOMPARE(suite.texte("lettres"), QStringLiteral("T "));
-            QCOMPARE(suite.texte("lettres_restantes"), QStringLiteral("1"));
-            QCOMPARE(suite.texte("lettres_trouvées"), QStringLiteral("0"));
-        }
-
         // Saved: Quitter ends at once, without a question.
+        QVERIFY(sans_boite([&] { f.cliquer("record"); }));
         QVERIFY(sans_boite([&] { f.cliquer("quit"); }));
         QCOMPARE(f.fins, 1);
+
+        // The next start on the same file brings the game back.
+        fenetre_essai suite(dossier);
+        QCOMPARE(suite.texte("ref"), QStringLiteral("LE CHAT DORT"));
+        QCOMPARE(suite.texte("soluce"), QStringLiteral("LE CHAT DOR*"));
+        QCOMPARE(suite.texte("propal"), QStringLiteral("LE CHATS DORT"));
+        QCOMPARE(suite.texte("lettres"), QStringLiteral("T "));
+        QCOMPARE(suite.texte("lettres_restantes"), QStringLiteral("1"));
+        QCOMPARE(suite.texte("lettres_trouvées"), QStringLiteral("0"));
     }
 
     // Every way to leave, with the boxes read and answered.
@@ -220,6 +218,7 @@ private slots:
         QCOMPARE(f.fins, 0);
 
         // The store keeps the last saved game.
+        f.fenetre.reset();  // the program ends before it starts again
         fenetre_essai suite(dossier);
         QCOMPARE(suite.texte("ref"), QStringLiteral("LE CHAT"));
         QCOMPARE(suite.texte("lettres_restantes"), QStringLiteral("6"));

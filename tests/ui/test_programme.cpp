@@ -1,6 +1,7 @@
 // The real program, copied into a temporary folder and run on its own X
 // server (Xvfb); xdotool finds its windows by title and plays the user.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -13,6 +14,33 @@ using vorel::essai::programme_copie;
 using vorel::essai::serveur_x;
 using vorel::essai::titre_boite;
 using vorel::essai::titre_principal;
+
+namespace {
+
+// The centres of the buttons, in the window's central area.
+const QPoint initialiser(32 + 52, 616 + 12);
+const QPoint enregistrer(184 + 52, 616 + 12);
+const QPoint copier(408 + 56, 616 + 12);
+const QPoint quitter(896 + 52, 616 + 12);
+const QPoint zone_reference(100, 100);
+
+QByteArray octets(const QString& fichier) {
+    QFile f(fichier);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Starts the copy and gives its one main window; empty when it shows none.
+QString fenetre_lancee(const programme_copie& dossier, QProcess& programme, const serveur_x& x) {
+    if (!dossier.lancer(programme, x)) return {};
+    const QStringList principales = x.fenetres(titre_principal);
+    return principales.size() == 1 ? principales.front() : QString();
+}
+
+QString reference_enregistree(const QString& base) {
+    return QString::fromStdString(vorel::essai::valeur_sql(base.toStdString(), "SELECT \"base\" FROM \"données\""));
+}
+
+}  // namespace
 
 class test_programme : public QObject {
     Q_OBJECT
@@ -125,6 +153,103 @@ private slots:
         x.cliquer(fenetre, 896 + 52, 616 + 12);  // Quitter: saved, no question
         QVERIFY(programme.waitForFinished(10000));
         QCOMPARE(programme.exitCode(), 0);
+    }
+
+    // A second copy on the same game file says so in a box and leaves; the
+    // first one plays on, its game untouched. Killed, the first leaves its
+    // lock behind, and the next start takes it over.
+    void deux_exemplaires() {
+        serveur_x x;
+        QVERIFY(x.pret());
+        const programme_copie dossier;
+        QVERIFY(dossier.pret());
+        const QString base = dossier.base();
+        QProcess premier;
+        const QString fenetre = fenetre_lancee(dossier, premier, x);
+        QVERIFY(!fenetre.isEmpty());
+        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.xdotool({QStringLiteral("type"), QStringLiteral("abc")});
+        x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
+        QTRY_COMPARE(reference_enregistree(base), QStringLiteral("ABC"));
+        const QByteArray avant = octets(base);
+
+        QProcess second;
+        QVERIFY(dossier.lancer(second, x));
+        const QStringList boites = x.fenetres(titre_boite);
+        QCOMPARE(boites.size(), 1);
+        QCOMPARE(x.fenetres(titre_principal, false), QStringList{fenetre});
+        const QString attendu = QStringLiteral("Le programme ne peut pas démarrer : le fichier « ") + base +
+                                QStringLiteral(" » est déjà ouvert par un autre exemplaire du programme ; fermez "
+                                               "cet exemplaire avant d'en lancer un autre.");
+        QCOMPARE(x.texte_boite(boites.front()), attendu);
+        x.appuyer_entree(boites.front());
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QVERIFY(second.exitCode() != 0);
+        QVERIFY(octets(base) == avant);
+
+        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.xdotool({QStringLiteral("type"), QStringLiteral("d")});
+        x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
+        QTRY_COMPARE(reference_enregistree(base), QStringLiteral("ABCD"));
+
+        premier.kill();
+        QVERIFY(premier.waitForFinished(10000));
+        QVERIFY(QFile::exists(base + QStringLiteral(".lock")));
+        QProcess troisieme;
+        const QString suivante = fenetre_lancee(dossier, troisieme, x);
+        QVERIFY(!suivante.isEmpty());
+        QVERIFY(x.fenetres(titre_boite, false).isEmpty());
+        // The saved game came back: what is typed after it is saved with it.
+        x.cliquer(suivante, zone_reference.x(), zone_reference.y());
+        x.xdotool({QStringLiteral("type"), QStringLiteral("e")});
+        x.cliquer(suivante, enregistrer.x(), enregistrer.y());
+        QTRY_COMPARE(reference_enregistree(base), QStringLiteral("ABCDE"));
+        x.cliquer(suivante, quitter.x(), quitter.y());  // saved: no question
+        QVERIFY(troisieme.waitForFinished(10000));
+        QCOMPARE(troisieme.exitCode(), 0);
+        QVERIFY(!QFile::exists(base + QStringLiteral(".lock")));
+    }
+
+    // "Copier" then "Quitter": where the desktop runs a clipboard manager, the
+    // post is still there to paste once the program has ended.
+    void message_garde_apres_quitter_data() {
+        QTest::addColumn<bool>("gestionnaire");
+        QTest::newRow("avec un gestionnaire du presse-papiers") << true;
+        QTest::newRow("sans gestionnaire, le message part avec le programme") << false;
+    }
+
+    void message_garde_apres_quitter() {
+        QFETCH(bool, gestionnaire);
+        serveur_x x;
+        QVERIFY(x.pret());
+        QProcess gardien;
+        if (gestionnaire) {
+            gardien.setProcessEnvironment(x.environnement());
+            gardien.start(QStringLiteral(VOREL_GESTIONNAIRE_PRESSE_PAPIERS), {});
+            QVERIFY(gardien.waitForReadyRead(10000));
+            QCOMPARE(gardien.readLine().trimmed(), QByteArray("pret"));
+        }
+        const programme_copie dossier;
+        QVERIFY(dossier.pret());
+        QProcess programme;
+        const QString fenetre = fenetre_lancee(dossier, programme, x);
+        QVERIFY(!fenetre.isEmpty());
+        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.xdotool({QStringLiteral("type"), QStringLiteral("le chat")});
+        x.cliquer(fenetre, initialiser.x(), initialiser.y());
+        x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
+        x.cliquer(fenetre, copier.x(), copier.y());
+        QString copie;
+        QTRY_VERIFY((copie = x.presse_papiers()).startsWith(QStringLiteral("[font=Courier New][size=5]** ****[/size][/font]\r\n")));
+
+        x.cliquer(fenetre, quitter.x(), quitter.y());
+        QVERIFY(programme.waitForFinished(10000));
+        QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programme.exitCode(), 0);
+        QCOMPARE(x.presse_papiers(), gestionnaire ? copie : QString());
+        gardien.kill();
+        gardien.waitForFinished(5000);
     }
 };
 
