@@ -168,6 +168,12 @@ inline constexpr char32_t ok[] = U"OK";
 
 }  // namespace textes_ecart
 
+// French puts 0 and 1 in the singular ("1 lettre", "3 lettres").
+inline bool au_pluriel(long long nombre) { return nombre >= 2 || nombre <= -2; }
+
+// The word after a count of letters, with its space.
+inline const char32_t* mot_lettres(long long nombre) { return au_pluriel(nombre) ? U" lettres" : U" lettre"; }
+
 // The journal of the checks: its menu and its window.
 namespace textes_journal {
 
@@ -176,21 +182,42 @@ inline constexpr char32_t annuler_verification[] = U"Annuler la dernière vérif
 inline constexpr char32_t retablir_verification[] = U"Rétablir la vérification";
 inline constexpr char32_t ouvrir_journal[] = U"Journal des vérifications…";
 
+inline constexpr char32_t apercu_message[] = U"Aperçu du message…";
+
 inline constexpr char32_t titre_fenetre[] = U"Journal des vérifications";
 inline constexpr char32_t copier_bilan[] = U"Copier le bilan";
+inline constexpr char32_t apercu_bilan[] = U"Aperçu du bilan…";
+// The field that names the player of the next check.
+inline constexpr char32_t joueur_suivant[] = U"Joueur :";
+inline constexpr char32_t joueur_suivant_description[] = U"Joueur de la prochaine vérification";
+inline constexpr char32_t courbe[] = U"Lettres encore cachées après chaque vérification";
 
 inline constexpr char32_t colonne_numero[] = U"N°";
+inline constexpr char32_t colonne_date[] = U"Date";
 inline constexpr char32_t colonne_heure[] = U"Heure";
 inline constexpr char32_t colonne_joueur[] = U"Joueur";
 inline constexpr char32_t colonne_proposition[] = U"Proposition";
 inline constexpr char32_t colonne_revelees[] = U"Lettres révélées";
-inline constexpr char32_t colonne_nombre[] = U"Nombre";
+inline constexpr char32_t colonne_nombre[] = U"Révélées";
 inline constexpr char32_t colonne_soluce[] = U"Texte trouvé";
-inline constexpr char32_t colonne_trouvees[] = U"Trouvées";
+inline constexpr char32_t colonne_trouvees[] = U"Total trouvé";
 inline constexpr char32_t colonne_restantes[] = U"Restantes";
 
-// How a time of the journal is shown (a QDateTime format).
+// How a time of the journal is shown (QDateTime formats): whole on hover,
+// the day and the time in their own columns.
 inline constexpr char32_t format_heure[] = U"d MMMM yyyy 'à' HH:mm:ss";
+inline constexpr char32_t format_jour[] = U"d MMMM yyyy";
+inline constexpr char32_t format_heure_seule[] = U"HH:mm:ss";
+
+// A point of the chart on hover: the check, its player, what it left hidden.
+inline texte point_courbe(const texte& numero, const texte& joueur, const texte& restantes, long long nombre) {
+    return U"Vérification " + numero + U", " + joueur + U" : " + restantes +
+           (au_pluriel(nombre) ? U" lettres encore cachées" : U" lettre encore cachée");
+}
+
+// The titles of the two previews of what goes on the forum.
+inline constexpr char32_t titre_apercu_message[] = U"Aperçu du message";
+inline constexpr char32_t titre_apercu_bilan[] = U"Aperçu du bilan";
 
 }  // namespace textes_journal
 
@@ -207,12 +234,6 @@ inline constexpr char32_t titre_totaux[] = U"Lettres trouvées par joueur";
 inline constexpr char32_t joueur_sans_nom[] = U"(sans nom)";
 
 }  // namespace textes_forum
-
-// The word after a count of letters, with its space: French puts 0 and 1 in
-// the singular ("1 lettre", "3 lettres").
-inline const char32_t* mot_lettres(long long nombre) {
-    return nombre >= 2 || nombre <= -2 ? U" lettres" : U" lettre";
-}
 
 // The command line's help and errors; "%1" stands for the option or argument.
 namespace textes_ligne_commande {

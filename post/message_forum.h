@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/etat_partie.h"
 #include "core/texte.h"
 
 namespace vorel {
@@ -9,5 +10,10 @@ namespace vorel {
 // letter remains hidden.
 texte message_forum(const texte& soluce, int lettres_trouvees, int lettres_restantes,
                     const texte& lettres);
+
+// The post of the game as `etat` holds it: what "Copier" puts on the clipboard.
+inline texte message_forum(const etat_partie& etat) {
+    return message_forum(etat.soluce, etat.lettres_trouvees, etat.lettres_restantes, etat.lettres);
+}
 
 }  // namespace vorel

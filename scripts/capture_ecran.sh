@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Makes the README's two screenshots with the real program under Xvfb, each
-# on a game restored from a copy of the template "vorel.mdb":
+# Makes the README's screenshots with the real program under Xvfb, each on a
+# game restored from a copy of the template "vorel.mdb":
 #   docs/capture_ecran.png    the main window in the middle of a game, after one check;
-#   docs/capture_journal.png  the journal window, opened from its keys.
+#   docs/capture_journal.png  the journal window, opened from its keys, on a
+#                             1280 x 1024 screen, the next player being typed;
+#   docs/capture_apercu.png   the preview of its recap, opened from its keys.
 # Usage: scripts/capture_ecran.sh [build folder]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -84,11 +86,20 @@ INSERT INTO "journal" VALUES
   (3, '2024-05-02T08:31:12', 'LE PETIT CHAT NOIR FILE SOUS LE MUR DU JARDIN, PRÈS DE L''ÉTANG.',
    'JD', 'LE PETIT CHAT G*I* *O** **R LE MU* DU JA*DIN, PRÈ* DE L''ÉTANG.', 2, 12, '');
 SQL
-# "Journal des vérifications…" from its keys, Ctrl+Alt+J.
-photographier journal 1300x760 '
+# "Journal des vérifications…" from its keys, Ctrl+Alt+J, then the recap's
+# preview from its own, Ctrl+Alt+P.
+photographier journal 1280x1024 '
 xdotool windowfocus --sync "$fenetre" key ctrl+alt+j
 journal="$(attendre "^Journal des vérifications$")"
 sleep 0.5
-import -window "$journal" capture.png'
+xdotool windowfocus --sync "$journal" type "Léa"
+sleep 0.3
+import -window "$journal" capture.png
+xdotool key ctrl+alt+p
+apercu="$(attendre "^Aperçu du bilan$")"
+sleep 0.5
+import -window "$apercu" apercu.png'
 cp "$travail/journal/capture.png" "$racine/docs/capture_journal.png"
+cp "$travail/journal/apercu.png" "$racine/docs/capture_apercu.png"
 echo "docs/capture_journal.png"
+echo "docs/capture_apercu.png"

@@ -2,21 +2,29 @@
 
 #include <limits>
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "apercu_message.h"
 #include "conversion_texte.h"
 #include "core/catalogue.h"
+#include "core/nom_joueur.h"
+#include "courbe_restantes.h"
 #include "modele_journal.h"
+#include "placement.h"
 #include "polices.h"
 #include "post/bilan_forum.h"
+#include "presse_papiers.h"
 
 namespace vorel {
 
@@ -35,12 +43,50 @@ public:
     }
 };
 
+// A plain top-level QWidget reads as a "filler" to a screen reader: this one
+// is a window.
+QAccessibleInterface* accessible_fenetre(const QString& classe, QObject* objet) {
+    if (classe == QLatin1String(fenetre_journal::staticMetaObject.className()) && objet && objet->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Window);
+    return nullptr;
+}
+
+// Large enough for the table's columns and the chart on a 1280-pixel
+// screen, small enough to sit below the main window there.
+constexpr QSize taille_voulue(1250, 330);
+constexpr QSize taille_minimale(640, 240);
+
+// A button with the keys Ctrl+Alt and `touche`, as the journal's menu entries
+// have; its hover text tells them.
+QPushButton* creer_bouton(QWidget* parent, const char* nom, const char32_t* libelle, Qt::Key touche) {
+    auto* b = new QPushButton(vers_qstring(libelle), parent);
+    b->setObjectName(QString::fromUtf8(nom));
+    b->setAutoDefault(false);
+    b->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | touche));
+    b->setToolTip(vers_qstring(libelle) + QStringLiteral(" (") + b->shortcut().toString(QKeySequence::NativeText) +
+                  QStringLiteral(")"));
+    return b;
+}
+
 }  // namespace
 
 fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     : QWidget(parent, Qt::Window), modele_(modele) {
+    static const bool accessible = (QAccessible::installFactory(accessible_fenetre), true);
+    (void)accessible;
     setObjectName(QStringLiteral("fenetre_journal"));
     setWindowTitle(vers_qstring(textes_journal::titre_fenetre));
+    setAccessibleName(windowTitle());
+
+    auto* libelle_joueur = new QLabel(vers_qstring(textes_journal::joueur_suivant), this);
+    joueur_suivant_ = new QLineEdit(this);
+    joueur_suivant_->setObjectName(QStringLiteral("joueur_suivant"));
+    joueur_suivant_->setMaxLength(std::numeric_limits<int>::max());
+    joueur_suivant_->setPlaceholderText(vers_qstring(textes_journal::joueur_suivant_description));
+    joueur_suivant_->setAccessibleName(vers_qstring(textes_journal::joueur_suivant_description));
+    joueur_suivant_->setMinimumWidth(260);
+    joueur_suivant_->setMaximumWidth(360);
+    libelle_joueur->setBuddy(joueur_suivant_);
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("table_journal"));
@@ -54,35 +100,93 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->setWordWrap(false);
-    const int largeurs[] = {40, 205, 120, 250, 120, 60, 250, 65, 70};
+    // Tab goes on to the other controls; the arrows walk the cells.
+    table_->setTabKeyNavigation(false);
+    table_->setFont(police_interface(9));
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    const int largeurs[] = {32, 104, 60, 100, 160, 130, 70, 160, 78, 66};
+    static_assert(std::size(largeurs) == modele_journal::colonnes);
     for (int c = 0; c < modele_journal::colonnes; ++c) table_->setColumnWidth(c, largeurs[c]);
-    QFont fixe = police_zone_dessinee();
-    fixe.setPointSizeF(10);
-    table_->setFont(fixe);
 
-    bt_copier_bilan_ = new QPushButton(vers_qstring(textes_journal::copier_bilan), this);
-    bt_copier_bilan_->setObjectName(QStringLiteral("bt_copier_bilan"));
-    bt_copier_bilan_->setAutoDefault(false);
+    courbe_ = new courbe_restantes(this, modele_);
+
+    bt_apercu_bilan_ = creer_bouton(this, "bt_apercu_bilan", textes_journal::apercu_bilan, Qt::Key_P);
+    connect(bt_apercu_bilan_, &QPushButton::clicked, this, &fenetre_journal::montrer_bilan);
+    bt_copier_bilan_ = creer_bouton(this, "bt_copier_bilan", textes_journal::copier_bilan, Qt::Key_B);
     connect(bt_copier_bilan_, &QPushButton::clicked, this, &fenetre_journal::copier_bilan);
 
     // Newest last, and in sight as checks are made.
     connect(modele_, &QAbstractItemModel::rowsInserted, table_, [this] { table_->scrollToBottom(); });
     connect(modele_, &QAbstractItemModel::modelReset, table_, [this] { table_->scrollToBottom(); });
 
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(bt_copier_bilan_);
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(libelle_joueur);
+    haut->addWidget(joueur_suivant_);
+    haut->addStretch();
+    haut->addWidget(bt_apercu_bilan_);
+    haut->addWidget(bt_copier_bilan_);
+    auto* milieu = new QHBoxLayout;
+    milieu->addWidget(table_, 1);
+    milieu->addWidget(courbe_);
     auto* disposition = new QVBoxLayout(this);
-    disposition->addWidget(table_);
-    disposition->addLayout(boutons);
-    resize(1240, 420);
+    disposition->addLayout(haut);
+    disposition->addLayout(milieu, 1);
+    setTabOrder(joueur_suivant_, table_);
+    setTabOrder(table_, bt_apercu_bilan_);
+    setTabOrder(bt_apercu_bilan_, bt_copier_bilan_);
+    setMinimumSize(taille_minimale);
+    resize(taille_voulue);
 }
 
-void fenetre_journal::copier_bilan() {
-    // CR LF line ends, as the forum wants them: the text goes as it is built.
-    QClipboard* presse_papiers = QGuiApplication::clipboard();
-    presse_papiers->clear();
-    presse_papiers->setText(vers_qstring(bilan_forum(modele_->entrees())));
+void fenetre_journal::ouvrir() {
+    if (laissee_) setGeometry(*laissee_);
+    else placer();
+    show();
+    raise();
+    activateWindow();
+}
+
+void fenetre_journal::placer() {
+    QWidget* principale = parentWidget();
+    const QScreen* ecran = principale->screen();
+    if (!ecran) return;
+    // Frames as the main window's: this window has none of its own until shown.
+    const QRect cadre = principale->frameGeometry();
+    const QRect interieur = principale->geometry();
+    const QMargins bords(interieur.left() - cadre.left(), interieur.top() - cadre.top(),
+                         cadre.right() - interieur.right(), cadre.bottom() - interieur.bottom());
+    const QSize en_plus(bords.left() + bords.right(), bords.top() + bords.bottom());
+    QList<QRect> boutons;
+    for (const QPushButton* b : principale->findChildren<QPushButton*>())
+        if (b->window() == principale && b->isVisible()) boutons << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+    const QRect place = placer_a_cote(ecran->availableGeometry(), cadre, boutons, taille_voulue + en_plus,
+                                      minimumSize() + en_plus);
+    setGeometry(place - bords);
+}
+
+texte fenetre_journal::joueur_suivant() const { return nom_joueur(depuis_qstring(joueur_suivant_->text())); }
+
+void fenetre_journal::joueur_note() { joueur_suivant_->clear(); }
+
+void fenetre_journal::keyPressEvent(QKeyEvent* e) {
+    // What no control took: a cell's editor keeps its own Escape.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void fenetre_journal::hideEvent(QHideEvent* e) {
+    if (!e->spontaneous()) laissee_ = geometry();
+    QWidget::hideEvent(e);
+}
+
+void fenetre_journal::copier_bilan() { copier_texte(bilan_forum(modele_->entrees())); }
+
+void fenetre_journal::montrer_bilan() {
+    if (!apercu_bilan_) apercu_bilan_ = new apercu_message(this, textes_journal::titre_apercu_bilan);
+    apercu_bilan_->montrer(bilan_forum(modele_->entrees()));
 }
 
 }  // namespace vorel

@@ -1,29 +1,58 @@
 #pragma once
 
+#include <optional>
+
+#include <QRect>
 #include <QWidget>
 
+#include "core/texte.h"
+
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
 namespace vorel {
 
+class apercu_message;
+class courbe_restantes;
 class modele_journal;
 
 // The non-modal window that lists the checks of the game and lets the game
-// master name who proposed each; "Copier le bilan" puts the forum recap on
-// the clipboard.
+// master name who proposed each, and who proposes next; a chart shows the
+// letters still hidden after each check; "Copier le bilan" puts the forum
+// recap on the clipboard, and its preview shows it as the forum will.
 class fenetre_journal : public QWidget {
     Q_OBJECT
 
 public:
     fenetre_journal(QWidget* parent, modele_journal* modele);
 
+    // Shows the window: the first time beside its main window, covering
+    // none of its buttons, afterwards where and as large as it was left.
+    void ouvrir();
+
+    // The name typed for the next check, trimmed.
+    texte joueur_suivant() const;
+    // The next check was recorded with that name: the field starts again empty.
+    void joueur_note();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
 private:
+    void placer();
     void copier_bilan();
+    void montrer_bilan();
 
     modele_journal* modele_;
+    QLineEdit* joueur_suivant_ = nullptr;
     QTableView* table_ = nullptr;
+    courbe_restantes* courbe_ = nullptr;
+    QPushButton* bt_apercu_bilan_ = nullptr;
     QPushButton* bt_copier_bilan_ = nullptr;
+    apercu_message* apercu_bilan_ = nullptr;
+    std::optional<QRect> laissee_;  // where the user left it, frame excluded
 };
 
 }  // namespace vorel

@@ -21,12 +21,14 @@
 #include "core/catalogue.h"
 #include "core/nettoyer_reference.h"
 #include "core/proposition.h"
+#include "apercu_message.h"
 #include "fenetre_journal.h"
 #include "form_message.h"
 #include "geometrie.h"
 #include "partie_en_cours.h"
 #include "polices.h"
 #include "post/message_forum.h"
+#include "presse_papiers.h"
 #include "store/ecrire_apparence.h"
 #include "zone_proposition.h"
 
@@ -235,6 +237,11 @@ void fenetre_principale::creer_menu_partie() {
     ouvrir->setObjectName(QStringLiteral("mnu_journal"));
     ouvrir->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J));
     connect(ouvrir, &QAction::triggered, this, &fenetre_principale::ouvrir_journal);
+
+    QAction* apercu = menu->addAction(vers_qstring(textes_journal::apercu_message));
+    apercu->setObjectName(QStringLiteral("mnu_apercu_message"));
+    apercu->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+    connect(apercu, &QAction::triggered, this, &fenetre_principale::montrer_apercu);
 }
 
 // The stack's action keeps its caption and state; it reads the shown values
@@ -330,12 +337,7 @@ void fenetre_principale::enregistrer() {
 
 void fenetre_principale::copier_message() {
     lire_valeurs();
-    // The forum wants CR LF line ends: the text goes as it is built.
-    QClipboard* presse_papiers = QGuiApplication::clipboard();
-    presse_papiers->clear();
-    const etat_partie& etat = partie_->etat();
-    presse_papiers->setText(
-        vers_qstring(message_forum(etat.soluce, etat.lettres_trouvees, etat.lettres_restantes, etat.lettres)));
+    copier_texte(message_forum(partie_->etat()));
 }
 
 void fenetre_principale::generer() {
@@ -383,9 +385,13 @@ void fenetre_principale::ouvrir_journal() {
         // The undo and redo keys work from the journal window as well.
         fenetre_journal_->addActions({annuler_, retablir_});
     }
-    fenetre_journal_->show();
-    fenetre_journal_->raise();
-    fenetre_journal_->activateWindow();
+    fenetre_journal_->ouvrir();
+}
+
+void fenetre_principale::montrer_apercu() {
+    lire_valeurs();
+    if (!apercu_message_) apercu_message_ = new apercu_message(this, textes_journal::titre_apercu_message);
+    apercu_message_->montrer(message_forum(partie_->etat()));
 }
 
 void fenetre_principale::afficher_version() {

@@ -22,6 +22,7 @@ class QPushButton;
 namespace vorel {
 
 class boite_texte;
+class apercu_message;
 class fenetre_journal;
 class form_message;
 class partie_en_cours;
@@ -79,6 +80,8 @@ private:
     void effacer_proposition();
     void effacer_donnees_page();
     void ouvrir_journal();
+    // The post of "Copier", as the forum will show it.
+    void montrer_apercu();
     void afficher_version();
     void colorer_mot_propose();
 
@@ -112,6 +115,7 @@ private:
     QAction* annuler_ = nullptr;
     QAction* retablir_ = nullptr;
     QPointer<fenetre_journal> fenetre_journal_;
+    apercu_message* apercu_message_ = nullptr;
 };
 
 }  // namespace vorel

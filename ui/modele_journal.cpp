@@ -4,11 +4,13 @@
 #include <QLocale>
 
 #include "conversion_texte.h"
+#include "core/alphabet_jeu.h"
 #include "core/catalogue.h"
+#include "polices.h"
 
 namespace vorel {
 
-QString heure_montree(const texte& heure_iso) {
+QString heure_montree(const texte& heure_iso, const char32_t* format) {
     const QString texte_heure = vers_qstring(heure_iso);
     // Shown as stored, with no time zone: a local QDateTime would move a time
     // that the clock skipped, and ask the C library for the zone in every
@@ -18,7 +20,7 @@ QString heure_montree(const texte& heure_iso) {
     const bool separes = texte_heure.size() > 10 && (texte_heure[10] == u'T' || texte_heure[10] == u' ');
     if (!separes || !jour.isValid() || !moment.isValid()) return texte_heure;
     static const QLocale francais(QLocale::French);
-    return francais.toString(QDateTime(jour, moment, Qt::UTC), vers_qstring(textes_journal::format_heure));
+    return francais.toString(QDateTime(jour, moment, Qt::UTC), vers_qstring(format));
 }
 
 modele_journal::modele_journal(QObject* parent) : QAbstractTableModel(parent) {}
@@ -51,23 +53,65 @@ int modele_journal::rowCount(const QModelIndex& parent) const {
 
 int modele_journal::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : colonnes; }
 
+namespace {
+
+// A hover text wraps, and keeps its runs of spaces, only as rich text.
+QString infobulle(const QString& t) {
+    if (t.isEmpty()) return {};
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + t.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+QString compte(long long n) { return QString::number(n) + vers_qstring(mot_lettres(n)); }
+
+}  // namespace
+
+QString modele_journal::texte_montre(const entree_journal& e, int rang, int colonne_montree) const {
+    switch (colonne_montree) {
+        case numero: return QString::number(e.numero);
+        case jour: {
+            // Only where the day changes, as a diary reads.
+            const texte jour_iso = e.heure.substr(0, 10);
+            if (rang > 0 && entrees_[static_cast<std::size_t>(rang) - 1].heure.substr(0, 10) == jour_iso) return {};
+            const QString montre = heure_montree(e.heure, textes_journal::format_jour);
+            return montre == vers_qstring(e.heure) ? QString() : montre;
+        }
+        case heure: return heure_montree(e.heure, textes_journal::format_heure_seule);
+        case joueur: return vers_qstring(e.joueur);
+        case proposition: return vers_qstring(e.proposition);
+        case revelees: return vers_qstring(grouper_lettres(e.lettres_revelees));
+        case nombre: return compte(static_cast<long long>(e.lettres_revelees.size()));
+        case soluce: return vers_qstring(e.soluce);
+        case trouvees: return compte(e.lettres_trouvees);
+        case restantes: return compte(e.lettres_restantes);
+        default: return {};
+    }
+}
+
 QVariant modele_journal::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const bool nombre_montre = index.column() == numero || index.column() == nombre ||
                                index.column() == trouvees || index.column() == restantes;
     if (role == Qt::TextAlignmentRole && nombre_montre) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     const entree_journal& e = entrees_[static_cast<std::size_t>(index.row())];
-    switch (index.column()) {
-        case numero: return e.numero;
-        case heure: return role == Qt::EditRole ? vers_qstring(e.heure) : heure_montree(e.heure);
-        case joueur: return vers_qstring(e.joueur);
-        case proposition: return vers_qstring(e.proposition);
-        case revelees: return vers_qstring(e.lettres_revelees);
-        case nombre: return static_cast<int>(e.lettres_revelees.size());
-        case soluce: return vers_qstring(e.soluce);
-        case trouvees: return e.lettres_trouvees;
-        case restantes: return e.lettres_restantes;
+    switch (role) {
+        case Qt::DisplayRole: return texte_montre(e, index.row(), index.column());
+        case Qt::EditRole:
+            if (index.column() == heure || index.column() == jour) return vers_qstring(e.heure);
+            return texte_montre(e, index.row(), index.column());
+        case Qt::FontRole:
+            // The game's texts in the fixed font that the game is read in.
+            if (index.column() == proposition || index.column() == revelees || index.column() == soluce) {
+                static const QFont fixe = [] {
+                    QFont f = police_zone_dessinee();
+                    f.setPointSizeF(9);
+                    return f;
+                }();
+                return fixe;
+            }
+            return {};
+        case Qt::ToolTipRole:
+            if (index.column() == heure || index.column() == jour) return infobulle(heure_montree(e.heure));
+            return infobulle(texte_montre(e, index.row(), index.column()));
         default: return {};
     }
 }
@@ -75,9 +119,10 @@ QVariant modele_journal::data(const QModelIndex& index, int role) const {
 QVariant modele_journal::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     const char32_t* const titres[] = {
-        textes_journal::colonne_numero,   textes_journal::colonne_heure,    textes_journal::colonne_joueur,
-        textes_journal::colonne_proposition, textes_journal::colonne_revelees, textes_journal::colonne_nombre,
-        textes_journal::colonne_soluce,   textes_journal::colonne_trouvees, textes_journal::colonne_restantes};
+        textes_journal::colonne_numero,      textes_journal::colonne_date,     textes_journal::colonne_heure,
+        textes_journal::colonne_joueur,      textes_journal::colonne_proposition, textes_journal::colonne_revelees,
+        textes_journal::colonne_nombre,      textes_journal::colonne_soluce,   textes_journal::colonne_trouvees,
+        textes_journal::colonne_restantes};
     if (section < 0 || section >= colonnes) return {};
     return vers_qstring(titres[section]);
 }
@@ -99,7 +144,7 @@ bool modele_journal::nommer(int rang, texte nom) {
     if (nom == joueur_nomme) return false;
     joueur_nomme = std::move(nom);
     const QModelIndex i = index(rang, joueur);
-    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
     return true;
 }
 

@@ -2,17 +2,32 @@
 
 #include <QAbstractTableModel>
 
+#include "core/catalogue.h"
 #include "core/journal.h"
 
 namespace vorel {
 
-// The journal as the table of its window shows it, newest last. The player
-// column is the one that the game master edits; the game names the player.
+// The journal as the table of its window shows it, newest last: one value
+// a column, counts in words, the revealed letters grouped, and every cell's
+// whole text on hover. The player column is the one that the game master
+// edits; the game names the player.
 class modele_journal : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum colonne { numero, heure, joueur, proposition, revelees, nombre, soluce, trouvees, restantes, colonnes };
+    enum colonne {
+        numero,
+        jour,  // shown where it changes; the whole time shows on hover
+        heure,
+        joueur,
+        proposition,
+        revelees,
+        nombre,
+        soluce,
+        trouvees,
+        restantes,
+        colonnes
+    };
 
     explicit modele_journal(QObject* parent);
 
@@ -35,11 +50,14 @@ signals:
     void joueur_saisi(int rang, texte nom);
 
 private:
+    // What the cell of `colonne_montree` of the entry `e`, at `rang`, shows.
+    QString texte_montre(const entree_journal& e, int rang, int colonne_montree) const;
+
     journal entrees_;
 };
 
-// A journal time as the window shows it, in French; the stored text itself
-// when it is not a time.
-QString heure_montree(const texte& heure_iso);
+// A journal time as the window shows it on hover, in French; the stored text
+// itself when it is not a time. `format` picks a part of it.
+QString heure_montree(const texte& heure_iso, const char32_t* format = textes_journal::format_heure);
 
 }  // namespace vorel

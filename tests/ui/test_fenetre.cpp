@@ -67,7 +67,8 @@ private slots:
             {QStringLiteral("Partie"),
              {QStringLiteral("mnu_annuler_verification=Annuler la dernière vérification"),
               QStringLiteral("mnu_retablir_verification=Rétablir la vérification"),
-              QStringLiteral("mnu_journal=Journal des vérifications…")}},
+              QStringLiteral("mnu_journal=Journal des vérifications…"),
+              QStringLiteral("mnu_apercu_message=Aperçu du message…")}},
         };
         const QList<QAction*> titres = f.fenetre->menuBar()->actions();
         QCOMPARE(titres.size(), attendu.size());

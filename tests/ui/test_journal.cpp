@@ -2,17 +2,26 @@
 // the recap on the clipboard, and the boxes' own text undo left alone.
 #include <ctime>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTableView>
 #include <QTest>
+#include <QTemporaryFile>
 #include <QTextEdit>
+#include <QToolTip>
 
 
 #include "outils_fenetre.h"
+#include "ui/courbe_restantes.h"
 #include "ui/modele_journal.h"
 #include "ui/polices.h"
 
@@ -111,6 +120,70 @@ void jouer(fenetre_essai& f, etapes* vues = nullptr) {
     }
 }
 
+// How many points of the chart's colour are painted: separate blobs of it.
+int points_peints(QWidget* courbe) {
+    QApplication::processEvents();
+    const QImage image = courbe->grab().toImage();
+    const QColor voulue = vorel::courbe_restantes::couleur_point();
+    const auto est_point = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return std::abs(c.red() - voulue.red()) < 30 && std::abs(c.green() - voulue.green()) < 30 &&
+               std::abs(c.blue() - voulue.blue()) < 30;
+    };
+    std::vector<bool> vu(static_cast<std::size_t>(image.width() * image.height()), false);
+    int taches = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (vu[static_cast<std::size_t>(y * image.width() + x)] || !est_point(x, y)) continue;
+            ++taches;
+            std::vector<QPoint> pile{{x, y}};
+            vu[static_cast<std::size_t>(y * image.width() + x)] = true;
+            while (!pile.empty()) {
+                const QPoint q = pile.back();
+                pile.pop_back();
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint v = q + d;
+                    if (!image.rect().contains(v) || vu[static_cast<std::size_t>(v.y() * image.width() + v.x())] ||
+                        !est_point(v.x(), v.y()))
+                        continue;
+                    vu[static_cast<std::size_t>(v.y() * image.width() + v.x())] = true;
+                    pile.push_back(v);
+                }
+            }
+        }
+    return taches;
+}
+
+// Whether the text painted in `couleur` in the box is `chiffres` in bold:
+// its ink is nearer to theirs drawn bold than drawn regular in the box's font.
+bool encre_gras_proche(QTextEdit* boite, const QColor& couleur, const QString& chiffres) {
+    const int peinte = pixels_de_couleur(boite, couleur, 60);
+    const auto encre = [&](bool gras) {
+        QFont police = boite->document()->defaultFont();
+        police.setBold(gras);
+        QImage image(600, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(police);
+        p.setPen(couleur);
+        p.drawText(QPoint(10, 50), chiffres);
+        p.end();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += std::abs(c.red() - couleur.red()) <= 60 && std::abs(c.green() - couleur.green()) <= 60 &&
+                     std::abs(c.blue() - couleur.blue()) <= 60;
+            }
+        return n;
+    };
+    const int gras = encre(true);
+    const int maigre = encre(false);
+    const bool proche = gras > maigre && std::abs(peinte - gras) < std::abs(peinte - maigre);
+    if (!proche) qWarning() << "ink" << peinte << "bold" << gras << "regular" << maigre;
+    return proche;
+}
+
 }  // namespace
 
 class test_journal : public QObject {
@@ -127,21 +200,24 @@ private slots:
         QCOMPARE(propositions(f), (QStringList{"1=" + acceptees[0], "2=" + acceptees[1], "3=" + acceptees[2]}));
         QAbstractItemModel* m = modele(f);
         using c = vorel::modele_journal;
-        QCOMPARE(cellule(m, 0, c::revelees), QStringLiteral("LCHATDORSRLMR"));
-        QCOMPARE(cellule(m, 0, c::nombre), QStringLiteral("13"));
+        // Letters grouped as the remaining letters are; counts in words.
+        QCOMPARE(cellule(m, 0, c::revelees), QStringLiteral("A C D H LL M O RRR S T"));
+        QCOMPARE(cellule(m, 0, c::nombre), QStringLiteral("13 lettres"));
         QCOMPARE(cellule(m, 0, c::soluce), QStringLiteral("L* CHAT DOR* S*R L* M*R"));
-        QCOMPARE(cellule(m, 0, c::trouvees), QStringLiteral("13"));
-        QCOMPARE(cellule(m, 0, c::restantes), QStringLiteral("5"));
-        QCOMPARE(cellule(m, 1, c::revelees), QStringLiteral("ETUE"));
-        QCOMPARE(cellule(m, 1, c::restantes), QStringLiteral("1"));
+        QCOMPARE(cellule(m, 0, c::trouvees), QStringLiteral("13 lettres"));
+        QCOMPARE(cellule(m, 0, c::restantes), QStringLiteral("5 lettres"));
+        QCOMPARE(cellule(m, 1, c::revelees), QStringLiteral("EE T U"));
+        QCOMPARE(cellule(m, 1, c::restantes), QStringLiteral("1 lettre"));
         QCOMPARE(cellule(m, 2, c::revelees), QStringLiteral("U"));
-        QCOMPARE(cellule(m, 2, c::restantes), QStringLiteral("0"));
+        QCOMPARE(cellule(m, 2, c::nombre), QStringLiteral("1 lettre"));
+        QCOMPARE(cellule(m, 2, c::restantes), QStringLiteral("0 lettre"));
         QCOMPARE(cellule(m, 2, c::joueur), QString());
         // Kept as local ISO time, shown in French.
         const QString iso = m->data(m->index(2, c::heure), Qt::EditRole).toString();
         const QDateTime moment = QDateTime::fromString(iso, Qt::ISODate);
         QVERIFY2(moment >= debut && moment <= QDateTime::currentDateTime(), qPrintable(iso));
-        QCOMPARE(cellule(m, 2, c::heure), QLocale(QLocale::French).toString(moment, "d MMMM yyyy 'à' HH:mm:ss"));
+        QCOMPARE(cellule(m, 2, c::heure), moment.toString(QStringLiteral("HH:mm:ss")));
+        QCOMPARE(cellule(m, 0, c::jour), QLocale(QLocale::French).toString(moment, QStringLiteral("d MMMM yyyy")));
     }
 
     // Every step back to the initialisation and forward to the end shows
@@ -442,7 +518,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Journal des vérifications"));
         QVERIFY(!w->isModal());
         auto* table = w->findChild<QTableView*>(QStringLiteral("table_journal"));
-        QCOMPARE(table->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Joueur"));
+        QCOMPARE(table->model()->headerData(vorel::modele_journal::joueur, Qt::Horizontal).toString(),
+                 QStringLiteral("Joueur"));
         const QRect rangee = table->visualRect(table->model()->index(2, vorel::modele_journal::joueur));
         QVERIFY(table->viewport()->rect().contains(rangee));
         const QImage image = table->viewport()->grab(rangee).toImage();
@@ -464,6 +541,223 @@ private slots:
         proposer(f, QStringLiteral("LE CHAT DORT SUR LA MER"));
         QCOMPARE(table->model()->rowCount(), 4);
         QVERIFY(table->viewport()->rect().contains(table->visualRect(table->model()->index(3, 0))));
+    }
+
+    // Beside or below the main window wherever it stands on the screen:
+    // none of its buttons covered, less than a tenth of it; then where the
+    // user left it, as large.
+    void place_de_la_fenetre_data() {
+        QTest::addColumn<QPoint>("principale");
+        QTest::newRow("à sa place de départ") << QPoint();
+        QTest::newRow("basse") << QPoint(13, 320);
+        QTest::newRow("au milieu") << QPoint(120, 200);
+        QTest::newRow("à droite") << QPoint(240, 13);
+    }
+    void place_de_la_fenetre() {
+        QFETCH(QPoint, principale);
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        if (!principale.isNull()) f.fenetre->move(principale);
+        QWidget* w = ouvrir_journal(f);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect cadre = f.fenetre->frameGeometry();
+        const QRect journal = w->frameGeometry();
+        QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(journal),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(journal.x()).arg(journal.y()).arg(journal.width()).arg(journal.height())));
+        const QList<QPushButton*> boutons = f.fenetre->findChildren<QPushButton*>();
+        int vus = 0;
+        for (const QPushButton* b : boutons) {
+            if (b->window() != f.fenetre.get()) continue;
+            ++vus;
+            QVERIFY2(!journal.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())), qPrintable(b->text()));
+        }
+        QCOMPARE(vus, 6);
+        const QRect commun = journal & cadre;
+        QVERIFY2(qint64(commun.width()) * commun.height() * 10 < qint64(cadre.width()) * cadre.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(commun.width()).arg(commun.height())));
+        QVERIFY(journal.width() >= 640 && journal.height() >= 240);
+
+        const QRect laissee(300, 420, 900, 380);
+        w->setGeometry(laissee);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(ouvrir_journal(f)->geometry(), laissee);
+    }
+
+    // Escape closes, Tab walks every control and leaves the table, the
+    // recap has its keys, and a screen reader finds a window.
+    void clavier_et_lecteur() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        jouer(f);
+        QWidget* w = ouvrir_journal(f);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(lu);
+        QCOMPARE(lu->role(), QAccessible::Window);
+        QCOMPARE(lu->text(QAccessible::Name), QStringLiteral("Journal des vérifications"));
+
+        auto* table = w->findChild<QTableView*>(QStringLiteral("table_journal"));
+        auto* joueur = w->findChild<QLineEdit*>(QStringLiteral("joueur_suivant"));
+        auto* apercu = w->findChild<QPushButton*>(QStringLiteral("bt_apercu_bilan"));
+        auto* copier = w->findChild<QPushButton*>(QStringLiteral("bt_copier_bilan"));
+        joueur->setFocus(Qt::TabFocusReason);
+        QStringList parcours;
+        for (int i = 0; i < 4; ++i) {
+            parcours << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(parcours, (QStringList{"joueur_suivant", "table_journal", "bt_apercu_bilan", "bt_copier_bilan"}));
+        QCOMPARE(QApplication::focusWidget(), joueur);
+        QVERIFY(apercu->focusPolicy() & Qt::TabFocus);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+        // The button shows itself pressed a moment, then copies.
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("[b]Bilan des vérifications[/b]")));
+        QVERIFY(copier->toolTip().contains(QKeySequence(QStringLiteral("Ctrl+Alt+B")).toString(QKeySequence::NativeText)));
+
+        // Escape in a cell's editor only leaves the cell.
+        const QModelIndex cellule_joueur = table->model()->index(0, vorel::modele_journal::joueur);
+        table->setCurrentIndex(cellule_joueur);
+        table->edit(cellule_joueur);
+        QPointer<QLineEdit> editeur = table->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editeur && editeur->isVisible());
+        QTest::keyClick(editeur, Qt::Key_Escape);
+        QTRY_VERIFY(editeur.isNull() || !editeur->isVisible());
+        QVERIFY(w->isVisible());
+        QTest::keyClick(table, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+    }
+
+    // What the table shows of a restored journal: the day where it changes,
+    // the time to the second, counts in words, and on hover the whole time
+    // and the whole of a long proposal; its columns fit the screen.
+    void textes_du_tableau() {
+        dossier_programme dossier;
+        const QString longue = QStringLiteral("LE CHAT DORT ").repeated(46);
+        executer_sql(dossier.fichier(),
+                     "INSERT INTO journal VALUES "
+                     "(1, '2026-12-21T23:59:58', 'LE CHAT', 'LCHAT', 'L* CHAT', 5, 1, 'Zoé'),"
+                     "(2, '2026-12-22T00:00:03', '" + longue.toStdString() + "', 'E', 'LE CHAT', 6, 0, ''),"
+                     "(3, '2026-12-22T08:57:41', 'LE CHAT', '', 'LE CHAT', 6, 0, 'Max')");
+        fenetre_essai f(dossier);
+        QWidget* w = ouvrir_journal(f);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* table = w->findChild<QTableView*>(QStringLiteral("table_journal"));
+        QAbstractItemModel* m = table->model();
+        using c = vorel::modele_journal;
+        const QStringList attendues[] = {
+            {"1", "21 décembre 2026", "23:59:58", "Zoé", "A C H L T", "5 lettres", "5 lettres", "1 lettre"},
+            {"2", "22 décembre 2026", "00:00:03", "", "E", "1 lettre", "6 lettres", "0 lettre"},
+            {"3", "", "08:57:41", "Max", "", "0 lettre", "6 lettres", "0 lettre"},
+        };
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE((QStringList{cellule(m, i, c::numero), cellule(m, i, c::jour), cellule(m, i, c::heure),
+                                  cellule(m, i, c::joueur), cellule(m, i, c::revelees), cellule(m, i, c::nombre),
+                                  cellule(m, i, c::trouvees), cellule(m, i, c::restantes)}),
+                     attendues[i]);
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(w->frameGeometry().width() <= 1280);
+
+        // The real hover text, as the user reads it.
+        const auto survol = [&](int ligne, int colonne) {
+            const QRect r = table->visualRect(m->index(ligne, colonne));
+            QHelpEvent e(QEvent::ToolTip, r.center(), table->viewport()->mapToGlobal(r.center()));
+            QApplication::sendEvent(table->viewport(), &e);
+            if (!QToolTip::isVisible()) return QStringLiteral("(rien)");
+            QTextDocument lu;
+            lu.setHtml(QToolTip::text());
+            return lu.toRawText();
+        };
+        QCOMPARE(survol(2, c::heure), QStringLiteral("22 décembre 2026 à 08:57:41"));
+        QCOMPARE(survol(2, c::jour), QStringLiteral("22 décembre 2026 à 08:57:41"));
+        QCOMPARE(survol(1, c::proposition), longue);
+        QVERIFY(cellule(m, 1, c::proposition) == longue);
+        QCOMPARE(survol(0, c::soluce), QStringLiteral("L* CHAT"));
+        QToolTip::hideText();
+    }
+
+    // One point a check on the chart, painted in its own colour, and the
+    // check and its player on hover.
+    void courbe_des_lettres_cachees() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        QWidget* w = ouvrir_journal(f);
+        auto* courbe = w->findChild<vorel::courbe_restantes*>(QStringLiteral("courbe_restantes"));
+        QVERIFY(courbe);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(points_peints(courbe), 0);
+        jouer(f);
+        QCOMPARE(points_peints(courbe), 3);
+        nommer(f, 1, QStringLiteral("Zoé"));
+        // Highest first, on the left; the game solved at the bottom.
+        QVERIFY(courbe->point(0).y() < courbe->point(1).y() && courbe->point(1).y() < courbe->point(2).y());
+        QVERIFY(courbe->point(0).x() < courbe->point(1).x() && courbe->point(1).x() < courbe->point(2).x());
+        const QPoint p = courbe->point(1).toPoint();
+        QHelpEvent e(QEvent::ToolTip, p, courbe->mapToGlobal(p));
+        QApplication::sendEvent(courbe, &e);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Vérification 2, Zoé : 1 lettre encore cachée"));
+        QToolTip::hideText();
+        f.entree("mnu_annuler_verification")->trigger();
+        QCOMPARE(points_peints(courbe), 2);
+    }
+
+    // The post of "Copier" as the forum shows it, from the same text: red
+    // bold counts, the blue letters, and the same text copied.
+    void apercu_du_message() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        f.taper("ref", reference);
+        f.cliquer("init");
+        proposer(f, acceptees[0]);
+        f.cliquer("bt_copier");
+        const QString copie = QGuiApplication::clipboard()->text();
+        QVERIFY(copie.contains(QStringLiteral("[color=#4132F5]")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+
+        f.entree("mnu_apercu_message")->trigger();
+        auto* apercu = f.fenetre->findChild<QDialog*>(QStringLiteral("apercu_message"));
+        QVERIFY(apercu && apercu->isVisible());
+        QVERIFY(!apercu->isModal());
+        QCOMPARE(apercu->windowTitle(), QStringLiteral("Aperçu du message"));
+        QVERIFY(QTest::qWaitForWindowExposed(apercu));
+        auto* rendu = apercu->findChild<QTextEdit*>(QStringLiteral("rendu_apercu"));
+        // What the forum shows, tags gone.
+        QCOMPARE(rendu->toPlainText(), QStringLiteral("L* CHAT DOR* S*R L* M*R\n13 lettre(s) trouvée(s). \n5 lettres "
+                                                      "à placer \nEE T UU \n"));
+        QVERIFY(encre_gras_proche(rendu, QColor(0xFF, 0, 0), QStringLiteral("135")));
+        QVERIFY(pixels_de_couleur(rendu, QColor(0x41, 0x32, 0xF5), 30) > 30);
+        QTest::mouseClick(apercu->findChild<QPushButton*>(QStringLiteral("bt_copier_apercu")), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copie);
+        QTest::keyClick(rendu, Qt::Key_Escape);
+        QVERIFY(!apercu->isVisible());
+    }
+
+    // The recap's preview, from the journal window, copies the recap.
+    void apercu_du_bilan() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        jouer(f);
+        nommer(f, 0, QStringLiteral("[i]Bob[/b]"));
+        QWidget* w = ouvrir_journal(f);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("bt_copier_bilan")), Qt::LeftButton);
+        const QString bilan = QGuiApplication::clipboard()->text();
+        QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("bt_apercu_bilan")), Qt::LeftButton);
+        auto* apercu = w->findChild<QDialog*>(QStringLiteral("apercu_message"));
+        QVERIFY(apercu && apercu->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(apercu));
+        auto* rendu = apercu->findChild<QTextEdit*>(QStringLiteral("rendu_apercu"));
+        // The name shows as typed, its brackets no tags.
+        QVERIFY2(rendu->document()->toRawText().contains(QStringLiteral("1. [\u2060i]Bob[\u2060/b] : 13 lettres")),
+                 qPrintable(rendu->toPlainText()));
+        QVERIFY(encre_gras_proche(rendu, QColor(0xFF, 0, 0), QStringLiteral("134113")));
+        QTest::mouseClick(apercu->findChild<QPushButton*>(QStringLiteral("bt_copier_apercu")), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), bilan);
     }
 
     // A stored time is shown as it was stored, in French, in any time zone;
@@ -493,5 +787,19 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_journal)
+// The journal window is placed on a screen of 1280 x 1024, as the game
+// master's, with window frames.
+int main(int argc, char** argv) {
+    QTemporaryFile ecran;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        if (!ecran.open()) qFatal("no screen file");
+        ecran.write(R"({"windowFrameMargins": true, "screens": [{"name": "ecran", "x": 0, "y": 0,
+                       "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        ecran.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ecran.fileName().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    test_journal t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "test_journal.moc"

@@ -1,0 +1,123 @@
+#include "courbe_restantes.h"
+
+#include <algorithm>
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "conversion_texte.h"
+#include "core/catalogue.h"
+#include "core/nom_joueur.h"
+#include "modele_journal.h"
+
+namespace vorel {
+
+namespace {
+
+constexpr double rayon = 3.0;
+
+}  // namespace
+
+courbe_restantes::courbe_restantes(QWidget* parent, const modele_journal* modele)
+    : QWidget(parent), modele_(modele) {
+    setObjectName(QStringLiteral("courbe_restantes"));
+    setAccessibleName(vers_qstring(textes_journal::courbe));
+    setToolTip(vers_qstring(textes_journal::courbe));
+    setMinimumSize(160, 90);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(modele_, signal, this, [this] { update(); });
+    connect(modele_, &QAbstractItemModel::modelReset, this, [this] { update(); });
+    connect(modele_, &QAbstractItemModel::dataChanged, this, [this] { update(); });
+}
+
+QSize courbe_restantes::sizeHint() const { return {240, 150}; }
+
+QColor courbe_restantes::couleur_point() { return QColor(0x1F, 0x5F, 0xBF); }
+
+courbe_restantes::echelle courbe_restantes::mesurer() const {
+    echelle e;
+    e.points = static_cast<int>(modele_->entrees().size());
+    for (const entree_journal& v : modele_->entrees()) e.maximum = std::max(e.maximum, v.lettres_restantes);
+    // Room on the left for the highest count, written beside its axis.
+    const double marge = fontMetrics().horizontalAdvance(QString::number(e.maximum)) + 10;
+    e.cadre = QRectF(rect()).adjusted(marge + rayon, 8 + rayon, -(8 + rayon), -(10 + rayon));
+    return e;
+}
+
+QPointF courbe_restantes::point(int rang) const { return point(rang, mesurer()); }
+
+QPointF courbe_restantes::point(int rang, const echelle& e) const {
+    const double x = e.points <= 1 ? e.cadre.center().x() : e.cadre.left() + e.cadre.width() * rang / (e.points - 1);
+    const int restantes = std::max(0, modele_->entrees()[static_cast<std::size_t>(rang)].lettres_restantes);
+    return {x, e.cadre.bottom() - e.cadre.height() * restantes / e.maximum};
+}
+
+void courbe_restantes::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().base());
+    const echelle e = mesurer();
+    const QRectF& cadre = e.cadre;
+    // The axes: letters hidden upwards, the checks to the right.
+    p.setPen(QPen(palette().color(QPalette::Mid), 1));
+    p.drawLine(QPointF(cadre.left() - rayon - 4, cadre.top() - rayon),
+               QPointF(cadre.left() - rayon - 4, cadre.bottom() + rayon + 4));
+    p.drawLine(QPointF(cadre.left() - rayon - 4, cadre.bottom() + rayon + 4),
+               QPointF(cadre.right() + rayon, cadre.bottom() + rayon + 4));
+
+    const double gauche_texte = cadre.left() - rayon - 8;
+    p.setPen(palette().color(QPalette::Text));
+    const QRectF haut(0, cadre.top() - 8, gauche_texte, 16);
+    const QRectF bas(0, cadre.bottom() - 8, gauche_texte, 16);
+    p.drawText(haut, Qt::AlignRight | Qt::AlignVCenter, QString::number(e.maximum));
+    p.drawText(bas, Qt::AlignRight | Qt::AlignVCenter, QString::number(0));
+
+    const int n = e.points;
+    if (n == 0) return;
+    QPolygonF ligne;
+    ligne.reserve(n);
+    for (int i = 0; i < n; ++i) ligne << point(i, e);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(palette().color(QPalette::Dark), 1));
+    p.drawPolyline(ligne);
+    // Points closer than their size would only paint a thick line: the line
+    // says it already, at the cost of one path.
+    if (n > 1 && cadre.width() / (n - 1) < 2 * rayon + 1) return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(couleur_point());
+    for (const QPointF& centre : ligne) p.drawEllipse(centre, rayon, rayon);
+}
+
+bool courbe_restantes::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    const QPoint ou = static_cast<QHelpEvent*>(e)->pos();
+    const echelle mesure = mesurer();
+    int proche = -1;
+    double distance = 8.0;  // a little more than a point's size
+    for (int i = 0; i < mesure.points; ++i) {
+        const QPointF d = point(i, mesure) - QPointF(ou);
+        const double l = std::hypot(d.x(), d.y());
+        if (l <= distance) {
+            distance = l;
+            proche = i;
+        }
+    }
+    if (proche < 0) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), toolTip(), this);
+        return true;
+    }
+    const entree_journal& v = modele_->entrees()[static_cast<std::size_t>(proche)];
+    const texte nom = nom_joueur(v.joueur);
+    const texte numero = depuis_qstring(QString::number(v.numero));
+    const texte restantes = depuis_qstring(QString::number(v.lettres_restantes));
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
+                       vers_qstring(textes_journal::point_courbe(
+                           numero, nom.empty() ? texte(textes_forum::joueur_sans_nom) : nom, restantes,
+                           v.lettres_restantes)),
+                       this);
+    return true;
+}
+
+}  // namespace vorel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+namespace vorel {
+
+class modele_journal;
+
+// A small chart of the letters still hidden after each check of the
+// journal: one point a check, oldest on the left, the check and its player
+// on hover.
+class courbe_restantes : public QWidget {
+    Q_OBJECT
+
+public:
+    courbe_restantes(QWidget* parent, const modele_journal* modele);
+
+    QSize sizeHint() const override;
+    // Where the point of the check at `rang` is painted.
+    QPointF point(int rang) const;
+
+    // Drawn in this colour, which nothing else of the chart uses.
+    static QColor couleur_point();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    // Where the points go: measured once for a whole paint.
+    struct echelle {
+        QRectF cadre;
+        int maximum = 1;
+        int points = 0;
+    };
+    echelle mesurer() const;
+    QPointF point(int rang, const echelle& e) const;
+
+    const modele_journal* modele_;
+};
+
+}  // namespace vorel
