@@ -8,7 +8,7 @@
 #include "core/initialiser_partie.h"
 #include "core/proposition.h"
 #include "core/recompter_lettres.h"
-#include "core/reveler_lettres.h"
+#include "core/verifier_proposition.h"
 #include "core/verifier_mots.h"
 #include "post/message_forum.h"
 
@@ -107,24 +107,24 @@ void bm_recompter_lettres(benchmark::State& state) {
 }
 BENCHMARK(bm_recompter_lettres);
 
-void bm_reveler_lettres(benchmark::State& state) {
+void bm_verifier_proposition(benchmark::State& state) {
     for (auto _ : state) {
         etat_partie etat = partie_initialisee();
-        benchmark::DoNotOptimize(reveler_lettres(etat));
+        benchmark::DoNotOptimize(verifier_proposition(etat));
     }
 }
-BENCHMARK(bm_reveler_lettres);
+BENCHMARK(bm_verifier_proposition);
 
 // The last two words glued together: the whole walk, then the roll-back.
-void bm_reveler_lettres_rejetee(benchmark::State& state) {
+void bm_verifier_proposition_rejetee(benchmark::State& state) {
     etat_partie modele = partie_initialisee();
     modele.propal[modele.propal.find_last_of(U' ')] = U'S';
     for (auto _ : state) {
         etat_partie etat = modele;
-        benchmark::DoNotOptimize(reveler_lettres(etat));
+        benchmark::DoNotOptimize(verifier_proposition(etat));
     }
 }
-BENCHMARK(bm_reveler_lettres_rejetee);
+BENCHMARK(bm_verifier_proposition_rejetee);
 
 void bm_message_forum(benchmark::State& state) {
     const etat_partie& etat = partie_initialisee();

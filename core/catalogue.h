@@ -160,7 +160,7 @@ namespace textes_ecart {
 
 inline constexpr char32_t titre[] = U"Vorel";
 inline constexpr char32_t explication[] = U"Les zones Texte trouvé et Proposition sont de tailles différentes.";
-inline constexpr char32_t libelle_mot_trouve[] = U"Texte trouvé =";
+inline constexpr char32_t libelle_mot_soluce[] = U"Texte trouvé =";
 inline constexpr char32_t libelle_mot_propose[] = U"Texte proposé = ";
 inline constexpr char32_t libelle_position[] = U"Position du mot = ";
 inline constexpr char32_t consigne[] = U"Merci de corriger le mot proposé et de resoumettre la vérification.";

@@ -4,7 +4,7 @@ namespace vorel {
 
 verification_jouee jouer_verification(etat_partie& etat) {
     etat_verification avant = etat;
-    verification_jouee jouee{reveler_lettres(etat), std::nullopt};
+    verification_jouee jouee{verifier_proposition(etat), std::nullopt};
     if (!jouee.resultat.refus && !jouee.resultat.ecart_trouve)
         jouee.faite = verification_faite{std::move(avant), etat.instantane, etat.compteurs, etat.propal};
     return jouee;

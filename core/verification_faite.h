@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "etat_partie.h"
-#include "reveler_lettres.h"
+#include "verifier_proposition.h"
 #include "texte.h"
 
 namespace vorel {
@@ -21,13 +21,13 @@ struct verification_faite {
 };
 
 struct verification_jouee {
-    resultat_revelation resultat;
+    resultat_verification resultat;
     // Only a check that was neither refused nor stopped by a word mismatch
     // is undone.
     std::optional<verification_faite> faite;
 };
 
-// The "Générer" operation (reveler_lettres) with its record.
+// The "Générer" operation (verifier_proposition) with its record.
 verification_jouee jouer_verification(etat_partie& etat);
 
 // Puts the game back as it stood before the check, the proposal as checked;

@@ -31,12 +31,12 @@ bool verifier_mots(etat_partie& etat) {
     if (texte propal = etat.propal; retirer_espaces_apres_apostrophes(propal)) {
         remplacer_proposition(etat, std::move(propal));
     }
-    const texte& trouve = etat.soluce;
+    const texte& soluce = etat.soluce;
     const texte& propose = etat.propal;
     const auto caractere_de_mot = [](const texte& t, std::size_t i) {
         return i < t.size() && est_caractere_valide(t[i]);
     };
-    etat.ecart_mots.mot_trouve.clear();
+    etat.ecart_mots.mot_soluce.clear();
     etat.ecart_mots.mot_propose.clear();
 
     // Positions from 0 here; the check ends only when a word would start at the
@@ -44,23 +44,23 @@ bool verifier_mots(etat_partie& etat) {
     std::size_t f = 0;
     std::size_t p = 0;
     int numero = 1;
-    while (f != propose.size() && f < trouve.size()) {
-        if (!caractere_de_mot(trouve, f)) {
+    while (f != propose.size() && f < soluce.size()) {
+        if (!caractere_de_mot(soluce, f)) {
             // No found word here: the proposal's word at this place is passed over.
             p = passer_mot(propose, p);
         } else {
             // Both words side by side: their lengths agree when they end together.
-            const std::size_t debut_trouve = f;
+            const std::size_t debut_soluce = f;
             const std::size_t debut_propose = p;
-            while (caractere_de_mot(trouve, f) && caractere_de_mot(propose, p)) {
+            while (caractere_de_mot(soluce, f) && caractere_de_mot(propose, p)) {
                 ++f;
                 ++p;
             }
-            if (caractere_de_mot(trouve, f) || caractere_de_mot(propose, p)) {
-                f = passer_mot(trouve, f);
+            if (caractere_de_mot(soluce, f) || caractere_de_mot(propose, p)) {
+                f = passer_mot(soluce, f);
                 p = passer_mot(propose, p);
                 // A proposal word past the proposal's end is empty.
-                etat.ecart_mots = {trouve.substr(debut_trouve, f - debut_trouve),
+                etat.ecart_mots = {soluce.substr(debut_soluce, f - debut_soluce),
                                    propose.substr(std::min(debut_propose, propose.size()), p - debut_propose),
                                    numero, static_cast<int>(debut_propose) + 1};
                 etat.erreur_mots = true;

@@ -22,7 +22,7 @@
 #include "core/catalogue.h"
 #include "core/nettoyer_reference.h"
 #include "core/proposition.h"
-#include "core/reveler_lettres.h"
+#include "core/verifier_proposition.h"
 #include "core/recompter_lettres.h"
 #include "fuzz/modele_regles.h"
 #include "post/message_forum.h"
@@ -72,7 +72,7 @@ struct options {
     int ecart_limite() const { return bits >> 6 & 0x03; }
     bool proposition_avant_initialisation() const { return bits & 0x02; }
     bool reference_raccourcie() const { return bits & 0x04; }  // edited after initialisation
-    bool trouve_long() const { return bits & 0x08; }            // found text over 600, restored as is
+    bool soluce_longue() const { return bits & 0x08; }            // found text over 600, restored as is
     bool proposition_longue() const { return bits & 0x10; }     // proposal brought to 600 or 601
     bool collage_clic_gauche() const { return bits & 0x20; }
 };
@@ -127,7 +127,7 @@ void comparer_partie(const etat_partie& e, const modele::partie& m, const char* 
     for (std::size_t k = 0; k < ordre_initialisation.size(); ++k) {
         comparer(e.compteurs[k] == c[modele::ordre_init[k]], operation, "compteurs_lettres", e);
     }
-    comparer_textes(e.ecart_mots.mot_trouve, m.ecart.mot_trouve, operation, "mot_trouve", e);
+    comparer_textes(e.ecart_mots.mot_soluce, m.ecart.mot_soluce, operation, "mot_soluce", e);
     comparer_textes(e.ecart_mots.mot_propose, m.ecart.mot_propose, operation, "mot_propose", e);
     comparer(e.ecart_mots.numero_mot == m.ecart.numero_mot, operation, "numero_mot", e);
     comparer(e.ecart_mots.debut_mot_propose == m.ecart.debut_mot_propose, operation, "debut_mot_propose", e);
@@ -233,7 +233,7 @@ void initialiser(etat_partie& etat, modele::partie& m) {
 // Where the proposal puts the reference's character on a "*", the character is
 // revealed and counted (a "*" of the reference's own stays and still counts);
 // nothing else of the found text changes.
-void verifier_revelation(const etat_partie& etat, const etat_partie& avant) {
+void verifier_lettres_revelees(const etat_partie& etat, const etat_partie& avant) {
     int revelees = 0;
     for (std::size_t i = 0; i < avant.soluce.size(); ++i) {
         const bool bien_placee = avant.soluce[i] == U'*' && i < etat.ref.size() && i < etat.propal.size() &&
@@ -257,9 +257,9 @@ void verifier_revelation(const etat_partie& etat, const etat_partie& avant) {
 
 void verifier_ecart(const etat_partie& etat, const etat_partie& avant) {
     const ecart_mots& e = etat.ecart_mots;
-    exiger(!e.mot_trouve.empty() && e.mot_trouve.size() != e.mot_propose.size(),
+    exiger(!e.mot_soluce.empty() && e.mot_soluce.size() != e.mot_propose.size(),
            "un écart oppose deux mots de longueurs différentes", etat);
-    exiger(avant.soluce.find(e.mot_trouve) != texte::npos, "le mot trouvé vient du texte trouvé", etat);
+    exiger(avant.soluce.find(e.mot_soluce) != texte::npos, "le mot trouvé vient du texte trouvé", etat);
     exiger(e.numero_mot >= 1, "les mots se numérotent à partir de 1", etat);
     exiger(e.debut_mot_propose >= 1, "les positions comptent à partir de 1", etat);
     // An empty proposal word may stand past the proposal's end: the walk goes on beyond it.
@@ -279,13 +279,13 @@ void recompter(const etat_partie& etat, const modele::partie& m) {
     comparer_partie(e, attendu, "recompter_lettres");
 }
 
-void generer(etat_partie& etat, modele::partie& m) {
+void verifier(etat_partie& etat, modele::partie& m) {
     const etat_partie avant = etat;
-    const resultat_revelation resultat = reveler_lettres(etat);
-    const modele::resultat attendu = modele::reveler(m);
-    comparer(resultat.refus == refus_du_modele(attendu.r), "reveler_lettres", "refus", etat);
-    comparer(resultat.ecart_trouve == attendu.ecart, "reveler_lettres", "écart trouvé", etat);
-    comparer_partie(etat, m, "reveler_lettres");
+    const resultat_verification resultat = verifier_proposition(etat);
+    const modele::resultat attendu = modele::verifier(m);
+    comparer(resultat.refus == refus_du_modele(attendu.r), "verifier_proposition", "refus", etat);
+    comparer(resultat.ecart_trouve == attendu.ecart, "verifier_proposition", "écart trouvé", etat);
+    comparer_partie(etat, m, "verifier_proposition");
     recompter(etat, m);
 
     const message* refus_attendu = nullptr;
@@ -313,9 +313,9 @@ void generer(etat_partie& etat, modele::partie& m) {
     if (resultat.ecart_trouve) {
         verifier_ecart(etat, avant);
     } else {
-        exiger(etat.ecart_mots.mot_trouve.empty() && etat.ecart_mots.mot_propose.empty(),
+        exiger(etat.ecart_mots.mot_soluce.empty() && etat.ecart_mots.mot_propose.empty(),
                "sans écart les deux mots sont vides", etat);
-        verifier_revelation(etat, avant);
+        verifier_lettres_revelees(etat, avant);
     }
     verifier_instantane(etat);
 }
@@ -350,7 +350,7 @@ texte saisir_proposition(const texte& presse_papiers, bool clic_gauche, const et
 
 // A store edited by other means: a found text over 600 characters, restored
 // as it stands and snapshotted, as start-up does.
-void allonger_trouve(etat_partie& etat, modele::partie& m) {
+void allonger_soluce(etat_partie& etat, modele::partie& m) {
     const std::size_t taille = taille_maximale + 1 + etat.ref.size() % 64;
     etat.ref = repeter(etat.ref, taille);
     etat.soluce = repeter(etat.soluce, taille);
@@ -386,10 +386,10 @@ void jouer(const options& opt, std::vector<texte> textes) {
         // No puzzle: a check is refused whatever the proposal.
         etat.propal = textes.size() > 1 ? textes[1] : U"A";
         m.propal = etat.propal;
-        generer(etat, m);
+        verifier(etat, m);
         return;
     }
-    if (opt.trouve_long()) allonger_trouve(etat, m);
+    if (opt.soluce_longue()) allonger_soluce(etat, m);
 
     for (std::size_t k = 1; k < textes.size(); ++k) {
         texte propal = saisir_proposition(textes[k], opt.collage_clic_gauche(), etat);
@@ -402,7 +402,7 @@ void jouer(const options& opt, std::vector<texte> textes) {
             etat.ref.resize(etat.ref.size() * (textes[k].size() % 4) / 4);
             m.ref = etat.ref;
         }
-        generer(etat, m);
+        verifier(etat, m);
         verifier_message_forum(etat, m);
     }
 }

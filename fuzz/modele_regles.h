@@ -128,7 +128,7 @@ inline texte lister(compteurs& c, const char32_t* ordre) {
 }
 
 struct ecart {
-    texte mot_trouve, mot_propose;
+    texte mot_soluce, mot_propose;
     int numero_mot = 0, debut_mot_propose = 0;
 };
 
@@ -192,18 +192,18 @@ inline bool verifier_mots(partie& j) {
         if ((a(t, i) == U'\'' || a(t, i) == U'’') && a(t, i + 1) == U' ') t.erase(i, 1);
     }
     j.propal_changee(t);
-    const texte& trouve = j.soluce;
+    const texte& soluce = j.soluce;
     const texte& propose = j.propal;
     std::size_t f = 1, p = 1;
     int n = 1;
-    j.ecart.mot_trouve.clear();
+    j.ecart.mot_soluce.clear();
     j.ecart.mot_propose.clear();
     for (;;) {
-        if (f == propose.size() + 1 || f > trouve.size()) return false;
-        while (de_mot(a(trouve, f))) j.ecart.mot_trouve += a(trouve, f++);
+        if (f == propose.size() + 1 || f > soluce.size()) return false;
+        while (de_mot(a(soluce, f))) j.ecart.mot_soluce += a(soluce, f++);
         while (de_mot(a(propose, p))) j.ecart.mot_propose += a(propose, p++);
-        if (!j.ecart.mot_trouve.empty()) {
-            if (j.ecart.mot_propose.size() != j.ecart.mot_trouve.size()) {
+        if (!j.ecart.mot_soluce.empty()) {
+            if (j.ecart.mot_propose.size() != j.ecart.mot_soluce.size()) {
                 j.ecart.numero_mot = n;
                 j.ecart.debut_mot_propose = static_cast<int>(p - j.ecart.mot_propose.size());
                 j.erreur_mots = true;
@@ -211,7 +211,7 @@ inline bool verifier_mots(partie& j) {
             }
             n += 1;
         }
-        j.ecart.mot_trouve.clear();
+        j.ecart.mot_soluce.clear();
         j.ecart.mot_propose.clear();
         f += 1;
         p += 1;
@@ -237,7 +237,7 @@ struct resultat {
     bool ecart = false;
 };
 
-inline resultat reveler(partie& j) {
+inline resultat verifier(partie& j) {
     if (j.soluce.empty()) return {refus::non_initialisee};
     if (j.propal.empty()) return {refus::proposition_absente};
     if (j.propal.size() > 600) return {refus::taille};

@@ -12,8 +12,8 @@ racine="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 [ "$jobs" -gt 8 ] && jobs=8
 duree_fuzz=60
-journal="$(mktemp -d)"
-trap 'rm -rf "$journal"' EXIT
+sorties="$(mktemp -d)"
+trap 'rm -rf "$sorties"' EXIT
 bilan=()
 
 # Any error in a sanitized program stops it with a stack trace.
@@ -23,7 +23,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # ctest with its output kept, so that its summary line can be repeated at the end.
 lancer_tests() {
   local dossier="$1" nom="$2"
-  local sortie="$journal/$nom.log"
+  local sortie="$sorties/$nom.log"
   local code=0
   ctest --test-dir "$dossier" --output-on-failure -j "$jobs" 2>&1 | tee "$sortie" || code=$?
   bilan+=("$nom : $(grep -E 'tests passed|tests failed' "$sortie" | tail -n 1)")
@@ -46,7 +46,7 @@ phase_2() {
 }
 
 # One fuzz target for duree_fuzz seconds on a copy of its seed corpus, in the
-# background; its summary goes to $journal/<target>.bilan.
+# background; its summary goes to $sorties/<target>.bilan.
 fuzzer() {
   local cible="$1" corpus="$2"
   # New inputs and crash files go to a temporary folder, never into the repository.
@@ -54,7 +54,7 @@ fuzzer() {
   travail="$(mktemp -d)"
   cp "$racine/fuzz/$corpus/"* "$travail/"
   mkdir "$travail/artefacts"
-  local sortie="$journal/$cible.log"
+  local sortie="$sorties/$cible.log"
   local code=0
   "$racine/build-asan/fuzz/$cible" -max_total_time="$duree_fuzz" -print_final_stats=1 \
     -artifact_prefix="$travail/artefacts/" "$travail" >"$sortie" 2>&1 || code=$?
@@ -63,11 +63,11 @@ fuzzer() {
   if [ "$code" -ne 0 ]; then
     tail -n 60 "$sortie"
     echo "$cible a échoué (code $code) ; l'entrée fautive est gardée dans $travail/artefacts/"
-    echo "$cible : ÉCHEC après ${executions:-?} entrées" >"$journal/$cible.bilan"
+    echo "$cible : ÉCHEC après ${executions:-?} entrées" >"$sorties/$cible.bilan"
     return 1
   fi
   rm -rf "$travail"
-  echo "$cible : ${executions} entrées exécutées en ${duree_fuzz} s, aucune faute" >"$journal/$cible.bilan"
+  echo "$cible : ${executions} entrées exécutées en ${duree_fuzz} s, aucune faute" >"$sorties/$cible.bilan"
 }
 
 phase_3() {
@@ -82,8 +82,8 @@ phase_3() {
   wait "$base" || code=1
   local cible
   for cible in fuzz_partie fuzz_base; do
-    cat "$journal/$cible.bilan"
-    bilan+=("phase 3 (fuzz) : $(cat "$journal/$cible.bilan")")
+    cat "$sorties/$cible.bilan"
+    bilan+=("phase 3 (fuzz) : $(cat "$sorties/$cible.bilan")")
   done
   return "$code"
 }

@@ -19,7 +19,7 @@ std::optional<std::string_view> apres(std::string_view message, std::string_view
 }
 
 // SQLite's answer told in French. `en_ecriture`: the file is already open, so
-// a file that cannot be opened now is the journal beside it.
+// a file that cannot be opened now is SQLite's rollback file beside it.
 texte raison(int code, std::string_view message_sqlite, const std::filesystem::path& fichier,
              std::string_view table, bool en_ecriture) {
     namespace r = raison_base;

@@ -83,11 +83,11 @@ texte lire_texte(const base_partie& base, std::string_view champ) {
 
 void restaurer_partie(const base_partie& base, etat_partie& etat) {
     etat.lettres = lire_texte(base, champ_lettres);
-    etat.ref = lire_texte(base, champ_base);
+    etat.ref = lire_texte(base, champ_ref);
     // Giving the box its saved text is a change of the proposal, even the same text.
     etat.propal = lire_texte(base, champ_propal);
     partie_modifiee(etat);
-    etat.soluce = lire_texte(base, champ_result);
+    etat.soluce = lire_texte(base, champ_soluce);
     // Unreadable, without a value or 0: all three show "0".
     etat.lettres_restantes = en_entier(base.lire_champ(table_compteurs, champ_nb_lettres)).value_or(0);
 }

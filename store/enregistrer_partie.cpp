@@ -11,8 +11,8 @@ namespace {
 // Every write of a save, in the order they are made; each one runs inside the
 // save's transaction.
 std::optional<erreur_base> ecrire_partie(base_partie& base, const etat_partie& etat) {
-    if (auto erreur = base.ecrire_premiere_ligne(table_donnees, {{std::string(champ_base), etat.ref},
-                                                                 {std::string(champ_result), etat.soluce},
+    if (auto erreur = base.ecrire_premiere_ligne(table_donnees, {{std::string(champ_ref), etat.ref},
+                                                                 {std::string(champ_soluce), etat.soluce},
                                                                  {std::string(champ_propal), etat.propal},
                                                                  {std::string(champ_lettres), etat.lettres}})) {
         return erreur;

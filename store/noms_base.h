@@ -23,8 +23,8 @@ inline constexpr std::array<std::string_view, 3> tables_base{table_donnees, tabl
                                                             table_couleurs};
 
 // The fields of "données" and "compteurs".
-inline constexpr std::string_view champ_base = "base";
-inline constexpr std::string_view champ_result = "result";
+inline constexpr std::string_view champ_ref = "base";
+inline constexpr std::string_view champ_soluce = "result";
 inline constexpr std::string_view champ_propal = "propal";
 inline constexpr std::string_view champ_lettres = "lettres";
 inline constexpr std::string_view champ_nb_lettres = "nb_lettres";

@@ -30,14 +30,14 @@ apercu_message::apercu_message(QWidget* parent, const char32_t* titre)
     rendu_->setPalette(p);
     rendu_->document()->setDefaultFont(police_interface(10));
 
-    bt_copier_ = new QPushButton(vers_qstring(textes_fenetre::copier), this);
-    bt_copier_->setObjectName(QStringLiteral("bt_copier_apercu"));
-    bt_copier_->setAutoDefault(false);
-    connect(bt_copier_, &QPushButton::clicked, this, [this] { copier_texte(message_); });
+    bouton_copier_ = new QPushButton(vers_qstring(textes_fenetre::copier), this);
+    bouton_copier_->setObjectName(QStringLiteral("bt_copier_apercu"));
+    bouton_copier_->setAutoDefault(false);
+    connect(bouton_copier_, &QPushButton::clicked, this, [this] { copier_texte(message_); });
 
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    boutons->addWidget(bt_copier_);
+    boutons->addWidget(bouton_copier_);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(rendu_);
     disposition->addLayout(boutons);

@@ -24,7 +24,7 @@ public:
 private:
     texte message_;
     QTextBrowser* rendu_;
-    QPushButton* bt_copier_;
+    QPushButton* bouton_copier_;
 };
 
 }  // namespace vorel

@@ -8,7 +8,7 @@ QString vers_qstring(std::u32string_view t) {
 
 texte depuis_qstring(const QString& s) { return s.toStdU32String(); }
 
-texte lire_boite(const QString& texte_boite) {
+texte lire_zone(const QString& texte_boite) {
     texte resultat;
     const texte brut = depuis_qstring(texte_boite);
     resultat.reserve(brut.size());
@@ -19,7 +19,7 @@ texte lire_boite(const QString& texte_boite) {
     return resultat;
 }
 
-QString ecrire_boite(const texte& t) {
+QString ecrire_zone(const texte& t) {
     texte resultat;
     resultat.reserve(t.size());
     for (std::size_t i = 0; i < t.size(); ++i) {

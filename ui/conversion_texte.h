@@ -14,8 +14,8 @@ texte depuis_qstring(const QString& s);
 
 // A text box keeps each line break as one paragraph break ("\n" in
 // toPlainText); the game counts a line break as CR LF.
-texte lire_boite(const QString& texte_boite);
-QString ecrire_boite(const texte& t);
+texte lire_zone(const QString& texte_boite);
+QString ecrire_zone(const texte& t);
 
 // The document range [debut, fin) (UTF-16 positions) of the game characters
 // from position `debut` (from 1) over `longueur` characters of the box text,

@@ -110,10 +110,10 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
 
     courbe_ = new courbe_restantes(this, modele_);
 
-    bt_apercu_bilan_ = creer_bouton(this, "bt_apercu_bilan", textes_journal::apercu_bilan, Qt::Key_P);
-    connect(bt_apercu_bilan_, &QPushButton::clicked, this, &fenetre_journal::montrer_bilan);
-    bt_copier_bilan_ = creer_bouton(this, "bt_copier_bilan", textes_journal::copier_bilan, Qt::Key_B);
-    connect(bt_copier_bilan_, &QPushButton::clicked, this, &fenetre_journal::copier_bilan);
+    bouton_apercu_bilan_ = creer_bouton(this, "bt_apercu_bilan", textes_journal::apercu_bilan, Qt::Key_P);
+    connect(bouton_apercu_bilan_, &QPushButton::clicked, this, &fenetre_journal::montrer_bilan);
+    bouton_copier_bilan_ = creer_bouton(this, "bt_copier_bilan", textes_journal::copier_bilan, Qt::Key_B);
+    connect(bouton_copier_bilan_, &QPushButton::clicked, this, &fenetre_journal::copier_bilan);
 
     // Newest last, and in sight as checks are made.
     connect(modele_, &QAbstractItemModel::rowsInserted, table_, [this] { table_->scrollToBottom(); });
@@ -123,8 +123,8 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     haut->addWidget(libelle_joueur);
     haut->addWidget(joueur_suivant_);
     haut->addStretch();
-    haut->addWidget(bt_apercu_bilan_);
-    haut->addWidget(bt_copier_bilan_);
+    haut->addWidget(bouton_apercu_bilan_);
+    haut->addWidget(bouton_copier_bilan_);
     auto* milieu = new QHBoxLayout;
     milieu->addWidget(table_, 1);
     milieu->addWidget(courbe_);
@@ -132,8 +132,8 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     disposition->addLayout(haut);
     disposition->addLayout(milieu, 1);
     setTabOrder(joueur_suivant_, table_);
-    setTabOrder(table_, bt_apercu_bilan_);
-    setTabOrder(bt_apercu_bilan_, bt_copier_bilan_);
+    setTabOrder(table_, bouton_apercu_bilan_);
+    setTabOrder(bouton_apercu_bilan_, bouton_copier_bilan_);
     setMinimumSize(taille_minimale);
     resize(taille_voulue);
 }

@@ -49,8 +49,8 @@ private:
     QLineEdit* joueur_suivant_ = nullptr;
     QTableView* table_ = nullptr;
     courbe_restantes* courbe_ = nullptr;
-    QPushButton* bt_apercu_bilan_ = nullptr;
-    QPushButton* bt_copier_bilan_ = nullptr;
+    QPushButton* bouton_apercu_bilan_ = nullptr;
+    QPushButton* bouton_copier_bilan_ = nullptr;
     apercu_message* apercu_bilan_ = nullptr;
     std::optional<QRect> laissee_;  // where the user left it, frame excluded
 };

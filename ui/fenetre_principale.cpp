@@ -14,7 +14,7 @@
 #include <QUndoStack>
 
 #include "boite_message.h"
-#include "boite_texte.h"
+#include "zone_simple.h"
 #include "bouton_fenetre.h"
 #include "conversion_couleur.h"
 #include "conversion_texte.h"
@@ -23,7 +23,7 @@
 #include "core/proposition.h"
 #include "apercu_message.h"
 #include "fenetre_journal.h"
-#include "form_message.h"
+#include "dialogue_ecart.h"
 #include "geometrie.h"
 #include "partie_en_cours.h"
 #include "polices.h"
@@ -94,10 +94,10 @@ QPushButton* creer_bouton(QWidget* parent, const char* nom, const char32_t* text
     return b;
 }
 
-template <typename Boite>
-Boite* creer_zone(QWidget* parent, const char* nom, const QString& libelle, const QRect& cadre,
+template <typename Zone>
+Zone* creer_zone(QWidget* parent, const char* nom, const QString& libelle, const QRect& cadre,
                   std::optional<QColor> fond) {
-    auto* b = new Boite(parent);
+    auto* b = new Zone(parent);
     b->setObjectName(QString::fromUtf8(nom));
     b->setAccessibleName(libelle);
     b->setFont(police_zone_dessinee());
@@ -163,15 +163,15 @@ void fenetre_principale::creer_controles() {
     creer_etiquette(fond, "Label5", libelle_trouvees, 11520, 7800);
     creer_etiquette(fond, "Label4", libelle_restantes, 11520, 8280);
 
-    boite_ref_ = creer_zone<boite_texte>(fond, "ref", libelle_ref, rectangle_twips(120, 720, 5000, 6255),
+    zone_ref_ = creer_zone<zone_simple>(fond, "ref", libelle_ref, rectangle_twips(120, 720, 5000, 6255),
                                    vers_qcolor(0x00C0FFFF));
-    boite_ref_->setFrameShape(QFrame::NoFrame);
-    boite_soluce_ = creer_zone<boite_texte>(fond, "soluce", libelle_soluce, rectangle_twips(5280, 720, 5000, 6255),
+    zone_ref_->setFrameShape(QFrame::NoFrame);
+    zone_soluce_ = creer_zone<zone_simple>(fond, "soluce", libelle_soluce, rectangle_twips(5280, 720, 5000, 6255),
                                       vers_qcolor(0x00FFFFC0));
-    boite_soluce_->setReadOnly(true);
-    boite_propal_ = creer_zone<zone_proposition>(fond, "propal", libelle_propal,
+    zone_soluce_->setReadOnly(true);
+    zone_propal_ = creer_zone<zone_proposition>(fond, "propal", libelle_propal,
                                            rectangle_twips(10440, 720, 4935, 6255), std::nullopt);
-    boite_lettres_ = creer_zone<boite_texte>(fond, "lettres", libelle_lettres,
+    zone_lettres_ = creer_zone<zone_simple>(fond, "lettres", libelle_lettres,
                                        rectangle_twips(120, 7560, 11055, 1575), vers_qcolor(0x00C0FFC0));
 
     compte_trouvees_ = creer_compte(fond, "lettres_trouvées", libelle_trouvees, 7750);
@@ -185,7 +185,7 @@ void fenetre_principale::creer_controles() {
     bouton_generer_ = creer_bouton(fond, "Générer", textes_fenetre::generer, 11280, 1695);
     bouton_quitter_ = creer_bouton(fond, "quit", textes_fenetre::quitter, 13440, 1575);
 
-    dialogue_ecart_ = new form_message(this);
+    dialogue_ecart_ = new dialogue_ecart(this);
 }
 
 void fenetre_principale::creer_menus() {
@@ -273,17 +273,17 @@ void fenetre_principale::ouvrir_menus_au_clavier() {
 }
 
 void fenetre_principale::connecter() {
-    connect(boite_ref_, &boite_texte::focus_quitte, this, &fenetre_principale::nettoyer_ref);
-    connect(boite_propal_, &zone_proposition::focus_quitte, this, &fenetre_principale::normaliser_propal);
-    connect(boite_propal_, &zone_proposition::bouton_presse, this, &fenetre_principale::coller_propal);
-    connect(boite_propal_, &zone_proposition::texte_modifie, partie_, &partie_en_cours::proposition_tapee);
+    connect(zone_ref_, &zone_simple::focus_quitte, this, &fenetre_principale::nettoyer_ref);
+    connect(zone_propal_, &zone_proposition::focus_quitte, this, &fenetre_principale::normaliser_propal);
+    connect(zone_propal_, &zone_proposition::bouton_presse, this, &fenetre_principale::coller_propal);
+    connect(zone_propal_, &zone_proposition::texte_modifie, partie_, &partie_en_cours::proposition_tapee);
     connect(bouton_initialiser_, &QPushButton::clicked, this, &fenetre_principale::initialiser);
     connect(bouton_enregistrer_, &QPushButton::clicked, this, &fenetre_principale::enregistrer);
     connect(bouton_copier_, &QPushButton::clicked, this, &fenetre_principale::copier_message);
-    connect(bouton_generer_, &QPushButton::clicked, this, &fenetre_principale::generer);
+    connect(bouton_generer_, &QPushButton::clicked, this, &fenetre_principale::verifier);
     connect(bouton_quitter_, &QPushButton::clicked, this, &fenetre_principale::quitter);
     connect(bouton_effacer_proposition_, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
-    connect(dialogue_ecart_, &form_message::ok_presse, this, &fenetre_principale::colorer_mot_propose);
+    connect(dialogue_ecart_, &dialogue_ecart::ok_presse, this, &fenetre_principale::colorer_mot_propose);
     connect(partie_, &partie_en_cours::partie_changee, this, &fenetre_principale::montrer_valeurs);
 }
 
@@ -295,34 +295,34 @@ void fenetre_principale::demarrer(const apparence& reglages) {
 }
 
 void fenetre_principale::lire_valeurs() {
-    partie_->lire(lire_boite(boite_ref_->texte_exact()), lire_boite(boite_propal_->texte_exact()),
-                  lire_boite(boite_lettres_->texte_exact()));
+    partie_->lire(lire_zone(zone_ref_->texte_exact()), lire_zone(zone_propal_->texte_exact()),
+                  lire_zone(zone_lettres_->texte_exact()));
 }
 
 void fenetre_principale::montrer_valeurs() {
     const etat_partie& etat = partie_->etat();
-    boite_ref_->remplacer_texte(ecrire_boite(etat.ref));
-    boite_soluce_->remplacer_texte(ecrire_boite(etat.soluce));
-    boite_propal_->remplacer_texte(ecrire_boite(etat.propal));
-    boite_lettres_->remplacer_texte(ecrire_boite(etat.lettres));
+    zone_ref_->remplacer_texte(ecrire_zone(etat.ref));
+    zone_soluce_->remplacer_texte(ecrire_zone(etat.soluce));
+    zone_propal_->remplacer_texte(ecrire_zone(etat.propal));
+    zone_lettres_->remplacer_texte(ecrire_zone(etat.lettres));
     compte_trouvees_->setText(QString::number(etat.lettres_trouvees));
     compte_restantes_->setText(QString::number(etat.lettres_restantes));
 }
 
 void fenetre_principale::nettoyer_ref() {
-    boite_ref_->remplacer_texte(ecrire_boite(nettoyer_reference(lire_boite(boite_ref_->texte_exact()))));
+    zone_ref_->remplacer_texte(ecrire_zone(nettoyer_reference(lire_zone(zone_ref_->texte_exact()))));
 }
 
 void fenetre_principale::normaliser_propal() {
-    boite_propal_->remplacer_texte(ecrire_boite(normaliser_proposition(lire_boite(boite_propal_->texte_exact()))));
+    zone_propal_->remplacer_texte(ecrire_zone(normaliser_proposition(lire_zone(zone_propal_->texte_exact()))));
 }
 
 void fenetre_principale::coller_propal(bool bouton_droit) {
     // The clipboard keeps its own line breaks; the box turns each into one.
-    const texte colle = coller_proposition(lire_boite(boite_propal_->texte_exact()), bouton_droit, [] {
+    const texte colle = coller_proposition(lire_zone(zone_propal_->texte_exact()), bouton_droit, [] {
         return depuis_qstring(QGuiApplication::clipboard()->text());
     });
-    boite_propal_->remplacer_texte(ecrire_boite(colle));
+    zone_propal_->remplacer_texte(ecrire_zone(colle));
 }
 
 void fenetre_principale::initialiser() {
@@ -340,9 +340,9 @@ void fenetre_principale::copier_message() {
     copier_texte(message_forum(partie_->etat()));
 }
 
-void fenetre_principale::generer() {
+void fenetre_principale::verifier() {
     lire_valeurs();
-    const resultat_revelation r = partie_->verifier();
+    const resultat_verification r = partie_->verifier();
     if (r.refus) montrer_message(this, *r.refus);
     if (r.ecart_trouve) dialogue_ecart_->montrer(partie_->etat().ecart_mots);
 }
@@ -370,13 +370,13 @@ void fenetre_principale::quitter() {
 void fenetre_principale::effacer_proposition() {
     lire_valeurs();
     partie_->effacer_proposition();
-    boite_propal_->setFocus(Qt::OtherFocusReason);
+    zone_propal_->setFocus(Qt::OtherFocusReason);
 }
 
 void fenetre_principale::effacer_donnees_page() {
     lire_valeurs();
     partie_->effacer_page();
-    boite_ref_->setFocus(Qt::OtherFocusReason);
+    zone_ref_->setFocus(Qt::OtherFocusReason);
 }
 
 void fenetre_principale::ouvrir_journal() {
@@ -401,9 +401,9 @@ void fenetre_principale::afficher_version() {
 void fenetre_principale::colorer_mot_propose() {
     const ecart_mots& ecart = partie_->etat().ecart_mots;
     if (ecart.mot_propose.empty()) return;
-    const plage_document plage = plage_dans_document(boite_propal_->texte_exact(), ecart.debut_mot_propose,
+    const plage_document plage = plage_dans_document(zone_propal_->texte_exact(), ecart.debut_mot_propose,
                                                      static_cast<int>(ecart.mot_propose.size()));
-    boite_propal_->colorer(plage.debut, plage.fin, Qt::red);
+    zone_propal_->colorer(plage.debut, plage.fin, Qt::red);
 }
 
 void fenetre_principale::closeEvent(QCloseEvent* e) {
@@ -411,18 +411,18 @@ void fenetre_principale::closeEvent(QCloseEvent* e) {
     quitter();
 }
 
-zone_jeu* fenetre_principale::boite(zone_texte zone) const {
-    zone_jeu* const boites[] = {boite_ref_, boite_soluce_, boite_propal_, boite_lettres_};
-    return boites[static_cast<std::size_t>(zone)];
+zone_jeu* fenetre_principale::zone_de(zone_texte zone) const {
+    zone_jeu* const zones[] = {zone_ref_, zone_soluce_, zone_propal_, zone_lettres_};
+    return zones[static_cast<std::size_t>(zone)];
 }
 
 QColor fenetre_principale::couleur_zone(zone_texte zone, genre_couleur genre) const {
-    const zone_jeu* b = boite(zone);
+    const zone_jeu* b = zone_de(zone);
     return genre == genre_couleur::fond ? b->couleur_fond() : b->couleur_texte();
 }
 
 void fenetre_principale::appliquer_couleur(zone_texte zone, genre_couleur genre, const QColor& couleur) {
-    zone_jeu* b = boite(zone);
+    zone_jeu* b = zone_de(zone);
     if (genre == genre_couleur::fond) b->appliquer_couleur_fond(couleur);
     else b->appliquer_couleur_texte(couleur);
 }
@@ -438,7 +438,7 @@ void fenetre_principale::choisir_couleur(zone_texte zone, genre_couleur genre) {
 }
 
 void fenetre_principale::choisir_police(zone_texte zone) {
-    const QFont montree = police_montree(boite(zone)->police());
+    const QFont montree = police_montree(zone_de(zone)->police());
     const std::optional<QFont> choix = selecteur_->choisir_police(this, police_choisie_.value_or(montree));
     if (!choix || partie_->fermee()) return;
     police_choisie_ = choix;
@@ -449,7 +449,7 @@ void fenetre_principale::choisir_police(zone_texte zone) {
         police.taille == arrondir_taille_police(montree.pointSizeF()) && police.gras == montree.bold() &&
         police.italique == montree.italic())
         return;
-    boite(zone)->appliquer_police(police_zone(vers_qstring(police.nom), police.taille, police.gras, police.italique));
+    zone_de(zone)->appliquer_police(police_zone(vers_qstring(police.nom), police.taille, police.gras, police.italique));
     if (const std::optional<message> refus = ecrire_police(partie_->base(), zone, police)) montrer_message(this, *refus);
 }
 
@@ -460,7 +460,7 @@ void fenetre_principale::appliquer_apparence(const apparence& reglages) {
         const reglages_zone& r = reglages[zone];
         if (r.fond) appliquer_couleur(zone, genre_couleur::fond, vers_qcolor(*r.fond));
         if (r.ecriture) appliquer_couleur(zone, genre_couleur::ecriture, vers_qcolor(*r.ecriture));
-        boite(zone)->appliquer_police(police_zone(r.police.nom ? vers_qstring(*r.police.nom) : dessinee.family(),
+        zone_de(zone)->appliquer_police(police_zone(r.police.nom ? vers_qstring(*r.police.nom) : dessinee.family(),
                                                   r.police.taille && *r.police.taille > 0 ? *r.police.taille : 0,
                                                   r.police.gras.value_or(dessinee.bold()),
                                                   r.police.italique.value_or(dessinee.italic())));

@@ -21,13 +21,13 @@ class QPushButton;
 
 namespace vorel {
 
-class boite_texte;
 class apercu_message;
+class dialogue_ecart;
 class fenetre_journal;
-class form_message;
 class partie_en_cours;
 class zone_jeu;
 class zone_proposition;
+class zone_simple;
 
 // Form1, the one main window: a view of the game in progress. It reads the
 // shown values into the game, calls it, and shows what it announces.
@@ -75,7 +75,7 @@ private:
     void initialiser();
     void enregistrer();
     void copier_message();
-    void generer();
+    void verifier();
     void quitter();
     void effacer_proposition();
     void effacer_donnees_page();
@@ -87,7 +87,7 @@ private:
 
     void choisir_couleur(zone_texte zone, genre_couleur genre);
     void choisir_police(zone_texte zone);
-    zone_jeu* boite(zone_texte zone) const;
+    zone_jeu* zone_de(zone_texte zone) const;
     QColor couleur_zone(zone_texte zone, genre_couleur genre) const;
     void appliquer_couleur(zone_texte zone, genre_couleur genre, const QColor& couleur);
     void appliquer_apparence(const apparence& reglages);
@@ -99,10 +99,10 @@ private:
     std::optional<QColor> couleur_choisie_;
     std::optional<QFont> police_choisie_;
 
-    boite_texte* boite_ref_ = nullptr;
-    boite_texte* boite_soluce_ = nullptr;
-    zone_proposition* boite_propal_ = nullptr;
-    boite_texte* boite_lettres_ = nullptr;
+    zone_simple* zone_ref_ = nullptr;
+    zone_simple* zone_soluce_ = nullptr;
+    zone_proposition* zone_propal_ = nullptr;
+    zone_simple* zone_lettres_ = nullptr;
     QLabel* compte_trouvees_ = nullptr;
     QLabel* compte_restantes_ = nullptr;
     QPushButton* bouton_effacer_proposition_ = nullptr;
@@ -111,7 +111,7 @@ private:
     QPushButton* bouton_copier_ = nullptr;
     QPushButton* bouton_generer_ = nullptr;
     QPushButton* bouton_quitter_ = nullptr;
-    form_message* dialogue_ecart_ = nullptr;
+    dialogue_ecart* dialogue_ecart_ = nullptr;
     QAction* annuler_ = nullptr;
     QAction* retablir_ = nullptr;
     QPointer<fenetre_journal> fenetre_journal_;

@@ -74,7 +74,7 @@ std::optional<message> partie_en_cours::initialiser() {
     return refus;
 }
 
-resultat_revelation partie_en_cours::verifier() {
+resultat_verification partie_en_cours::verifier() {
     verification_jouee jouee = jouer_verification(etat_);
     emit partie_changee();
     if (jouee.faite) {

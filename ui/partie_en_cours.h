@@ -7,7 +7,7 @@
 #include "core/journal.h"
 #include "core/message.h"
 #include "core/quitter_programme.h"
-#include "core/reveler_lettres.h"
+#include "core/verifier_proposition.h"
 #include "store/base_partie.h"
 
 class QUndoStack;
@@ -44,7 +44,7 @@ public:
 
     std::optional<message> initialiser();
     // "Générer". Only an accepted check goes into the journal and can be undone.
-    resultat_revelation verifier();
+    resultat_verification verifier();
     void effacer_proposition();
     void effacer_page();
     void annuler();

@@ -4,15 +4,13 @@
 #include <QMouseEvent>
 #include <QTextCursor>
 
-#include "boite_texte.h"
 #include "perte_focus.h"
 
 namespace vorel {
 
-zone_proposition::zone_proposition(QWidget* parent) : QTextEdit(parent) {
+zone_proposition::zone_proposition(QWidget* parent) : QTextEdit(parent), zone_jeu(this) {
     setAcceptRichText(false);
     setTabChangesFocus(true);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The right button pastes: no context menu over it.
     setContextMenuPolicy(Qt::PreventContextMenu);
     // A selection the box shows while it has not the focus would paint over
@@ -53,25 +51,15 @@ void zone_proposition::appliquer_a_tout(const QTextCharFormat& format) {
     mergeCurrentCharFormat(format);
 }
 
-QColor zone_proposition::couleur_fond() const { return palette().color(QPalette::Base); }
-
-QColor zone_proposition::couleur_texte() const { return palette().color(QPalette::Text); }
-
-QFont zone_proposition::police() const { return font(); }
-
-void zone_proposition::appliquer_couleur_fond(const QColor& couleur) {
-    changer_couleur_palette(*this, QPalette::Base, couleur);
-}
-
 void zone_proposition::appliquer_couleur_texte(const QColor& couleur) {
-    changer_couleur_palette(*this, QPalette::Text, couleur);
+    zone_jeu::appliquer_couleur_texte(couleur);
     QTextCharFormat f;
     f.setForeground(couleur);
     appliquer_a_tout(f);
 }
 
 void zone_proposition::appliquer_police(const QFont& police) {
-    setFont(police);
+    zone_jeu::appliquer_police(police);
     QTextCharFormat f;
     f.setFontWeight(police.bold() ? QFont::Bold : QFont::Normal);
     f.setFontItalic(police.italic());

@@ -21,10 +21,6 @@ public:
     // The caret goes to the end.
     void remplacer_texte(const QString& texte) override;
 
-    QColor couleur_fond() const override;
-    QColor couleur_texte() const override;
-    QFont police() const override;
-    void appliquer_couleur_fond(const QColor& couleur) override;
     // Every character, and text typed at the end, takes the colour or the
     // font; the caret is left at the end with no selection.
     void appliquer_couleur_texte(const QColor& couleur) override;

@@ -47,15 +47,15 @@ bouton_copier=$((6120 / 15 + 56))
 # (its found text comes back through "Copier"). The game file is left in
 # $donnees_partie. <program> <home> <log file>
 jouer_dans_donnees() {
-  local programme_installe="$1" maison="$2" journal_programme="$3"
+  local programme_installe="$1" maison="$2" erreurs_programme="$3"
   donnees_partie="$maison/.local/share/vorel/vorel.mdb"
   local lancer=("${lanceur[@]}" env HOME="$maison" XDG_DATA_HOME= DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb
                 "$programme_installe")
-  "${lancer[@]}" 2>"$journal_programme" &
+  "${lancer[@]}" 2>"$erreurs_programme" &
   programme=$!
   local fenetre
   fenetre="$(fenetres "$titre_principal" | head -n 1)"
-  [ -n "$fenetre" ] || { cat "$journal_programme"; echo "$programme_installe shows no window"; return 1; }
+  [ -n "$fenetre" ] || { cat "$erreurs_programme"; echo "$programme_installe shows no window"; return 1; }
   cliquer "$fenetre" 100 100                    # the reference box
   xdotool type "le chat dort"
   cliquer "$fenetre" "$bouton_initialiser" "$rangee_boutons"
@@ -67,14 +67,14 @@ jouer_dans_donnees() {
   [ -z "$(fenetres "$titre_boite" 1)" ] || { echo "a box opened on Enregistrer"; return 1; }
   cliquer "$fenetre" "$bouton_quitter" "$rangee_boutons"  # saved: ends without a question
   for _ in $(seq 100); do kill -0 "$programme" 2>/dev/null || break; sleep 0.1; done
-  wait "$programme" || { cat "$journal_programme"; echo "the program did not end well"; return 1; }
+  wait "$programme" || { cat "$erreurs_programme"; echo "the program did not end well"; return 1; }
   programme=""
   [ -f "$donnees_partie" ] || { echo "no game in the data folder: $donnees_partie"; return 1; }
 
-  "${lancer[@]}" 2>>"$journal_programme" &
+  "${lancer[@]}" 2>>"$erreurs_programme" &
   programme=$!
   fenetre="$(fenetres "$titre_principal" | head -n 1)"
-  [ -n "$fenetre" ] || { cat "$journal_programme"; echo "the second start shows no window"; return 1; }
+  [ -n "$fenetre" ] || { cat "$erreurs_programme"; echo "the second start shows no window"; return 1; }
   cliquer "$fenetre" "$bouton_copier" "$rangee_boutons"
   local colle=""
   for _ in $(seq 50); do

@@ -6,7 +6,7 @@
 #include "core/alphabet_jeu.h"
 #include "core/initialiser_partie.h"
 #include "core/journal.h"
-#include "core/reveler_lettres.h"
+#include "core/verifier_proposition.h"
 
 namespace vorel {
 namespace {
@@ -56,7 +56,7 @@ TEST(Journal, DefaireEtRefaireRendentLaPartieExacte) {
     etat.ref = U"L'ARBRE DORT";
     ASSERT_EQ(initialiser_partie(etat), std::nullopt);
     etat.propal = U"L'ARBRE DORS";
-    ASSERT_FALSE(reveler_lettres(etat).refus);
+    ASSERT_FALSE(verifier_proposition(etat).refus);
     etat.lettres = U"édité à la main";
     etat.marque_enregistre = true;
     const etat_partie avant = etat;

@@ -23,14 +23,14 @@ private slots:
     void aller_retour() {
         QFETCH(QString, boite);
         QFETCH(QString, jeu);
-        QCOMPARE(vorel::lire_boite(boite), jeu.toStdU32String());
-        QCOMPARE(vorel::ecrire_boite(jeu.toStdU32String()), boite);
+        QCOMPARE(vorel::lire_zone(boite), jeu.toStdU32String());
+        QCOMPARE(vorel::ecrire_zone(jeu.toStdU32String()), boite);
     }
 
     // The lone CR and lone LF of a text stay for the box to take as it does.
     void sauts_isoles() {
-        QCOMPARE(vorel::ecrire_boite(U"A\rB\nC"), QStringLiteral("A\rB\nC"));
-        QCOMPARE(vorel::lire_boite(QStringLiteral("😀")).size(), std::size_t(1));
+        QCOMPARE(vorel::ecrire_zone(U"A\rB\nC"), QStringLiteral("A\rB\nC"));
+        QCOMPARE(vorel::lire_zone(QStringLiteral("😀")).size(), std::size_t(1));
     }
 
     void plages_data() {

@@ -10,11 +10,11 @@ namespace vorel {
 
 // The mismatch dialog: the found word, the proposed word and the word's
 // number. It does not block the main window.
-class form_message : public QDialog {
+class dialogue_ecart : public QDialog {
     Q_OBJECT
 
 public:
-    explicit form_message(QWidget* parent);
+    explicit dialogue_ecart(QWidget* parent);
 
     // Opens the dialog with the texts of `ecart`, or refreshes it when open.
     void montrer(const ecart_mots& ecart);

@@ -7,7 +7,7 @@
 
 namespace vorel {
 
-struct resultat_revelation {
+struct resultat_verification {
     std::optional<message> refus;  // the pass refused to run; nothing changed
     bool ecart_trouve = false;     // the word check found a mismatch: show etat.ecart_mots
 };
@@ -15,6 +15,6 @@ struct resultat_revelation {
 // The "Générer" operation: word check, reveal of the well-placed letters,
 // recount, then a new snapshot, or the roll-back to the snapshot when the
 // words did not line up.
-resultat_revelation reveler_lettres(etat_partie& etat);
+resultat_verification verifier_proposition(etat_partie& etat);
 
 }  // namespace vorel

@@ -1,4 +1,4 @@
-#include "reveler_lettres.h"
+#include "verifier_proposition.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ void revenir_a_l_instantane(etat_partie& etat) {
 
 }  // namespace
 
-resultat_revelation reveler_lettres(etat_partie& etat) {
+resultat_verification verifier_proposition(etat_partie& etat) {
     if (etat.soluce.empty()) return {message_partie_non_initialisee};
     if (etat.propal.empty()) return {message_proposition_absente};
     if (etat.propal.size() > taille_maximale) return {message_taille_depassee};

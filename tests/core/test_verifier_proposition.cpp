@@ -5,7 +5,7 @@
 
 #include "core/initialiser_partie.h"
 #include "core/catalogue.h"
-#include "core/reveler_lettres.h"
+#include "core/verifier_proposition.h"
 
 namespace vorel {
 namespace {
@@ -39,13 +39,13 @@ struct cas_revelation {
     vue attendue;
 };
 
-class Revelation : public testing::TestWithParam<cas_revelation> {};
+class Verification : public testing::TestWithParam<cas_revelation> {};
 
-TEST_P(Revelation, revele_les_lettres_bien_placees) {
+TEST_P(Verification, revele_les_lettres_bien_placees) {
     const auto& cas = GetParam();
     etat_partie etat = partie_initialisee(cas.ref);
     etat.propal = cas.propal;
-    const auto resultat = reveler_lettres(etat);
+    const auto resultat = verifier_proposition(etat);
     EXPECT_EQ(resultat.refus, std::nullopt);
     EXPECT_FALSE(resultat.ecart_trouve);
     EXPECT_EQ(vue_de(etat), cas.attendue);
@@ -54,7 +54,7 @@ TEST_P(Revelation, revele_les_lettres_bien_placees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, Revelation,
+    Cas, Verification,
     testing::Values(
         cas_revelation{"le_chat", U"LE CHAT", U"LA CHAT", {U"L* CHAT", U"E ", 5, 1}},
         cas_revelation{"proposition_courte", U"LE CHAT", U"LE ", {U"LE ****", U"A C H T ", 2, 4}},
@@ -65,18 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
         cas_revelation{"emoji", U"A😀B", U"A😀B", {U"A😀B", U"", 2, 0}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST(Revelation, une_lettre_deja_revelee_ne_compte_plus) {
+TEST(Verification, une_lettre_deja_revelee_ne_compte_plus) {
     etat_partie etat = partie_initialisee(U"LE CHAT");
     etat.propal = U"LA CHAT";
-    reveler_lettres(etat);
-    reveler_lettres(etat);
+    verifier_proposition(etat);
+    verifier_proposition(etat);
     EXPECT_EQ(vue_de(etat), (vue{U"L* CHAT", U"E ", 0, 1}));
 }
 
-TEST(Revelation, six_cents_caracteres_passent) {
+TEST(Verification, six_cents_caracteres_passent) {
     etat_partie etat = partie_initialisee(texte(600, U'A'));
     etat.propal = texte(600, U'A');
-    EXPECT_EQ(reveler_lettres(etat).refus, std::nullopt);
+    EXPECT_EQ(verifier_proposition(etat).refus, std::nullopt);
     EXPECT_EQ(etat.lettres_trouvees, 600);
 }
 
@@ -87,9 +87,9 @@ struct cas_refus {
     message refus;
 };
 
-class RefusRevelation : public testing::TestWithParam<cas_refus> {};
+class RefusVerification : public testing::TestWithParam<cas_refus> {};
 
-TEST_P(RefusRevelation, ne_change_rien) {
+TEST_P(RefusVerification, ne_change_rien) {
     const auto& cas = GetParam();
     etat_partie etat;
     etat.ref = U"LE CHAT";
@@ -99,7 +99,7 @@ TEST_P(RefusRevelation, ne_change_rien) {
     etat.lettres_trouvees = 4;
     etat.lettres_restantes = 6;
     etat.marque_enregistre = true;
-    const auto resultat = reveler_lettres(etat);
+    const auto resultat = verifier_proposition(etat);
     EXPECT_EQ(resultat.refus, cas.refus);
     EXPECT_EQ(vue_de(etat), (vue{cas.soluce, U"A C E H L T ", 4, 6}));
     EXPECT_EQ(etat.propal, cas.propal);
@@ -108,7 +108,7 @@ TEST_P(RefusRevelation, ne_change_rien) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, RefusRevelation,
+    Cas, RefusVerification,
     testing::Values(
         cas_refus{"sans_partie", U"", U"", message_partie_non_initialisee},
         cas_refus{"sans_partie_avec_proposition", U"", U"L' A", message_partie_non_initialisee},
@@ -116,45 +116,45 @@ INSTANTIATE_TEST_SUITE_P(
         cas_refus{"proposition_de_601", U"** ****", texte(601, U'A'), message_taille_depassee}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST(Revelation, des_mots_decales_reviennent_a_l_instantane) {
+TEST(Verification, des_mots_decales_reviennent_a_l_instantane) {
     etat_partie etat = partie_initialisee(U"LE CHAT");
     etat.propal = U"LA CHAT";
-    reveler_lettres(etat);
+    verifier_proposition(etat);
     const vue avant = vue_de(etat);
 
     etat.propal = U"LE CHATS";  // E is right, but the second word is too long
-    const auto resultat = reveler_lettres(etat);
+    const auto resultat = verifier_proposition(etat);
     EXPECT_TRUE(resultat.ecart_trouve);
     EXPECT_EQ(vue_de(etat), avant);
     EXPECT_FALSE(etat.erreur_mots);
     EXPECT_EQ(etat.ecart_mots, (ecart_mots{U"CHAT", U"CHATS", 2, 4}));
 }
 
-TEST(Revelation, un_premier_essai_rejete_revient_au_nouveau_puzzle) {
+TEST(Verification, un_premier_essai_rejete_revient_au_nouveau_puzzle) {
     etat_partie etat = partie_initialisee(U"LE CHAT");
     etat.propal = U"LA CHAT";
-    reveler_lettres(etat);
+    verifier_proposition(etat);
 
     etat.ref = U"ÇA VA";
     initialiser_partie(etat);
     etat.propal = U"ÇA VAS";
-    EXPECT_TRUE(reveler_lettres(etat).ecart_trouve);
+    EXPECT_TRUE(verifier_proposition(etat).ecart_trouve);
     EXPECT_EQ(vue_de(etat), (vue{U"** **", U"AA V Ç ", 5, 4}));
 }
 
-TEST(Revelation, une_reference_raccourcie_ne_fait_rien_perdre_au_texte_trouve) {
+TEST(Verification, une_reference_raccourcie_ne_fait_rien_perdre_au_texte_trouve) {
     etat_partie etat = partie_initialisee(U"LE CHAT");
     etat.ref = U"LE";  // edited after initialisation
     etat.propal = U"LE CHAT";
-    EXPECT_FALSE(reveler_lettres(etat).ecart_trouve);
+    EXPECT_FALSE(verifier_proposition(etat).ecart_trouve);
     EXPECT_EQ(vue_de(etat), (vue{U"LE ****", U"", 2, 4}));
 }
 
-TEST(Revelation, une_reference_videe_ne_revele_rien) {
+TEST(Verification, une_reference_videe_ne_revele_rien) {
     etat_partie etat = partie_initialisee(U"LE CHAT");
     etat.ref.clear();
     etat.propal = U"LE CHAT";
-    reveler_lettres(etat);
+    verifier_proposition(etat);
     EXPECT_EQ(vue_de(etat), (vue{U"** ****", U"", 0, 6}));
 }
 

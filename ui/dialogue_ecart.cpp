@@ -1,4 +1,4 @@
-#include "form_message.h"
+#include "dialogue_ecart.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -43,7 +43,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const char32_t* texte, int g
 
 }  // namespace
 
-form_message::form_message(QWidget* parent)
+dialogue_ecart::dialogue_ecart(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("form_message"));
@@ -60,14 +60,14 @@ form_message::form_message(QWidget* parent)
     const auto ajuster = [](QLabel* l) { l->adjustSize(); };
     ajuster(etiquette(this, "Label1",
                       textes_ecart::explication, 480, 1080, 6750, 300, false));
-    ajuster(etiquette(this, "label_soluce", textes_ecart::libelle_mot_trouve, 600, 1560, 1500, 300, false));
+    ajuster(etiquette(this, "label_soluce", textes_ecart::libelle_mot_soluce, 600, 1560, 1500, 300, false));
     ajuster(etiquette(this, "label_propal", textes_ecart::libelle_mot_propose, 600, 2040, 1770, 300, false));
     ajuster(etiquette(this, "label_position", textes_ecart::libelle_position, 600, 2520, 1890, 300, false));
     mot_trouve_ = etiquette(this, "err_label_soluce", U"", 3120, 1560, 3495, 375, true);
     mot_propose_ = etiquette(this, "err_label_propal", U"", 3120, 2040, 3495, 375, true);
     numero_mot_ = etiquette(this, "err_label_position", U"", 3120, 2520, 3495, 375, true);
     // A screen reader reads the value as the name, the caption as its description.
-    mot_trouve_->setAccessibleDescription(vers_qstring(textes_ecart::libelle_mot_trouve));
+    mot_trouve_->setAccessibleDescription(vers_qstring(textes_ecart::libelle_mot_soluce));
     mot_propose_->setAccessibleDescription(vers_qstring(textes_ecart::libelle_mot_propose));
     numero_mot_->setAccessibleDescription(vers_qstring(textes_ecart::libelle_position));
     auto* consigne = etiquette(
@@ -86,8 +86,8 @@ form_message::form_message(QWidget* parent)
     });
 }
 
-void form_message::montrer(const ecart_mots& ecart) {
-    mot_trouve_->setText(vers_qstring(ecart.mot_trouve));
+void dialogue_ecart::montrer(const ecart_mots& ecart) {
+    mot_trouve_->setText(vers_qstring(ecart.mot_soluce));
     mot_propose_->setText(vers_qstring(ecart.mot_propose));
     numero_mot_->setText(QString::number(ecart.numero_mot));
     if (!isVisible()) {
