@@ -4,7 +4,8 @@
 
 namespace vorel {
 
-// Reads the options before any window or display is needed. --help and
+// Reads the options before any window or display is needed, once Qt has
+// taken its own (which the window's application takes again). --help and
 // --version print to the standard output; a mistake prints a French error
 // and the help to the standard error. Each gives the exit code of the
 // program, which ends there. Without arguments: nothing, the window opens.

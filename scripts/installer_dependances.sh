@@ -18,7 +18,7 @@ if [ "${1:-}" = tests ]; then
   paquets+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xdotool x11-utils xclip imagemagick
+    xvfb xdotool x11-utils xclip imagemagick openbox
     desktop-file-utils appstream
   )
 fi

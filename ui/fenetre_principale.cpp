@@ -285,10 +285,22 @@ void fenetre_principale::connecter() {
     connect(bouton_effacer_proposition_, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
     connect(dialogue_ecart_, &dialogue_ecart::ok_presse, this, &fenetre_principale::colorer_mot_propose);
     connect(partie_, &partie_en_cours::partie_changee, this, &fenetre_principale::montrer_valeurs);
+    // The keys every program has press their buttons, focus first, as a click does.
+    // Named outright: not every platform theme binds the standard Quit key.
+    for (const auto& [touches, bouton] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_S), bouton_enregistrer_},
+                                          std::pair{QKeySequence(Qt::CTRL | Qt::Key_Q), bouton_quitter_}})
+        new QShortcut(touches, this, [bouton] {
+            bouton->setFocus(Qt::ShortcutFocusReason);
+            bouton->click();
+        });
 }
 
 void fenetre_principale::demarrer(const apparence& reglages) {
     setWindowTitle(vers_qstring(texte(textes_fenetre::titre) + version_programme));
+    // The outer frame, title bar included, 200 twips from the screen's corner.
+    // Sized first: the resize of the first show would otherwise place the
+    // inside there, with the title bar above the screen.
+    layout()->activate();
     move(pixels(200), pixels(200));
     montrer_valeurs();
     appliquer_apparence(reglages);

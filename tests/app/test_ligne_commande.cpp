@@ -25,6 +25,19 @@ private slots:
                                       << QStringLiteral("vorel : option inconnue « --bof ».\n\nUtilisation : ");
         QTest::newRow("unknown short") << QStringList{QStringLiteral("-x")} << 1 << QString()
                                        << QStringLiteral("option inconnue « -x »");
+        // Qt's own options are Qt's; what is left is quoted whole, as typed.
+        QTest::newRow("Qt's style") << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                                                   QStringLiteral("--version")} << 0 << version << QString();
+        QTest::newRow("Qt's platform and others")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"),
+                           QStringLiteral("-qwindowgeometry"), QStringLiteral("200x100+5+5"), QStringLiteral("--help")}
+            << 0 << QStringLiteral("…-h, --help") << QString();
+        QTest::newRow("a mistyped Qt option") << QStringList{QStringLiteral("-styl"), QStringLiteral("fusion")} << 1
+                                              << QString() << QStringLiteral("option inconnue « -styl ».");
+        QTest::newRow("one dash, several letters") << QStringList{QStringLiteral("-hv")} << 1 << QString()
+                                                   << QStringLiteral("option inconnue « -hv ».");
+        QTest::newRow("with a value") << QStringList{QStringLiteral("--bof=3")} << 1 << QString()
+                                      << QStringLiteral("option inconnue « --bof=3 ».");
         QTest::newRow("argument") << QStringList{QStringLiteral("partie.mdb")} << 1 << QString()
                                   << QStringLiteral("vorel : argument inattendu « partie.mdb »");
         QTest::newRow("value after --version") << QStringList{QStringLiteral("--version=2")} << 1 << QString()
@@ -63,6 +76,30 @@ private slots:
         // A mistake repeats the help after the error.
         if (code != 0) QVERIFY2(erreur_lue.contains(QStringLiteral("-h, --help")), qPrintable(erreur_lue));
         QVERIFY(!QFile::exists(dossier.filePath(QStringLiteral("vorel.mdb"))));
+    }
+
+    // Qt's options before a start: the window opens on the platform they
+    // name (where the X11 one, with no display, would end the program).
+    void options_de_qt_au_demarrage() {
+        QTemporaryDir dossier;
+        const QString programme = dossier.filePath(QStringLiteral("vorel"));
+        QVERIFY(QFile::copy(QStringLiteral(VOREL_PROGRAMME), programme));
+        QVERIFY(QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), dossier.filePath(QStringLiteral("vorel.mdb"))));
+        QVERIFY(QFile::setPermissions(dossier.filePath(QStringLiteral("vorel.mdb")),
+                                      QFile::ReadOwner | QFile::WriteOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("HOME"), dossier.path());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(programme, {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
+                            QStringLiteral("fusion")});
+        QVERIFY(p.waitForStarted());
+        QVERIFY2(!p.waitForFinished(1500), qPrintable(QString::fromUtf8(p.readAllStandardError())));
+        p.kill();
+        p.waitForFinished();
+        QVERIFY(!QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("option inconnue")));
     }
 
     // The help in full: French words only, Qt's among them.

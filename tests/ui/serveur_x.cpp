@@ -15,6 +15,10 @@ serveur_x::serveur_x() {
 }
 
 serveur_x::~serveur_x() {
+    if (gestionnaire_.state() != QProcess::NotRunning) {
+        gestionnaire_.terminate();
+        gestionnaire_.waitForFinished(5000);
+    }
     xvfb_.terminate();
     xvfb_.waitForFinished(5000);
 }
@@ -26,10 +30,26 @@ QProcessEnvironment serveur_x::environnement() const {
     return env;
 }
 
-QString serveur_x::xdotool(const QStringList& arguments) const {
+bool serveur_x::gerer_fenetres() {
+    QProcessEnvironment env = environnement();
+    env.insert(QStringLiteral("HOME"), maison_gestionnaire_.path());
+    gestionnaire_.setProcessEnvironment(env);
+    gestionnaire_.start(QStringLiteral("openbox"), {});
+    if (!gestionnaire_.waitForStarted()) return false;
+    // Up once it has named itself on the root window.
+    for (int essai = 0; essai < 100; ++essai) {
+        if (executer(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QStringLiteral("window id")))
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+QString serveur_x::executer(const QString& programme, const QStringList& arguments) const {
     QProcess p;
     p.setProcessEnvironment(environnement());
-    p.start(QStringLiteral("xdotool"), arguments);
+    p.start(programme, arguments);
     p.waitForFinished(10000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
@@ -98,13 +118,13 @@ programme_copie::programme_copie(bool avec_base) {
     }
 }
 
-bool programme_copie::lancer(QProcess& programme, const serveur_x& x) const {
+bool programme_copie::lancer(QProcess& programme, const serveur_x& x, const QStringList& arguments) const {
     // Its own home and data folder: no start may reach the user's game.
     QProcessEnvironment env = x.environnement();
     env.insert(QStringLiteral("HOME"), dossier_.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), fichier(QStringLiteral("donnees")));
     programme.setProcessEnvironment(env);
-    programme.start(fichier(QStringLiteral("vorel")), {});
+    programme.start(fichier(QStringLiteral("vorel")), arguments);
     return programme.waitForStarted();
 }
 

@@ -26,7 +26,13 @@ public:
     // The environment of a program shown on this server.
     QProcessEnvironment environnement() const;
 
-    QString xdotool(const QStringList& arguments) const;
+    // What an X client run on this server prints.
+    QString executer(const QString& programme, const QStringList& arguments) const;
+    QString xdotool(const QStringList& arguments) const { return executer(QStringLiteral("xdotool"), arguments); }
+
+    // A window manager (openbox) on this server, gone with the object;
+    // false when none came up.
+    bool gerer_fenetres();
 
     // The visible windows whose title matches, waited for up to 10 s when `attendre`.
     QStringList fenetres(const QString& titre, bool attendre = true) const;
@@ -48,6 +54,8 @@ public:
 private:
     QProcess xvfb_;
     QString affichage_;
+    QProcess gestionnaire_;
+    QTemporaryDir maison_gestionnaire_;  // where it may write its cache, not the user's home
 };
 
 // A temporary folder holding a copy of the built program and, unless told
@@ -62,7 +70,7 @@ public:
 
     // Starts the copy, shown on `x`, with this folder as its home and
     // "donnees" in it as its data folder; false when it could not start.
-    bool lancer(QProcess& programme, const serveur_x& x) const;
+    bool lancer(QProcess& programme, const serveur_x& x, const QStringList& arguments = {}) const;
 
 private:
     QTemporaryDir dossier_;

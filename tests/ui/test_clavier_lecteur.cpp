@@ -69,6 +69,50 @@ private slots:
         QCOMPARE(lue->texte, QStringLiteral("Il n'y a pas de texte de référence !"));
     }
 
+    // Ctrl+S and Ctrl+Q press Enregistrer and Quitter, from wherever the
+    // caret is: the box it leaves is cleaned first, as for a click.
+    void enregistrer_quitter_au_clavier() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        // The keys typed into the control that holds the caret.
+        const auto touche = [&](const char* nom, Qt::Key t) {
+            // A box closed in between leaves no active window, and shortcuts need one.
+            f.fenetre->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
+            QWidget* w = f.controle(nom);
+            w->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(w, t, Qt::ControlModifier);
+        };
+
+        f.taper("ref", QStringLiteral("  "));
+        std::optional<boite_lue> lue = repondre_boite([&] { touche("ref", Qt::Key_S); }, QMessageBox::Ok);
+        QVERIFY(lue);
+        QCOMPARE(lue->icone, QMessageBox::Critical);
+        QCOMPARE(lue->texte, QStringLiteral("Il n'y a pas de texte de référence !"));
+
+        f.taper("ref", QStringLiteral("le chat"));
+        lue = repondre_boite([&] { touche("ref", Qt::Key_Q); }, QMessageBox::No);
+        QVERIFY(lue);
+        QCOMPARE(lue->texte, QStringLiteral("Vos données n'ont pas été enregistrées.\rVoulez-vous quand même "
+                                            "quitter le programme ?"));
+        QCOMPARE(lue->defaut, QMessageBox::Yes);
+        QCOMPARE(f.fins, 0);
+
+        f.taper("propal", QStringLiteral("la chat"));
+        QVERIFY(sans_boite([&] { touche("propal", Qt::Key_S); }));
+        QCOMPARE(QString::fromStdString(
+                     valeur_sql(dossier.fichier(), "SELECT \"base\" || '|' || \"propal\" FROM \"données\"")),
+                 QStringLiteral("LE CHAT|LA CHAT"));
+        QVERIFY(f.controle("record")->hasFocus());
+        QCOMPARE(f.texte("propal"), QStringLiteral("LA CHAT"));
+        // Saved: Ctrl+Q ends without a question.
+        QVERIFY(sans_boite([&] { touche("lettres", Qt::Key_Q); }));
+        QCOMPARE(f.fins, 1);
+        // The menu entry keeps its caption and shows no key.
+        QCOMPARE(f.entree("menu_quit")->text(), QStringLiteral("Quitter"));
+        QVERIFY(f.entree("menu_quit")->shortcut().isEmpty());
+    }
+
     // The mismatch dialog keeps Enter for OK.
     void entree_dans_le_dialogue() {
         dossier_programme dossier;

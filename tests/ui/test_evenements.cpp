@@ -29,6 +29,7 @@ private slots:
             QTest::newRow(b + " backtab") << QString(boite) << int(Qt::BacktabFocusReason) << true;
             QTest::newRow(b + " souris") << QString(boite) << int(Qt::MouseFocusReason) << true;
             QTest::newRow(b + " autre") << QString(boite) << int(Qt::OtherFocusReason) << true;
+            QTest::newRow(b + " raccourci") << QString(boite) << int(Qt::ShortcutFocusReason) << true;
             QTest::newRow(b + " autre programme") << QString(boite) << int(Qt::ActiveWindowFocusReason) << false;
             QTest::newRow(b + " menu") << QString(boite) << int(Qt::PopupFocusReason) << false;
         }

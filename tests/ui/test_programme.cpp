@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -105,6 +106,44 @@ private slots:
         QVERIFY(programme.waitForFinished(10000));
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programme.exitCode(), 0);
+    }
+
+    // Under a window manager, the window's outer frame, title bar included,
+    // is 200 twips (13 pixels) from the screen's top-left corner; Qt's own
+    // options before it are taken.
+    void cadre_sous_gestionnaire() {
+        serveur_x x;
+        QVERIFY(x.pret());
+        QVERIFY(x.gerer_fenetres());
+        const programme_copie dossier;
+        QVERIFY(dossier.pret());
+        QProcess programme;
+        QVERIFY(dossier.lancer(programme, x, {QStringLiteral("-style"), QStringLiteral("fusion")}));
+        const QStringList principales = x.fenetres(titre_principal);
+        QCOMPARE(principales.size(), 1);
+        const QString fenetre = principales.front();
+
+        // The frame's sizes, once the manager has framed the window: left, right, top, bottom.
+        QList<int> bords;
+        for (int essai = 0; essai < 100 && bords.size() != 4; ++essai) {
+            const QString lu = x.executer(QStringLiteral("xprop"), {QStringLiteral("-id"), fenetre,
+                                                                     QStringLiteral("_NET_FRAME_EXTENTS")});
+            bords.clear();
+            const QString valeurs = lu.section(QLatin1Char('='), 1);
+            for (const QString& v : valeurs.split(QLatin1Char(','), Qt::SkipEmptyParts)) bords << v.trimmed().toInt();
+            if (bords.size() != 4) QTest::qWait(100);
+        }
+        QCOMPARE(bords.size(), 4);
+        QVERIFY2(bords[2] > 0, "the manager draws no title bar");
+        const QString info = x.executer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenetre});
+        const QRegularExpression re(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+).*Absolute upper-left Y:\\s+(-?\\d+)"),
+                                    QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch m = re.match(info);
+        QVERIFY2(m.hasMatch(), qPrintable(info));
+        const QPoint dedans(m.captured(1).toInt(), m.captured(2).toInt());
+        QCOMPARE(dedans - QPoint(bords[0], bords[2]), QPoint(13, 13));
+        programme.kill();
+        programme.waitForFinished();
     }
 
     // What the X server paints: the proposal shows once the program has
