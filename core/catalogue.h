@@ -50,6 +50,15 @@ inline constexpr char32_t debut_reglage_non_enregistre[] = U"Le réglage n'a pas
 // are the bare names; the reasons put them in quotes.
 namespace raison_base {
 
+// A count as French writes it, its digits grouped by three: "120 000".
+inline texte nombre_en_chiffres(std::size_t n) {
+    texte chiffres;
+    do chiffres.insert(chiffres.begin(), static_cast<char32_t>(U'0' + n % 10));
+    while ((n /= 10) != 0);
+    for (std::size_t i = chiffres.size(); i > 3; i -= 3) chiffres.insert(i - 3, 1, U'\u00A0');
+    return chiffres;
+}
+
 inline texte entre_guillemets(const texte& nom) { return U"« " + nom + U" »"; }
 
 // "le fichier « f »" and how it stands.
@@ -80,6 +89,23 @@ inline texte trop_long(const texte& fichier) {
 inline texte deja_ouvert(const texte& fichier) {
     return le_fichier(fichier, U" est déjà ouvert par un autre exemplaire du programme ; fermez cet exemplaire "
                                U"avant d'en lancer un autre");
+}
+// A value of a save that its field could not give back at the next start.
+// `quoi` names it ("le texte proposé").
+inline texte valeur_trop_longue(const texte& quoi, std::size_t octets, std::size_t maximum) {
+    return quoi + U" fait " + nombre_en_chiffres(octets) + U" octets, plus que les " + nombre_en_chiffres(maximum) +
+           U" qu'un champ du fichier de partie peut garder (une lettre accentuée en compte 2) ; raccourcissez ce "
+           U"texte, puis enregistrez de nouveau";
+}
+inline constexpr char32_t zone_ref[] = U"le texte de référence";
+inline constexpr char32_t zone_soluce[] = U"le texte trouvé";
+inline constexpr char32_t zone_propal[] = U"le texte proposé";
+inline constexpr char32_t zone_lettres[] = U"la liste des lettres restantes";
+inline constexpr char32_t nom_police[] = U"le nom de la police choisie";
+// A cell of the journal: its column's caption and its check's number.
+inline texte case_journal(const char32_t* colonne, int numero) {
+    return U"la case " + entre_guillemets(colonne) + U" de la vérification n° " +
+           nombre_en_chiffres(static_cast<std::size_t>(numero));
 }
 inline texte table_absente(const texte& table, const texte& fichier) {
     return U"la table " + entre_guillemets(table) + U" est absente du fichier " + entre_guillemets(fichier);

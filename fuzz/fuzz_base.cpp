@@ -32,7 +32,7 @@ namespace vorel {
 namespace {
 
 // Far above what the game can use: a longer stored value counts as unreadable.
-constexpr std::size_t octets_maximum = 100'000;
+constexpr std::size_t octets_maximum = 10'000;
 
 struct champ {
     const char* table;

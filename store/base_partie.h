@@ -15,10 +15,15 @@ class QLockFile;
 
 namespace vorel {
 
-// A stored text or blob longer than this, in bytes, counts as unreadable: far
-// above what the game can use (its checks stop at 600 characters), and it
-// keeps a file edited by other means from holding up start-up.
-inline constexpr std::size_t octets_champ_maximum = 100'000;
+// A stored text or blob longer than this, in bytes, counts as unreadable, and
+// the save refuses to write one: far above what the game can use (its checks
+// stop at 600 characters), and short enough that four boxes holding that much
+// of one unbroken word, which the text layout wraps in quadratic time, still
+// let the window show well within a second.
+inline constexpr std::size_t octets_champ_maximum = 10'000;
+
+// A text that start-up gives back whole: the bound, seen from the save.
+inline bool tient_dans_un_champ(const texte& t) { return octets_utf8(t) <= octets_champ_maximum; }
 
 using champs_ecrits = std::vector<std::pair<std::string, valeur_ecrite>>;
 

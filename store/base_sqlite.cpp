@@ -178,13 +178,14 @@ std::variant<std::optional<valeur_lue>, erreur_base> base_sqlite::lire_valeur(
 }
 
 std::variant<std::vector<std::vector<valeur_lue>>, erreur_base> base_sqlite::lire_lignes(
-    std::string_view sql, std::string_view table) const {
+    std::string_view sql, std::string_view table, std::size_t octets_maximum) const {
     instruction q(db_.get(), sql);
     std::vector<std::vector<valeur_lue>> lignes;
     int code;
     while ((code = q.avancer()) == SQLITE_ROW) {
         std::vector<valeur_lue>& ligne = lignes.emplace_back();
         for (int rang = 0; rang < q.colonnes(); ++rang) {
+            if (q.octets(rang) > octets_maximum) return erreur(SQLITE_TOOBIG, raison_base::trop_long(nom_texte(fichier_)));
             auto lu = q.colonne(rang);
             if (!lu) return erreur_sqlite(db_.get(), SQLITE_NOMEM, fichier_, table, false);
             ligne.push_back(std::move(*lu));
@@ -213,7 +214,46 @@ transaction_sqlite::~transaction_sqlite() {
 
 std::optional<erreur_base> transaction_sqlite::valider() { return base_.executer("COMMIT"); }
 
-std::string en_utf8(const texte& t) { return QString::fromStdU32String(t).toUtf8().toStdString(); }
+namespace {
+
+// A surrogate or a value past U+10FFFF, which no box gives, is written as U+FFFD.
+char32_t point_valide(char32_t c) { return (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF ? U'\uFFFD' : c; }
+
+}  // namespace
+
+std::string en_utf8(const texte& t) {
+    std::string octets;
+    octets.reserve(octets_utf8(t));
+    for (const char32_t brut : t) {
+        const char32_t c = point_valide(brut);
+        const auto octet = [&](char32_t v) { octets.push_back(static_cast<char>(v)); };
+        if (c < 0x80) {
+            octet(c);
+        } else if (c < 0x800) {
+            octet(0xC0 | (c >> 6));
+            octet(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            octet(0xE0 | (c >> 12));
+            octet(0x80 | ((c >> 6) & 0x3F));
+            octet(0x80 | (c & 0x3F));
+        } else {
+            octet(0xF0 | (c >> 18));
+            octet(0x80 | ((c >> 12) & 0x3F));
+            octet(0x80 | ((c >> 6) & 0x3F));
+            octet(0x80 | (c & 0x3F));
+        }
+    }
+    return octets;
+}
+
+std::size_t octets_utf8(const texte& t) {
+    std::size_t n = 0;
+    for (const char32_t brut : t) {
+        const char32_t c = point_valide(brut);
+        n += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    }
+    return n;
+}
 
 texte depuis_utf8(std::string_view octets) {
     return QString::fromUtf8(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())))

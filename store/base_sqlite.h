@@ -63,9 +63,11 @@ public:
         std::string_view sql, std::string_view table = {},
         std::size_t octets_maximum = std::numeric_limits<std::size_t>::max()) const;
 
-    // Every row of `sql`, each with its columns in order.
-    std::variant<std::vector<std::vector<valeur_lue>>, erreur_base> lire_lignes(std::string_view sql,
-                                                                                std::string_view table = {}) const;
+    // Every row of `sql`, each with its columns in order; a text or blob over
+    // `octets_maximum` bytes anywhere is an error, as for lire_valeur.
+    std::variant<std::vector<std::vector<valeur_lue>>, erreur_base> lire_lignes(
+        std::string_view sql, std::string_view table = {},
+        std::size_t octets_maximum = std::numeric_limits<std::size_t>::max()) const;
 
     // Rows changed by the last INSERT, UPDATE or DELETE.
     int lignes_changees() const;
@@ -107,6 +109,8 @@ private:
 // The file holds UTF-8; the game works on code points.
 std::string en_utf8(const texte& t);
 texte depuis_utf8(std::string_view octets);
+// The size of en_utf8(t), counted without making it.
+std::size_t octets_utf8(const texte& t);
 
 // How long a write waits for another copy of the program to let go of the file.
 inline constexpr int attente_verrou_ms = 2000;

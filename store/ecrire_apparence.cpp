@@ -23,6 +23,11 @@ std::optional<message> ecrire_couleur(base_partie& base, zone_texte zone, genre_
 }
 
 std::optional<message> ecrire_police(base_partie& base, zone_texte zone, const police_choisie& police) {
+    if (!tient_dans_un_champ(police.nom)) {
+        return message_erreur_base(debut_reglage_non_enregistre,
+                                   raison_base::valeur_trop_longue(raison_base::nom_police, octets_utf8(police.nom),
+                                                                   octets_champ_maximum));
+    }
     auto champs = champs_police_zone(zone);
     return ecrire_reglage(base, {{std::move(champs.nom), police.nom},
                                  {std::move(champs.taille), std::int64_t{police.taille}},

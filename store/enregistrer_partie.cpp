@@ -21,6 +21,18 @@ std::optional<erreur_base> ecrire_partie(base_partie& base, const etat_partie& e
                                       {{std::string(champ_nb_lettres), std::int64_t{etat.lettres_restantes}}});
 }
 
+// The first of the four texts that start-up could not give back whole, told.
+std::optional<texte> texte_trop_long(const etat_partie& etat) {
+    const std::pair<const texte*, const char32_t*> textes[] = {{&etat.ref, raison_base::zone_ref},
+                                                              {&etat.soluce, raison_base::zone_soluce},
+                                                              {&etat.propal, raison_base::zone_propal},
+                                                              {&etat.lettres, raison_base::zone_lettres}};
+    for (const auto& [t, zone] : textes) {
+        if (!tient_dans_un_champ(*t)) return raison_base::valeur_trop_longue(zone, octets_utf8(*t), octets_champ_maximum);
+    }
+    return std::nullopt;
+}
+
 // All or nothing: the saved texts, the saved count and the journal never disagree.
 std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_partie& etat,
                                               const journal* journal_partie) {
@@ -38,6 +50,11 @@ std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_part
 std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat,
                                           const journal* journal_partie) {
     if (etat.ref.empty()) return message_reference_absente;
+    // What the next start would refuse is not written: the saved game stays
+    // whole and the user can shorten the text.
+    std::optional<texte> trop_long = texte_trop_long(etat);
+    if (!trop_long && journal_partie) trop_long = case_trop_longue(*journal_partie);
+    if (trop_long) return message_erreur_base(debut_partie_non_enregistree, *trop_long);
     if (const auto erreur = ecrire_en_une_fois(base, etat, journal_partie)) {
         return message_erreur_base(debut_partie_non_enregistree, erreur->raison);
     }

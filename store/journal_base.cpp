@@ -1,5 +1,7 @@
 #include "journal_base.h"
 
+#include "core/catalogue.h"
+
 namespace vorel {
 
 namespace {
@@ -33,8 +35,24 @@ std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j) {
     return sqlite.executer_pour_chaque(sql_inserer, lignes, table_journal);
 }
 
+std::optional<texte> case_trop_longue(const journal& j) {
+    for (const entree_journal& e : j) {
+        const std::pair<const texte*, const char32_t*> cases[] = {
+            {&e.heure, textes_journal::colonne_heure},         {&e.proposition, textes_journal::colonne_proposition},
+            {&e.lettres_revelees, textes_journal::colonne_revelees}, {&e.soluce, textes_journal::colonne_soluce},
+            {&e.joueur, textes_journal::colonne_joueur}};
+        for (const auto& [t, colonne] : cases) {
+            if (!tient_dans_un_champ(*t)) {
+                return raison_base::valeur_trop_longue(raison_base::case_journal(colonne, e.numero), octets_utf8(*t),
+                                                       octets_champ_maximum);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 journal lire_journal(const base_partie& base) {
-    const auto lu = base.sqlite().lire_lignes(sql_lire, table_journal);
+    const auto lu = base.sqlite().lire_lignes(sql_lire, table_journal, octets_champ_maximum);
     // Half a journal would put the recap at odds with the game: all or nothing.
     const auto* lignes = std::get_if<std::vector<std::vector<valeur_lue>>>(&lu);
     if (lignes == nullptr) return {};

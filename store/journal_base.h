@@ -14,6 +14,9 @@ inline constexpr std::string_view table_journal = "journal";
 // Runs inside the save's transaction: a failure here rolls the whole save back.
 std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j);
 
+// The first cell of `j` that start-up could not give back whole, told; nothing when all fit.
+std::optional<texte> case_trop_longue(const journal& j);
+
 // The saved journal, oldest first; empty when the table is missing or
 // cannot be read, as every restore step stands alone.
 journal lire_journal(const base_partie& base);

@@ -50,7 +50,7 @@ std::vector<nom_difficile> noms_difficiles() {
         {"crochets_et_guillemets", U"[b]\"Max\"[/b] ' ; DROP TABLE journal; --"},
         {"caractere_nul", texte(U"a\0b", 3)},
         {"sauts_de_ligne", U"a\r\nb\nc\rd"},
-        {"tres_long", texte(200000, U'É') + U"🦊"},
+        {"aussi_long_que_le_champ", texte(4998, U'É') + U"🦊"},  // 10,000 bytes
     };
 }
 

@@ -27,12 +27,12 @@ const cas_textes textes[] = {
     // Bytes that are not UTF-8 are shown as replacement characters, never as a failure.
     {"utf8_invalide", "UPDATE \"données\" SET base = CAST(x'41C328' AS TEXT)", U"A\uFFFD(", U"", U"", U""},
     {"nombre_lu_en_texte", "UPDATE \"données\" SET base = 42, lettres = 'A '", U"42", U"", U"", U"A "},
-    // Longer than the game can use, from 100 001 bytes: unreadable, so that start-up never stalls on it.
-    {"base_a_la_limite", "UPDATE \"données\" SET base = printf('%.*c', 100000, 'A')", texte(100'000, U'A'), U"",
+    // Longer than the game can use, from 10 001 bytes: unreadable, so that start-up never stalls on it.
+    {"base_a_la_limite", "UPDATE \"données\" SET base = printf('%.*c', 10000, 'A')", texte(10'000, U'A'), U"",
      U"", U""},
-    {"base_trop_longue", "UPDATE \"données\" SET base = printf('%.*c', 100001, 'A')", U"Vide", U"", U"", U""},
+    {"base_trop_longue", "UPDATE \"données\" SET base = printf('%.*c', 10001, 'A')", U"Vide", U"", U"", U""},
     {"accents_trop_longs", "UPDATE \"données\" SET result = printf('%.*c', 50001, 'É')", U"", U"Vide", U"", U""},
-    {"blob_trop_long", "UPDATE \"données\" SET propal = zeroblob(100001)", U"", U"", U"Vide", U""},
+    {"blob_trop_long", "UPDATE \"données\" SET propal = zeroblob(10001)", U"", U"", U"Vide", U""},
 };
 
 void PrintTo(const cas_textes& c, std::ostream* os) { *os << c.nom; }
@@ -67,8 +67,8 @@ const cas_compte comptes[] = {
     {"texte", "UPDATE compteurs SET nb_lettres = 'dix-sept'", 0},
     {"reel_entier", "UPDATE compteurs SET nb_lettres = CAST(17 AS REAL)", 17},
     {"reel_fractionnaire", "UPDATE compteurs SET nb_lettres = 2.5", 0},
-    {"trop_grand", "UPDATE compteurs SET nb_lettres = 1000000000000", 0},
-    {"texte_trop_long", "UPDATE compteurs SET nb_lettres = printf('%.*c', 100001, '7')", 0},
+    {"trop_grand", "UPDATE compteurs SET nb_lettres = 100000000000", 0},
+    {"texte_trop_long", "UPDATE compteurs SET nb_lettres = printf('%.*c', 10001, '7')", 0},
     {"sans_ligne", "DELETE FROM compteurs", 0},
     {"champ_absent", "ALTER TABLE compteurs ADD COLUMN autre; ALTER TABLE compteurs DROP COLUMN nb_lettres", 0},
 };
@@ -158,7 +158,7 @@ std::vector<cas_reglage> reglages_en_echec() {
         cas.push_back({"font_size_" + z, "0"});
         cas.push_back({"font_size_" + z, "-3"});
         cas.push_back({"font_bold_" + z, "x'01'"});
-        cas.push_back({"font_name_" + z, "printf('%.*c', 100001, 'A')"});
+        cas.push_back({"font_name_" + z, "printf('%.*c', 10001, 'A')"});
     }
     return cas;
 }

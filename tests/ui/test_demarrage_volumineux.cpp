@@ -1,6 +1,7 @@
 // The real program started on its own X server with a store that holds one
-// huge field, written there by other means: its window must still come within
-// a second, as a stored text too long for the game counts as unreadable.
+// huge field, written there by other means, or one as long as a save may
+// write: its window must still come within a second, as a stored text too
+// long for the game counts as unreadable and one at the bound comes back.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -66,6 +67,14 @@ private slots:
             << qint64(50'000'000);
         QTest::newRow("reste de 50 Mo")
             << QByteArray("compteurs") << QByteArray("nb_lettres") << QByteArray("SEPT ") << qint64(50'000'000);
+        // The most that a save writes, which start-up gives back whole.
+        // One unbroken word is the slowest to lay out.
+        QTest::newRow("proposition de 10 000 octets")
+            << QByteArray("données") << QByteArray("propal") << QByteArray("A") << qint64(10'000);
+        QTest::newRow("référence de 10 000 octets")
+            << QByteArray("données") << QByteArray("base") << QByteArray("É") << qint64(10'000);
+        QTest::newRow("joueur de 10 000 octets")
+            << QByteArray("journal") << QByteArray("joueur") << QByteArray("Zoé") << qint64(10'000);
     }
 
     void fenetre_en_une_seconde() {
@@ -78,7 +87,9 @@ private slots:
         QVERIFY(dossier.pret());
         const QString base = dossier.base();
         const std::string valeur = repeter(motif.toStdString(), static_cast<std::size_t>(octets));
-        if (champ == "propal") QCOMPARE(QString::fromStdString(valeur).size(), 10'000'000);
+        if (champ == "propal" && octets == 10'000'000) QCOMPARE(QString::fromStdString(valeur).size(), 10'000'000);
+        if (table == "journal")
+            vorel::essai::executer_sql(base.toStdString(), "INSERT INTO journal (numero, proposition) VALUES (1, 'LE')");
         QVERIFY(ecrire_champ(base, table.constData(), champ.constData(), valeur));
         QFile avant(base);
         QVERIFY(avant.open(QIODevice::ReadOnly));

@@ -354,12 +354,14 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), bilan);
     }
 
-    // A pasted name of any length goes through the cell, the file and back whole.
+    // A pasted name as long as the file keeps (10,000 bytes) goes through the
+    // cell, the file and back whole.
     void nom_tres_long_colle() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
         jouer(f);
-        const QString nom = QString(40000, QChar(0x00C9)) + QStringLiteral("🦊 [b]");
+        const QString nom = QString(4996, QChar(0x00C9)) + QStringLiteral("🦊 [b]");
+        QCOMPARE(nom.toUtf8().size(), 10'000);
         auto* table = ouvrir_journal(f)->findChild<QTableView*>(QStringLiteral("table_journal"));
         const QModelIndex i = table->model()->index(0, vorel::modele_journal::joueur);
         table->setCurrentIndex(i);
