@@ -287,12 +287,14 @@ void fenetre_principale::connecter() {
     connect(partie_, &partie_en_cours::partie_changee, this, &fenetre_principale::montrer_valeurs);
     // The keys every program has press their buttons, focus first, as a click does.
     // Named outright: not every platform theme binds the standard Quit key.
-    for (const auto& [touches, bouton] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_S), bouton_enregistrer_},
-                                          std::pair{QKeySequence(Qt::CTRL | Qt::Key_Q), bouton_quitter_}})
-        new QShortcut(touches, this, [bouton] {
+    for (const auto& raccourci : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_S), bouton_enregistrer_},
+                                  std::pair{QKeySequence(Qt::CTRL | Qt::Key_Q), bouton_quitter_}}) {
+        QPushButton* bouton = raccourci.second;
+        new QShortcut(raccourci.first, this, [bouton] {
             bouton->setFocus(Qt::ShortcutFocusReason);
             bouton->click();
         });
+    }
 }
 
 void fenetre_principale::demarrer(const apparence& reglages) {
