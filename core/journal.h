@@ -16,7 +16,7 @@ struct entree_journal {
     texte soluce;              // the found text after the check
     int lettres_trouvees = 0;  // both counts after the check
     int lettres_restantes = 0;
-    texte joueur;              // who proposed; empty until the game master types it
+    texte joueur;              // who proposed, trimmed; empty until the game master names them
 
     friend bool operator==(const entree_journal&, const entree_journal&) = default;
 };

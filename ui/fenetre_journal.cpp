@@ -18,7 +18,6 @@
 #include "apercu_message.h"
 #include "conversion_texte.h"
 #include "core/catalogue.h"
-#include "core/nom_joueur.h"
 #include "courbe_restantes.h"
 #include "modele_journal.h"
 #include "placement.h"
@@ -87,6 +86,8 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     joueur_suivant_->setMinimumWidth(260);
     joueur_suivant_->setMaximumWidth(360);
     libelle_joueur->setBuddy(joueur_suivant_);
+    connect(joueur_suivant_, &QLineEdit::textEdited, this,
+            [this](const QString& nom) { emit joueur_suivant_tape(depuis_qstring(nom)); });
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("table_journal"));
@@ -164,9 +165,10 @@ void fenetre_journal::placer() {
     setGeometry(place - bords);
 }
 
-texte fenetre_journal::joueur_suivant() const { return nom_joueur(depuis_qstring(joueur_suivant_->text())); }
-
-void fenetre_journal::joueur_note() { joueur_suivant_->clear(); }
+void fenetre_journal::montrer_joueur_suivant(const texte& nom) {
+    const QString montre = vers_qstring(nom);
+    if (joueur_suivant_->text() != montre) joueur_suivant_->setText(montre);
+}
 
 void fenetre_journal::keyPressEvent(QKeyEvent* e) {
     // What no control took: a cell's editor keeps its own Escape.

@@ -31,11 +31,14 @@ public:
     // none of its buttons, afterwards where and as large as it was left.
     void ouvrir();
 
-    // The name typed for the next check, trimmed.
-    texte joueur_suivant() const;
-    // The next check was recorded with that name: the field starts again empty.
-    void joueur_note();
+    // The game's next player, shown in the field that names them.
+    void montrer_joueur_suivant(const texte& nom);
 
+signals:
+    // The game master typed the name of the next check's player.
+    void joueur_suivant_tape(const texte& nom);
+
+public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void hideEvent(QHideEvent* e) override;

@@ -253,6 +253,9 @@ QAction* fenetre_principale::action_de_pile(QAction* action, const char* nom, co
     disconnect(action, &QAction::triggered, partie_->pile(), nullptr);
     connect(action, &QAction::triggered, this, [this, operation] {
         lire_valeurs();
+        // The dialog would show a word of a check no longer in the game, and
+        // its OK would colour a word of another proposal.
+        dialogue_ecart_->hide();
         (partie_->*operation)();
     });
     return action;
@@ -398,6 +401,11 @@ void fenetre_principale::ouvrir_journal() {
         fenetre_journal_ = new fenetre_journal(this, partie_->journal_verifications());
         // The undo and redo keys work from the journal window as well.
         fenetre_journal_->addActions({annuler_, retablir_});
+        fenetre_journal_->montrer_joueur_suivant(partie_->joueur_suivant());
+        connect(fenetre_journal_, &fenetre_journal::joueur_suivant_tape, partie_,
+                &partie_en_cours::nommer_joueur_suivant);
+        connect(partie_, &partie_en_cours::joueur_suivant_change, fenetre_journal_,
+                [this] { fenetre_journal_->montrer_joueur_suivant(partie_->joueur_suivant()); });
     }
     fenetre_journal_->ouvrir();
 }

@@ -80,7 +80,11 @@ resultat_verification partie_en_cours::verifier() {
     if (jouee.faite) {
         const texte heure = depuis_qstring(QDateTime::currentDateTime().toString(Qt::ISODate));
         entree_journal entree = noter_verification(journal_->entrees(), *jouee.faite, heure);
+        entree.joueur = nom_joueur(joueur_suivant_);
         pile_->push(new commande_verification(*this, std::move(*jouee.faite), std::move(entree)));
+        // The next post is another player's: a name left would go to the wrong one.
+        joueur_suivant_.clear();
+        emit joueur_suivant_change();
     }
     return jouee.resultat;
 }
@@ -99,6 +103,8 @@ void partie_en_cours::effacer_page() {
 void partie_en_cours::annuler() { pile_->undo(); }
 
 void partie_en_cours::retablir() { pile_->redo(); }
+
+void partie_en_cours::nommer_joueur_suivant(texte nom) { joueur_suivant_ = std::move(nom); }
 
 void partie_en_cours::nommer_joueur(int rang, texte nom) {
     if (journal_->nommer(rang, nom_joueur(nom))) partie_modifiee(etat_);

@@ -43,13 +43,17 @@ public:
     void proposition_tapee();
 
     std::optional<message> initialiser();
-    // "Générer". Only an accepted check goes into the journal and can be undone.
+    // "Générer". Only an accepted check goes into the journal and can be
+    // undone; it takes the name of the next player, who is then unnamed.
     resultat_verification verifier();
     void effacer_proposition();
     void effacer_page();
     void annuler();
     void retablir();
     void nommer_joueur(int rang, texte nom);
+    // Who proposes next, as typed; the game is not changed until the check.
+    void nommer_joueur_suivant(texte nom);
+    const texte& joueur_suivant() const { return joueur_suivant_; }
     std::optional<message> enregistrer();
     // What "Quitter" does with the game as read: stay, ask, or end.
     decision_quitter quitter() const;
@@ -61,6 +65,8 @@ public:
 signals:
     // The shown values changed: the window shows them again.
     void partie_changee();
+    // The next player's name changed, by a check that took it.
+    void joueur_suivant_change();
 
 private:
     friend class commande_verification;
@@ -73,6 +79,7 @@ private:
     std::optional<base_partie> base_;
     modele_journal* journal_;
     QUndoStack* pile_;
+    texte joueur_suivant_;
 };
 
 }  // namespace vorel

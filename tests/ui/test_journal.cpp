@@ -2,10 +2,12 @@
 // the recap on the clipboard, and the boxes' own text undo left alone.
 #include <ctime>
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -71,6 +73,13 @@ QStringList propositions(const fenetre_essai& f) {
     return p;
 }
 
+// keyClicks knows ASCII only: each character goes as the text of a key.
+void taper_caracteres(QWidget* w, const QString& texte) {
+    for (const uint code : texte.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown,
+                            QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1), Qt::NoModifier);
+}
+
 // Types a name into the player cell of `ligne` as the game master does:
 // the cell's editor, then Enter.
 void nommer(const fenetre_essai& f, int ligne, const QString& nom) {
@@ -84,9 +93,7 @@ void nommer(const fenetre_essai& f, int ligne, const QString& nom) {
         if (e->isVisible()) editeur = e;
     if (!editeur) qFatal("no editor for the player");
     editeur->selectAll();
-    for (const uint code : nom.toUcs4())
-        QTest::sendKeyEvent(QTest::Click, editeur, Qt::Key_unknown,
-                            QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1), Qt::NoModifier);
+    taper_caracteres(editeur, nom);
     QTest::keyClick(editeur, Qt::Key_Return);
     // The delegate commits on a queued call after the key; the name is kept trimmed.
     QTRY_COMPARE_WITH_TIMEOUT(i.data().toString(), nom.trimmed(), 2000);
@@ -692,6 +699,8 @@ private slots:
         QVERIFY(courbe);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(points_peints(courbe), 0);
+        // The model announces its rows as it changes them.
+        QAbstractItemModelTester verifie(modele(f), QAbstractItemModelTester::FailureReportingMode::QtTest);
         jouer(f);
         QCOMPARE(points_peints(courbe), 3);
         nommer(f, 1, QStringLiteral("Zoé"));
@@ -760,6 +769,71 @@ private slots:
         QVERIFY(encre_gras_proche(rendu, QColor(0xFF, 0, 0), QStringLiteral("134113")));
         QTest::mouseClick(apercu->findChild<QPushButton*>(QStringLiteral("bt_copier_apercu")), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), bilan);
+    }
+
+    // The name typed for the next check goes with it, trimmed, and the
+    // field empties; a refused or rejected check keeps it for the next try.
+    void joueur_de_la_prochaine_verification() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        f.taper("ref", reference);
+        f.cliquer("init");
+        QWidget* w = ouvrir_journal(f);
+        auto* champ = w->findChild<QLineEdit*>(QStringLiteral("joueur_suivant"));
+        QCOMPARE(champ->accessibleName(), QStringLiteral("Joueur de la prochaine vérification"));
+        const auto taper_joueur = [&](const QString& nom) {
+            QTest::mouseClick(champ, Qt::LeftButton);
+            taper_caracteres(champ, nom);
+        };
+        taper_joueur(QStringLiteral(" Zoé "));
+        proposer(f, acceptees[0]);
+        QCOMPARE(champ->text(), QString());
+
+        taper_joueur(QStringLiteral("Max"));
+        f.controle<QTextEdit>("propal")->clear();
+        QVERIFY(repondre_boite([&] { f.cliquer("Générer"); }, QMessageBox::Ok));
+        proposer(f, QStringLiteral("LE CHATS DORT SUR LE MUR"));
+        QVERIFY(f.controle<QDialog>("form_message")->isVisible());
+        f.controle<QDialog>("form_message")->hide();
+        QCOMPARE(champ->text(), QStringLiteral("Max"));
+        proposer(f, acceptees[1]);
+
+        // Typed, then the window closed: the name still goes with the check.
+        taper_joueur(QStringLiteral("Léa"));
+        QTest::keyClick(champ, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        proposer(f, acceptees[2]);
+        QAbstractItemModel* m = modele(f);
+        QCOMPARE(m->rowCount(), 3);
+        QStringList noms;
+        for (int i = 0; i < 3; ++i) noms << cellule(m, i, vorel::modele_journal::joueur);
+        QCOMPARE(noms, (QStringList{"Zoé", "Max", "Léa"}));
+        QCOMPARE(champ->text(), QString());
+        // Still named in the table as before.
+        nommer(f, 1, QStringLiteral("Bob"));
+        QCOMPARE(cellule(m, 1, vorel::modele_journal::joueur), QStringLiteral("Bob"));
+    }
+
+    // An undo or a redo closes the mismatch dialog: its word belongs to a
+    // check that is no longer the game's, and nothing gets painted red.
+    void annuler_ferme_le_dialogue_d_ecart_data() {
+        QTest::addColumn<QString>("entree");
+        QTest::newRow("annuler") << QStringLiteral("mnu_annuler_verification");
+        QTest::newRow("rétablir") << QStringLiteral("mnu_retablir_verification");
+    }
+    void annuler_ferme_le_dialogue_d_ecart() {
+        QFETCH(QString, entree);
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        jouer(f);
+        f.entree("mnu_annuler_verification")->trigger();
+        proposer(f, QStringLiteral("LE CHAT DORT SUR LE MURS"));
+        auto* dialogue = f.controle<QDialog>("form_message");
+        QVERIFY(dialogue->isVisible());
+        QCOMPARE(dialogue->findChild<QLabel*>(QStringLiteral("err_label_propal"))->text(), QStringLiteral("MURS"));
+        f.entree(entree.toUtf8().constData())->trigger();
+        QVERIFY(!dialogue->isVisible());
+        for (const QColor& c : couleurs_caracteres(f)) QVERIFY(c != QColor(Qt::red));
     }
 
     // A stored time is shown as it was stored, in French, in any time zone;
