@@ -19,6 +19,9 @@ bilan=()
 # Any error in a sanitized program stops it with a stack trace.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# A program that ends through its event loop now runs LeakSanitizer at exit;
+# what libdbus keeps for the process's life is not the program's.
+export LSAN_OPTIONS="suppressions=$racine/scripts/fuites_connues.supp"
 
 # ctest with its output kept, so that its summary line can be repeated at the end.
 lancer_tests() {
