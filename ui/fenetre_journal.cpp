@@ -53,7 +53,7 @@ QAccessibleInterface* accessible_fenetre(const QString& classe, QObject* objet) 
 // Large enough for the table's columns and the chart on a 1280-pixel
 // screen, small enough to sit below the main window there.
 constexpr QSize taille_voulue(1250, 330);
-constexpr QSize taille_minimale(640, 240);
+constexpr QSize taille_minimale(640, 200);
 
 // A button with the keys Ctrl+Alt and `touche`, as the journal's menu entries
 // have; its hover text tells them.

@@ -585,7 +585,7 @@ private slots:
         const QRect commun = journal & cadre;
         QVERIFY2(qint64(commun.width()) * commun.height() * 10 < qint64(cadre.width()) * cadre.height(),
                  qPrintable(QStringLiteral("%1x%2").arg(commun.width()).arg(commun.height())));
-        QVERIFY(journal.width() >= 640 && journal.height() >= 240);
+        QVERIFY(journal.width() >= 640 && journal.height() >= 200);
 
         const QRect laissee(300, 420, 900, 380);
         w->setGeometry(laissee);
