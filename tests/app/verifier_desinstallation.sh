@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The per-user install into a prefix, a game played and saved there with the
+# installed program, then the README's uninstall command: nothing is left
+# under the prefix but the game file, as it was saved.
+# Usage: verifier_desinstallation.sh <build folder> <README> <sqlite3>
+set -euo pipefail
+construction="$1" lisezmoi="$2" sqlite3="$3"
+travail="$(mktemp -d)"
+programme="" xvfb=""
+. "$(dirname "$0")/x_essai.sh"
+finir() {
+  [ -n "$programme" ] && kill "$programme" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null || true
+  rm -rf "$travail"
+}
+trap finir EXIT
+
+# The command as the README gives it, for this test's build folder.
+commande="$(awk '/^## Désinstaller/ { dans = 1 } dans && /^xargs / { print; exit }' "$lisezmoi")"
+[ -n "$commande" ] || { echo "no uninstall command in $lisezmoi"; exit 1; }
+commande="${commande//build-installation/$construction}"
+
+prefixe="$travail/prefixe"
+cmake --install "$construction" --prefix "$prefixe" >/dev/null
+manifeste="$construction/install_manifest.txt"
+dossier="$(dirname "$(readlink -f "$prefixe/bin/vorel")")"
+partie="$dossier/vorel.mdb"
+! grep -qxF "$partie" "$manifeste" || { echo "the manifest lists the game file"; exit 1; }
+grep -qxF "$prefixe/bin/vorel" "$manifeste" || { echo "the manifest misses the bin/ link"; exit 1; }
+
+echo "--- a game saved with the installed program"
+mkdir "$travail/maison"
+demarrer_x "$travail/xvfb.log"
+HOME="$travail/maison" XDG_DATA_HOME= "$prefixe/bin/vorel" 2>"$travail/programme.log" &
+programme=$!
+fenetre="$(fenetres "$titre_principal" | head -n 1)"
+[ -n "$fenetre" ] || { cat "$travail/programme.log"; echo "the installed program shows no window"; exit 1; }
+cliquer "$fenetre" 100 100  # the reference box
+xdotool type "le chat"
+cliquer "$fenetre" "$bouton_initialiser" "$rangee_boutons"
+cliquer "$fenetre" "$bouton_enregistrer" "$rangee_boutons"
+cliquer "$fenetre" "$bouton_quitter" "$rangee_boutons"  # saved: ends without a question
+for _ in $(seq 100); do kill -0 "$programme" 2>/dev/null || break; sleep 0.1; done
+wait "$programme" || { cat "$travail/programme.log"; echo "the program did not end well"; exit 1; }
+programme=""
+[ "$("$sqlite3" -bail "$partie" 'SELECT base FROM "données"')" = "LE CHAT" ] || { echo "no game saved in $partie"; exit 1; }
+cp -p "$partie" "$travail/sauvee.mdb"
+
+echo "--- $commande"
+(cd "$travail" && eval "$commande")
+restes="$(cd "$prefixe" && find . ! -type d | sort)"
+[ "$restes" = "./${dossier#"$prefixe/"}/vorel.mdb" ] || { echo "left under the prefix:"; echo "$restes"; exit 1; }
+cmp "$travail/sauvee.mdb" "$partie" || { echo "the saved game changed"; exit 1; }
+echo "uninstalled: only the saved game is left, as it was"
