@@ -12,6 +12,7 @@ paquets=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libsqlite3-dev sqlite3
   fonts-liberation fonts-dejavu-core
+  help2man locales
 )
 if [ "${1:-}" = tests ]; then
   shift
@@ -20,6 +21,7 @@ if [ "${1:-}" = tests ]; then
     clang libclang-rt-14-dev
     xvfb xdotool x11-utils xclip imagemagick openbox
     desktop-file-utils appstream
+    dpkg-dev lintian man-db file
   )
 fi
 paquets+=("$@")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The portable archive made by cpack -G TGZ: one folder with the program,
-# the template as its vorel.mdb, the icon, the desktop entry and the README;
+# The portable archive made by cpack -G TGZ: one folder with the program
+# (stripped), the template as its vorel.mdb, the icon, the desktop entry,
+# the README and the licence;
 # unpacked in a temporary folder, its program starts there on its own X
 # server and shows its window, with its icon.
 # Usage: verifier_archive.sh <build folder> <SQL text> <sqlite3> <version> <desktop id>
@@ -25,7 +26,7 @@ archive="$travail/paquet/vorel-$version.tar.gz"
 mkdir "$travail/deballe"
 tar -xzf "$archive" -C "$travail/deballe"
 
-attendu="$(printf '%s\n' README.md "$id.desktop" "$id.png" "$id.svg" vorel vorel.mdb | sort)"
+attendu="$(printf '%s\n' LICENSE README.md "$id.desktop" "$id.png" "$id.svg" vorel vorel.mdb | sort)"
 trouve="$(cd "$travail/deballe" && find . -mindepth 1 | sed 's|^\./||' | sort)"
 dossier="vorel-$version"
 attendu_complet="$(printf '%s\n' "$dossier"; printf '%s\n' "$attendu" | sed "s|^|$dossier/|")"
@@ -34,6 +35,7 @@ if [ "$trouve" != "$(printf '%s\n' "$attendu_complet" | sort)" ]; then
 fi
 dossier="$travail/deballe/$dossier"
 [ -x "$dossier/vorel" ] || { echo "vorel is not executable"; exit 1; }
+file "$dossier/vorel" | grep -q ', stripped' || { echo "the archive's program is not stripped"; exit 1; }
 desktop-file-validate "$dossier/$id.desktop"
 
 "$sqlite3" -bail "$travail/neuve.mdb" ".read '$sql'"

@@ -40,12 +40,54 @@ bouton_quitter=$((13440 / 15 + 52))
 rangee_boutons=628
 bouton_copier=$((6120 / 15 + 56))
 
+# Makes the folder <folder> (with the files named after it) one that the
+# program's user cannot write, and <home> one that it can. Root writes
+# anywhere: the program then runs as another user, or else on a folder made
+# immutable. Sets `lanceur` (the command that runs as that user) and
+# `protege` (what deproteger undoes); exits 77 when nothing can protect it.
+proteger() {
+  local dossier="$1" maison="$2"
+  shift 2
+  lanceur=()
+  protege=""
+  proteges=("$dossier" "$@")
+  if [ "$(id -u)" -ne 0 ]; then
+    chmod a-w "${proteges[@]}"
+    protege=chmod
+  elif id nobody >/dev/null 2>&1 && runuser -u nobody -- true 2>/dev/null; then
+    lanceur=(runuser -u nobody --)
+    chown nobody "$maison"
+  elif chattr +i "${proteges[@]}" 2>/dev/null; then
+    protege=chattr
+  else
+    echo "neither another user nor chattr +i to protect $dossier"; exit 77
+  fi
+}
+
+deproteger() {
+  case "${protege:-}" in
+    chmod) chmod u+w "${proteges[@]}" ;;
+    chattr) chattr -i "${proteges[@]}" ;;
+  esac
+  protege=""
+}
+
+# The EXIT trap of a test that played the program in a protected tree: ends
+# the program and the X server, lifts the protection, removes $travail.
+finir_essai() {
+  [ -n "${programme:-}" ] && kill "$programme" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null || true
+  deproteger
+  rm -rf "$travail"
+}
+
 # The installed program <program>, in a tree its user cannot write, run with
 # the home <home> through the command in the array `lanceur` (may be empty),
 # on the X server of demarrer_x. A game is played and saved: no box opens,
 # and it lands in the user's data folder; a second start shows it again
 # (its found text comes back through "Copier"). The game file is left in
-# $donnees_partie. <program> <home> <log file>
+# $donnees_partie. Needs sqlite3. <program> <home> <log file>
 jouer_dans_donnees() {
   local programme_installe="$1" maison="$2" erreurs_programme="$3"
   donnees_partie="$maison/.local/share/vorel/vorel.mdb"
@@ -69,7 +111,9 @@ jouer_dans_donnees() {
   for _ in $(seq 100); do kill -0 "$programme" 2>/dev/null || break; sleep 0.1; done
   wait "$programme" || { cat "$erreurs_programme"; echo "the program did not end well"; return 1; }
   programme=""
-  [ -f "$donnees_partie" ] || { echo "no game in the data folder: $donnees_partie"; return 1; }
+  local joue
+  joue="$(sqlite3 -bail "$donnees_partie" 'SELECT base, result FROM "données"')"
+  [ "$joue" = 'LE CHAT DORT|L* CHAT D*R*' ] || { echo "the data folder holds another game: $joue"; return 1; }
 
   "${lancer[@]}" 2>>"$erreurs_programme" &
   programme=$!

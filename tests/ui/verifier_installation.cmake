@@ -1,6 +1,6 @@
 # Installs the build into a temporary prefix and checks what the user gets:
 # the program and a pristine vorel.mdb beside it, the bin/ link, the desktop
-# entry, the metainfo and the icons, each valid; then that a second install
+# entry, the metainfo, the manual page and the icons, each valid; then that a second install
 # over a saved game leaves the game as it was.
 # cmake -DCONSTRUCTION=<build folder> -DPREFIXE=<empty folder> -DDOSSIER=<lib/vorel> -P verifier_installation.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../app/outils_base.cmake)
@@ -39,7 +39,7 @@ foreach(taille 16 22 24 32 48 64 128 256)
   list(APPEND icones share/icons/hicolor/${taille}x${taille}/apps/${id}.png)
 endforeach()
 foreach(fichier ${DOSSIER}/vorel ${DOSSIER}/vorel.mdb bin/vorel share/applications/${id}.desktop
-                share/metainfo/${id}.metainfo.xml ${icones})
+                share/metainfo/${id}.metainfo.xml share/man/man6/vorel.6.gz ${icones})
   if(NOT EXISTS ${PREFIXE}/${fichier})
     message(FATAL_ERROR "missing after install: ${fichier}")
   endif()

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Checks that the portable archive runs on a minimal Debian 12 with only the
+# runtime packages that the README names: a bookworm tree made by
+# debootstrap --variant=minbase from the Debian mirror of /etc/apt, those
+# packages installed in it with apt-get, then the unpacked archive started
+# there on an X server (Xvfb, outside the tree) until its window shows.
+# Slow and needs root and the network: run by hand, or by ctest when
+# VOREL_DEBIAN_MINIMAL=1. Ends with code 77 (skipped) and a message where
+# debootstrap cannot run.
+# Usage: scripts/verifier_debian_minimal.sh [build folder]
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+construction="${1:-$racine/build}"
+passer() { echo "minimal Debian check skipped: $1"; exit 77; }
+
+[ "$(id -u)" -eq 0 ] || passer "debootstrap and chroot need root"
+command -v debootstrap >/dev/null || passer "debootstrap is not installed"
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || passer "Xvfb and xdotool are needed"
+
+# The packages the README names, on its line "Paquets d'exécution : `a`, `b`…".
+mapfile -t paquets < <(grep -m1 "^Paquets d'exécution" "$racine/README.md" | grep -o '`[^`]*`' | tr -d '`')
+[ ${#paquets[@]} -gt 0 ] || { echo "the README names no runtime packages"; exit 1; }
+
+# Debian's mirror as /etc/apt has it, one-line or deb822 sources.
+sources() { cat "$@" 2>/dev/null || true; }
+miroir="$(sources /etc/apt/sources.list /etc/apt/sources.list.d/*.list |
+          awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }')"
+if [ -z "$miroir" ]; then
+  miroir="$(sources /etc/apt/sources.list.d/*.sources |
+            awk '/^URIs:/ { u = $2 } /^Suites:/ && / bookworm( |$)/ { print u; exit }')"
+fi
+[ -n "$miroir" ] || passer "no bookworm mirror in /etc/apt"
+
+travail="$(mktemp -d)"
+arbre="$travail/arbre"
+xvfb="" programme="" montes=()
+finir() {
+  [ -n "$programme" ] && kill "$programme" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null || true
+  local m
+  for m in "${montes[@]}"; do umount -l "$m" 2>/dev/null || true; done
+  rm -rf --one-file-system "$travail"
+}
+trap finir EXIT
+
+echo "--- debootstrap --variant=minbase bookworm from $miroir"
+debootstrap --variant=minbase bookworm "$arbre" "$miroir" >"$travail/debootstrap.log" 2>&1 \
+  || { tail -n 20 "$travail/debootstrap.log"; passer "debootstrap could not make the tree"; }
+
+echo "--- apt-get install ${paquets[*]}"
+cp /etc/resolv.conf "$arbre/etc/resolv.conf"
+mount -t proc proc "$arbre/proc" && montes+=("$arbre/proc")
+chroot "$arbre" apt-get update >"$travail/apt.log" 2>&1 || { tail -n 20 "$travail/apt.log"; exit 1; }
+chroot "$arbre" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${paquets[@]}" \
+  >>"$travail/apt.log" 2>&1 || { tail -n 20 "$travail/apt.log"; exit 1; }
+echo "$(chroot "$arbre" dpkg-query -W -f='${binary:Package}\n' | wc -l) packages in the tree"
+for absent in qt6-qpa-plugins fonts-liberation; do
+  if chroot "$arbre" dpkg-query -W -f='${Status}' "$absent" 2>/dev/null | grep -q "install ok installed"; then
+    echo "note: $absent came with them"
+  fi
+done
+
+echo "--- the portable archive"
+cpack --config "$construction/CPackConfig.cmake" -G TGZ -B "$travail/paquet" >"$travail/cpack.log" 2>&1 \
+  || { cat "$travail/cpack.log"; exit 1; }
+mkdir -p "$arbre/opt"
+tar -xzf "$travail"/paquet/vorel-*.tar.gz -C "$arbre/opt"
+dossier="$(cd "$arbre/opt" && ls -d vorel-*)"
+manquantes="$(chroot "$arbre" ldd "/opt/$dossier/vorel" | grep 'not found' || true)"
+[ -z "$manquantes" ] || { echo "libraries missing:"; echo "$manquantes"; exit 1; }
+chroot "$arbre" "/opt/$dossier/vorel" --version
+[ -f "$arbre/usr/share/qt6/translations/qtbase_fr.qm" ] || { echo "no French texts for Qt's buttons"; exit 1; }
+
+echo "--- started on X11, in the tree"
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1100x760x24 -nolisten tcp 2>"$travail/xvfb.log" &
+xvfb=$!
+read -r -t 10 numero <&3 || { cat "$travail/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+mkdir -p "$arbre/tmp/.X11-unix"
+mount --bind /tmp/.X11-unix "$arbre/tmp/.X11-unix" && montes=("$arbre/tmp/.X11-unix" "${montes[@]}")
+chroot "$arbre" env -i HOME=/root LANG=C.UTF-8 DISPLAY=":$numero" "/opt/$dossier/vorel" 2>"$travail/programme.log" &
+programme=$!
+fenetre=""
+for _ in $(seq 100); do
+  fenetre="$(DISPLAY=":$numero" xdotool search --onlyvisible --name '^DUVO - Vorel' 2>/dev/null | head -n 1 || true)"
+  [ -n "$fenetre" ] && break
+  kill -0 "$programme" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$fenetre" ] || { cat "$travail/programme.log"; echo "the archive's program shows no window in the minimal tree"; exit 1; }
+echo "minimal Debian 12 with only ${paquets[*]}: the archive's program shows its window (X11)"
