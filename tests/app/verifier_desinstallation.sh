@@ -32,19 +32,9 @@ grep -qxF "$prefixe/bin/vorel" "$manifeste" || { echo "the manifest misses the b
 echo "--- a game saved with the installed program"
 mkdir "$travail/maison"
 demarrer_x "$travail/xvfb.log"
-HOME="$travail/maison" XDG_DATA_HOME= "$prefixe/bin/vorel" 2>"$travail/programme.log" &
-programme=$!
-fenetre="$(fenetres "$titre_principal" | head -n 1)"
-[ -n "$fenetre" ] || { cat "$travail/programme.log"; echo "the installed program shows no window"; exit 1; }
-cliquer "$fenetre" 100 100  # the reference box
-xdotool type "le chat"
-cliquer "$fenetre" "$bouton_initialiser" "$rangee_boutons"
-cliquer "$fenetre" "$bouton_enregistrer" "$rangee_boutons"
-cliquer "$fenetre" "$bouton_quitter" "$rangee_boutons"  # saved: ends without a question
-for _ in $(seq 100); do kill -0 "$programme" 2>/dev/null || break; sleep 0.1; done
-wait "$programme" || { cat "$travail/programme.log"; echo "the program did not end well"; exit 1; }
-programme=""
-[ "$("$sqlite3" -bail "$partie" 'SELECT base FROM "données"')" = "LE CHAT" ] || { echo "no game saved in $partie"; exit 1; }
+jouer_et_enregistrer "$travail/programme.log" env HOME="$travail/maison" XDG_DATA_HOME= "$prefixe/bin/vorel"
+[ "$("$sqlite3" -bail "$partie" 'SELECT base FROM "données"')" = "LE CHAT DORT SUR LE MUR" ] \
+  || { echo "no game saved in $partie"; exit 1; }
 cp -p "$partie" "$travail/sauvee.mdb"
 
 echo "--- $commande"

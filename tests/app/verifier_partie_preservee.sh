@@ -1,85 +1,96 @@
 #!/usr/bin/env bash
-# A game played and saved with the built program, in the build's vorel.mdb
-# (the one scripts/lancer.sh starts), survives a rebuild, the whole test
-# suite and an install, which use the template only; the template and the
-# installed file stay as made from the SQL text. The user's own game file is
-# put back as it was at the end.
-# Usage: verifier_partie_preservee.sh <build folder> <SQL text> <sqlite3> <name of this test>
+# The user's game file beside the built program (the one scripts/lancer.sh
+# plays) is theirs: a rebuild, the whole test suite and an install leave it
+# byte for byte as it was, whatever it holds (a played game, a damaged file,
+# or none). Nothing here opens it, even to read it as a database, so a run
+# killed midway leaves it alone too. (With none, a build that a test makes,
+# cpack's, makes one from the template, as every build does: holding no game,
+# it is removed at the end.) A game played for real with a copy of
+# the built program, journal included, shows that the build and a reinstall
+# keep a saved game; the template and the installed file stay as made from
+# the SQL text.
+# Usage: verifier_partie_preservee.sh <build folder> <source folder> <sqlite3> <name of this test>
 set -euo pipefail
-construction="$1" sql="$2" sqlite3="$3" ce_test="$4"
+construction="$1" sources="$2" sqlite3="$3" ce_test="$4"
 partie="$construction/app/vorel.mdb"
 modele="$construction/modele/vorel.mdb"
-gardee="$construction/tests/app/partie_de_l_utilisateur.mdb"
 travail="$(mktemp -d)"
 programme="" xvfb=""
 . "$(dirname "$0")/x_essai.sh"
-
-# A copy left by an interrupted run is the user's game: it goes back first.
-[ -f "$gardee" ] && mv -f "$gardee" "$partie"
-[ -f "$partie" ] || { echo "no game file beside the built program: $partie"; exit 1; }
-mkdir -p "$(dirname "$gardee")"
-cp -p "$partie" "$gardee"
-remettre() {
+finir() {
   [ -n "$programme" ] && kill "$programme" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null || true
-  mv -f "$gardee" "$partie"
+  if [ ! -e "$travail/utilisateur.mdb" ] && [ -e "$partie" ] && cmp -s "$partie" "$travail/modele.mdb"; then
+    rm -f "$partie"
+  fi
   rm -rf "$travail"
 }
-trap remettre EXIT
+cp -p "$modele" "$travail/modele.mdb"
+trap finir EXIT
 
+# The user's file, byte for byte, or its absence: what every step must leave.
+if [ -e "$partie" ]; then cp -p "$partie" "$travail/utilisateur.mdb"; fi
+intacte() {  # <after what>
+  if [ -e "$travail/utilisateur.mdb" ]; then
+    cmp -s "$travail/utilisateur.mdb" "$partie" || { echo "the user's game file changed $1"; exit 1; }
+  elif [ -e "$partie" ]; then
+    cmp -s "$travail/modele.mdb" "$partie" || { echo "a game file other than the template appeared $1"; exit 1; }
+  fi
+}
 contenu() { "$sqlite3" -bail "$1" .dump; }
 pareil() {  # <expected file> <file> <what>
   diff -u "$1" "$2" >"$travail/ecart" || { echo "$3 changed:"; cat "$travail/ecart"; exit 1; }
 }
-
-"$sqlite3" -bail "$travail/neuve.mdb" ".read '$sql'"
+"$sqlite3" -bail "$travail/neuve.mdb" ".read '$sources/store/vorel.sql'"
 contenu "$travail/neuve.mdb" >"$travail/neuve.sql"
 
-echo "--- a game played and saved with the built program"
+echo "--- a game played and saved with a copy of the built program"
+mkdir "$travail/programme" "$travail/maison"
+cp "$construction/app/vorel" "$modele" "$travail/programme/"
 demarrer_x "$travail/xvfb.log"
-"$construction/app/vorel" 2>"$travail/programme.log" &
-programme=$!
-fenetre="$(fenetres "$titre_principal" | head -n 1)"
-[ -n "$fenetre" ] || { cat "$travail/programme.log"; echo "the built program shows no window"; exit 1; }
-cliquer "$fenetre" 100 100                    # the reference box
-xdotool type "le chat dort sur le mur"
-cliquer "$fenetre" "$bouton_initialiser" "$rangee_boutons"
-cliquer "$fenetre" $((10440 / 15 + 100)) 150  # the proposal box
-xdotool type "la chat dure par le bus"
-cliquer "$fenetre" "$bouton_generer" "$rangee_boutons"
-cliquer "$fenetre" "$bouton_enregistrer" "$rangee_boutons"
-sleep 0.5
-[ -z "$(fenetres "$titre_boite" 1)" ] || { echo "a box opened while playing"; exit 1; }
-cliquer "$fenetre" "$bouton_quitter" "$rangee_boutons"  # saved: ends without a question
-for _ in $(seq 100); do kill -0 "$programme" 2>/dev/null || break; sleep 0.1; done
-wait "$programme" || { echo "the program did not end well"; exit 1; }
-programme=""
-joue="$("$sqlite3" -bail "$partie" 'SELECT base, result, propal FROM "données"; SELECT nb_lettres FROM compteurs')"
-attendu="$(printf '%s\n' 'LE CHAT DORT SUR LE MUR|L* CHAT D*R* **R LE *U*|LA CHAT DURE PAR LE BUS' 7)"
+jouer_et_enregistrer "$travail/programme.log" env HOME="$travail/maison" XDG_DATA_HOME= "$travail/programme/vorel"
+jouee="$travail/programme/vorel.mdb"
+joue="$("$sqlite3" -bail "$jouee" 'SELECT base, result, propal FROM "données"; SELECT nb_lettres FROM compteurs;
+                                   SELECT numero, proposition FROM journal')"
+attendu="$(printf '%s\n' 'LE CHAT DORT SUR LE MUR|L* CHAT D*R* **R LE *U*|LA CHAT DURE PAR LE BUS' 7 \
+                         '1|LA CHAT DURE PAR LE BUS')"
 [ "$joue" = "$attendu" ] || { echo "the saved game is not the one played:"; echo "$joue"; exit 1; }
-contenu "$partie" >"$travail/jouee.sql"
+cp -p "$jouee" "$travail/jouee.mdb"
 
 echo "--- rebuild of the program"
-cmake --build "$construction" --target vorel >"$travail/construction.log" 2>&1 \
-  || { cat "$travail/construction.log"; exit 1; }
-contenu "$partie" >"$travail/apres.sql"
-pareil "$travail/jouee.sql" "$travail/apres.sql" "the played game, after a rebuild,"
+# The build makes the game file only where there is none: with none, it would
+# make one here, so the user's build is rebuilt only over a file of theirs.
+if [ -e "$partie" ]; then
+  cmake --build "$construction" --target vorel >"$travail/construction.log" 2>&1 \
+    || { cat "$travail/construction.log"; exit 1; }
+fi
+intacte "after a rebuild"
+# The same rule in a build of its own, over the played game and its journal.
+cmake -S "$sources" -B "$travail/arbre" -DBUILD_TESTING=OFF >"$travail/arbre.log" 2>&1 \
+  || { cat "$travail/arbre.log"; exit 1; }
+mkdir -p "$travail/arbre/app"
+cp -p "$travail/jouee.mdb" "$travail/arbre/app/vorel.mdb"
+cmake --build "$travail/arbre" --target vorel_partie >>"$travail/arbre.log" 2>&1 \
+  || { cat "$travail/arbre.log"; exit 1; }
+cmp "$travail/jouee.mdb" "$travail/arbre/app/vorel.mdb" || { echo "a build replaced the played game"; exit 1; }
 
 echo "--- the other tests"
 ctest --test-dir "$construction" -E "^${ce_test}\$" -j 4 --output-on-failure >"$travail/tests.log" 2>&1 \
-  || { cat "$travail/tests.log"; echo "the test suite fails with a played game beside the program"; exit 1; }
+  || { cat "$travail/tests.log"; echo "the test suite fails"; exit 1; }
 grep -E 'tests passed' "$travail/tests.log"
-contenu "$partie" >"$travail/apres.sql"
-pareil "$travail/jouee.sql" "$travail/apres.sql" "the played game, after the tests,"
+intacte "after the tests"
 
-echo "--- install"
+echo "--- install, then a reinstall over the played game"
 cmake --install "$construction" --prefix "$travail/prefixe" >/dev/null
 dossier="$(dirname "$(readlink -f "$travail/prefixe/bin/vorel")")"
 contenu "$dossier/vorel.mdb" >"$travail/installee.sql"
 pareil "$travail/neuve.sql" "$travail/installee.sql" "the installed vorel.mdb"
+cp -p "$travail/jouee.mdb" "$dossier/vorel.mdb"
+cmake --install "$construction" --prefix "$travail/prefixe" >/dev/null
+cmp "$travail/jouee.mdb" "$dossier/vorel.mdb" || { echo "a reinstall replaced the saved game"; exit 1; }
+cmp "$travail/modele.mdb" "$modele" || { echo "the template changed"; exit 1; }
 contenu "$modele" >"$travail/modele.sql"
 pareil "$travail/neuve.sql" "$travail/modele.sql" "the template"
-contenu "$partie" >"$travail/apres.sql"
-pareil "$travail/jouee.sql" "$travail/apres.sql" "the played game, after the install,"
-echo "template and installed file pristine, played game untouched"
+intacte "after the install"
+echo "user's game file untouched; played game kept by the build and a reinstall; template pristine"

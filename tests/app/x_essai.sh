@@ -82,6 +82,34 @@ finir_essai() {
   rm -rf "$travail"
 }
 
+# A game played with the program that the command <command...> starts, on
+# the X server of demarrer_x, as the user plays it: a reference, a check that
+# goes into the journal, "Enregistrer", then "Quitter", which ends it without
+# a question. Saved: "LE CHAT DORT SUR LE MUR", found "L* CHAT D*R* **R LE *U*",
+# 7 letters left. <log file> <command...>
+jouer_et_enregistrer() {
+  local erreurs_programme="$1"
+  shift
+  "$@" 2>"$erreurs_programme" &
+  programme=$!
+  local fenetre
+  fenetre="$(fenetres "$titre_principal" | head -n 1)"
+  [ -n "$fenetre" ] || { cat "$erreurs_programme"; echo "$* shows no window"; return 1; }
+  cliquer "$fenetre" 100 100                    # the reference box
+  xdotool type "le chat dort sur le mur"
+  cliquer "$fenetre" "$bouton_initialiser" "$rangee_boutons"
+  cliquer "$fenetre" $((10440 / 15 + 100)) 150  # the proposal box
+  xdotool type "la chat dure par le bus"
+  cliquer "$fenetre" "$bouton_generer" "$rangee_boutons"
+  cliquer "$fenetre" "$bouton_enregistrer" "$rangee_boutons"
+  sleep 0.5
+  [ -z "$(fenetres "$titre_boite" 1)" ] || { echo "a box opened while playing"; return 1; }
+  cliquer "$fenetre" "$bouton_quitter" "$rangee_boutons"
+  for _ in $(seq 100); do kill -0 "$programme" 2>/dev/null || break; sleep 0.1; done
+  wait "$programme" || { cat "$erreurs_programme"; echo "the program did not end well"; return 1; }
+  programme=""
+}
+
 # The installed program <program>, in a tree its user cannot write, run with
 # the home <home> through the command in the array `lanceur` (may be empty),
 # on the X server of demarrer_x. A game is played and saved: no box opens,
@@ -93,30 +121,15 @@ jouer_dans_donnees() {
   donnees_partie="$maison/.local/share/vorel/vorel.mdb"
   local lancer=("${lanceur[@]}" env HOME="$maison" XDG_DATA_HOME= DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb
                 "$programme_installe")
-  "${lancer[@]}" 2>"$erreurs_programme" &
-  programme=$!
-  local fenetre
-  fenetre="$(fenetres "$titre_principal" | head -n 1)"
-  [ -n "$fenetre" ] || { cat "$erreurs_programme"; echo "$programme_installe shows no window"; return 1; }
-  cliquer "$fenetre" 100 100                    # the reference box
-  xdotool type "le chat dort"
-  cliquer "$fenetre" "$bouton_initialiser" "$rangee_boutons"
-  cliquer "$fenetre" $((10440 / 15 + 100)) 150  # the proposal box
-  xdotool type "la chat dure"
-  cliquer "$fenetre" "$bouton_generer" "$rangee_boutons"
-  cliquer "$fenetre" "$bouton_enregistrer" "$rangee_boutons"
-  sleep 0.5
-  [ -z "$(fenetres "$titre_boite" 1)" ] || { echo "a box opened on Enregistrer"; return 1; }
-  cliquer "$fenetre" "$bouton_quitter" "$rangee_boutons"  # saved: ends without a question
-  for _ in $(seq 100); do kill -0 "$programme" 2>/dev/null || break; sleep 0.1; done
-  wait "$programme" || { cat "$erreurs_programme"; echo "the program did not end well"; return 1; }
-  programme=""
+  jouer_et_enregistrer "$erreurs_programme" "${lancer[@]}"
   local joue
   joue="$(sqlite3 -bail "$donnees_partie" 'SELECT base, result FROM "données"')"
-  [ "$joue" = 'LE CHAT DORT|L* CHAT D*R*' ] || { echo "the data folder holds another game: $joue"; return 1; }
+  [ "$joue" = 'LE CHAT DORT SUR LE MUR|L* CHAT D*R* **R LE *U*' ] \
+    || { echo "the data folder holds another game: $joue"; return 1; }
 
   "${lancer[@]}" 2>>"$erreurs_programme" &
   programme=$!
+  local fenetre
   fenetre="$(fenetres "$titre_principal" | head -n 1)"
   [ -n "$fenetre" ] || { cat "$erreurs_programme"; echo "the second start shows no window"; return 1; }
   cliquer "$fenetre" "$bouton_copier" "$rangee_boutons"
