@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QString>
+#include <QStringDecoder>
 
 #include "core/catalogue.h"
 
@@ -256,8 +257,12 @@ std::size_t octets_utf8(const texte& t) {
 }
 
 texte depuis_utf8(std::string_view octets) {
-    return QString::fromUtf8(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())))
-        .toStdU32String();
+    // QString::fromUtf8 drops a leading byte-order mark: a stored text must
+    // come back with every character it was saved with, its first one included.
+    QStringDecoder decodeur(QStringConverter::Utf8,
+                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QString t = decodeur(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
+    return t.toStdU32String();
 }
 
 }  // namespace vorel

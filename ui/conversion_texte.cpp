@@ -2,12 +2,6 @@
 
 namespace vorel {
 
-QString vers_qstring(std::u32string_view t) {
-    return QString::fromUcs4(t.data(), static_cast<qsizetype>(t.size()));
-}
-
-texte depuis_qstring(const QString& s) { return s.toStdU32String(); }
-
 texte lire_zone(const QString& texte_boite) {
     texte resultat;
     const texte brut = depuis_qstring(texte_boite);

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <string_view>
-
 #include <QString>
 
 #include "core/texte.h"
+#include "core/texte_qt.h"
 
 namespace vorel {
-
-// A game text, or a text of the catalogue, for Qt.
-QString vers_qstring(std::u32string_view t);
-texte depuis_qstring(const QString& s);
 
 // A text box keeps each line break as one paragraph break ("\n" in
 // toPlainText); the game counts a line break as CR LF.

@@ -1,9 +1,13 @@
 // What the start-up restore shows for each saved value, read or not.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/outils/dossier_programme.h"
 #include "reglages_nommes.h"
 #include "demarrage_essai.h"
+#include "store/ecrire_apparence.h"
+#include "store/enregistrer_partie.h"
 
 namespace vorel {
 namespace {
@@ -182,6 +186,77 @@ TEST_P(RestaurationReglageEnEchec, GardeLaValeurDessineeDeCeReglageSeul) {
 
 INSTANTIATE_TEST_SUITE_P(Couleurs, RestaurationReglageEnEchec, testing::ValuesIn(reglages_en_echec()),
                          [](const auto& info) { return info.param.champ + "_" + std::to_string(info.index); });
+
+
+// Every stored text comes back with its first character, even a byte-order
+// mark (which a plain UTF-8 decoding drops), and a save writes it back so.
+struct cas_texte_stocke {
+    const char* nom;
+    const char* table;
+    const char* champ;
+    std::function<texte(const demarrage&, const etat_partie&)> lire;
+};
+
+const cas_texte_stocke textes_stockes[] = {
+    {"base", "données", "base", [](const demarrage&, const etat_partie& e) { return e.ref; }},
+    {"result", "données", "result", [](const demarrage&, const etat_partie& e) { return e.soluce; }},
+    {"propal", "données", "propal", [](const demarrage&, const etat_partie& e) { return e.propal; }},
+    {"lettres", "données", "lettres", [](const demarrage&, const etat_partie& e) { return e.lettres; }},
+    {"font_name_ref", "couleurs", "font_name_ref",
+     [](const demarrage& d, const etat_partie&) { return d.apparence[zone_texte::ref].police.nom.value_or(U"?"); }},
+    {"font_name_soluce", "couleurs", "font_name_soluce",
+     [](const demarrage& d, const etat_partie&) { return d.apparence[zone_texte::soluce].police.nom.value_or(U"?"); }},
+    {"font_name_propal", "couleurs", "font_name_propal",
+     [](const demarrage& d, const etat_partie&) { return d.apparence[zone_texte::propal].police.nom.value_or(U"?"); }},
+    {"font_name_lettres", "couleurs", "font_name_lettres",
+     [](const demarrage& d, const etat_partie&) { return d.apparence[zone_texte::lettres].police.nom.value_or(U"?"); }},
+    {"journal_heure", "journal", "heure", [](const demarrage& d, const etat_partie&) { return d.journal.at(0).heure; }},
+    {"journal_proposition", "journal", "proposition",
+     [](const demarrage& d, const etat_partie&) { return d.journal.at(0).proposition; }},
+    {"journal_lettres_revelees", "journal", "lettres_revelees",
+     [](const demarrage& d, const etat_partie&) { return d.journal.at(0).lettres_revelees; }},
+    {"journal_soluce", "journal", "soluce", [](const demarrage& d, const etat_partie&) { return d.journal.at(0).soluce; }},
+    {"journal_joueur", "journal", "joueur", [](const demarrage& d, const etat_partie&) { return d.journal.at(0).joueur; }},
+};
+
+void PrintTo(const cas_texte_stocke& c, std::ostream* os) { *os << c.nom; }
+
+class TexteStocke : public testing::TestWithParam<cas_texte_stocke> {};
+
+TEST_P(TexteStocke, GardeSonPremierCaractereMemeUneMarqueDOrdre) {
+    const cas_texte_stocke& c = GetParam();
+    // Two marks, so that dropping only one shows as well; then a character
+    // that is a mark's look-alike in the middle.
+    const std::string octets = "\xEF\xBB\xBF\xEF\xBB\xBF" "\xC3\x89T\xEF\xBB\xBF\xC3\x89";
+    const texte attendu = U"\uFEFF\uFEFFÉT\uFEFFÉ";
+    essai::dossier_programme dossier;
+    executer_sql(dossier.fichier(), "UPDATE \"données\" SET base = 'LE CHAT';"
+                                    "INSERT INTO journal VALUES (1, 'h', 'p', 'L', 'L* ****', 1, 5, 'Ana')");
+    essai::ecrire_texte_sql(dossier.fichier(), c.table, c.champ, octets);
+    const auto champ = [&] {
+        return essai::valeur_sql(dossier.fichier(), std::string("SELECT \"") + c.champ + "\" FROM \"" + c.table +
+                                                        "\" ORDER BY rowid LIMIT 1");
+    };
+    {
+        etat_partie etat;
+        demarrage d = essai::demarrer(dossier.dossier(), etat);
+        ASSERT_EQ(c.lire(d, etat), attendu);
+        // Written back through the program's own save, or its font setting.
+        executer_sql(dossier.fichier(), std::string("UPDATE \"") + c.table + "\" SET \"" + c.champ + "\" = 'x'");
+        ASSERT_FALSE(enregistrer_partie(d.base, etat, &d.journal).has_value());
+        for (const zone_texte z : zones_texte) {
+            const police_lue& p = d.apparence[z].police;
+            ASSERT_FALSE(ecrire_police(d.base, z, {p.nom.value_or(U""), 14, false, false}).has_value());
+        }
+    }
+    EXPECT_EQ(champ(), octets);
+    etat_partie etat;
+    const demarrage d = essai::demarrer(dossier.dossier(), etat);
+    EXPECT_EQ(c.lire(d, etat), attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Champs, TexteStocke, testing::ValuesIn(textes_stockes),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace vorel

@@ -18,6 +18,8 @@ private slots:
         QTest::newRow("ligne vide") << QStringLiteral("A\n\nB") << QStringLiteral("A\r\n\r\nB");
         QTest::newRow("fin de ligne") << QStringLiteral("A\n") << QStringLiteral("A\r\n");
         QTest::newRow("emoji et accents") << QStringLiteral("😀 ÉTÉ") << QStringLiteral("😀 ÉTÉ");
+        // Qt's own conversion from UCS-4 takes these for byte-order marks and drops them.
+        QTest::newRow("marques d'ordre en tête") << QStringLiteral("\uFEFF\uFEFFA\uFEFF") << QStringLiteral("\uFEFF\uFEFFA\uFEFF");
     }
 
     void aller_retour() {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include <QString>
+
+#include "texte.h"
+
+namespace vorel {
+
+// A game text, or a text of the catalogue, as a QString and back, every
+// character kept: QString::fromUcs4 takes a leading U+FEFF for a byte-order
+// mark and drops it.
+QString vers_qstring(std::u32string_view t);
+texte depuis_qstring(const QString& s);
+
+}  // namespace vorel
