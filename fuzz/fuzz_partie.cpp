@@ -6,7 +6,10 @@
 // texts involved as soon as either disagrees.
 //
 // Input: one byte of options, then texts separated by 0xFF: the reference
-// typed in its box, then up to eight proposals as pasted.
+// typed in its box, then up to eight proposals as pasted. A reference that
+// starts with 0xF6 is typed into a game under way (every value of the state
+// set, none fresh); a later text that starts with 0xF7 is a new reference
+// typed and initialised in the middle of the game.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -35,10 +38,12 @@ namespace {
 constexpr std::u32string_view frequents =
     U"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÄÇÈÉÊËÎÏÔÖÙÛÜŒÆŸ"
     U"aeéèçœàßÿµ"
-    U"    \r\n\r\n**''’’??\\\\.,-()[]²/!:;\"09\t\u00A0\U0001F600";
+    U"    \r\n\r\n**''’’??\\\\.,-()[]²/!:;\"09\t\u00A0\U0001F600\u202F\uFEFF";
 
 constexpr std::uint8_t separateur = 0xFF;
 constexpr std::uint8_t point_de_code = 0xF8;  // 0xF8 to 0xFE: the next 3 bytes give one
+constexpr std::uint8_t partie_en_cours = 0xF6;     // first byte of the reference
+constexpr std::uint8_t nouvelle_reference = 0xF7;  // first byte of a later text
 constexpr std::size_t propositions_maximum = 8;
 
 char32_t scalaire(std::uint32_t valeur) {
@@ -47,19 +52,28 @@ char32_t scalaire(std::uint32_t valeur) {
     return static_cast<char32_t>(valeur);
 }
 
-std::vector<texte> decoder(const std::uint8_t* octets, std::size_t taille) {
-    std::vector<texte> textes(1);
+// One text of the input, and the marker byte it started with (0 for none).
+struct saisie {
+    texte t;
+    std::uint8_t marque = 0;
+};
+
+std::vector<saisie> decoder(const std::uint8_t* octets, std::size_t taille) {
+    std::vector<saisie> textes(1);
     for (std::size_t i = 0; i < taille; ++i) {
         const std::uint8_t b = octets[i];
         if (b == separateur) {
             if (textes.size() > propositions_maximum) break;
             textes.emplace_back();
+        } else if ((b == partie_en_cours || b == nouvelle_reference) && textes.back().t.empty() &&
+                   !textes.back().marque) {
+            textes.back().marque = b;
         } else if (b >= point_de_code) {
             std::uint32_t valeur = 0;
             for (int k = 0; k < 3 && i + 1 < taille; ++k) valeur = valeur << 8 | octets[++i];
-            textes.back().push_back(scalaire(valeur));
+            textes.back().t.push_back(scalaire(valeur));
         } else {
-            textes.back().push_back(frequents[b % frequents.size()]);
+            textes.back().t.push_back(frequents[b % frequents.size()]);
         }
     }
     return textes;
@@ -192,7 +206,8 @@ void verifier_instantane(const etat_partie& etat) {
     exiger(etat.instantane == vue(etat), "l'instantané reprend les valeurs montrées", etat);
 }
 
-void initialiser(etat_partie& etat, modele::partie& m) {
+// True when the puzzle was made.
+bool initialiser(etat_partie& etat, modele::partie& m) {
     const etat_partie avant = etat;
     const auto refus = initialiser_partie(etat);
     comparer(refus == refus_du_modele(modele::initialiser(m)), "initialiser_partie", "refus", etat);
@@ -201,7 +216,7 @@ void initialiser(etat_partie& etat, modele::partie& m) {
         exiger(refus == (avant.ref.empty() ? message_reference_absente : message_taille_depassee),
                "une référence vide ou trop longue est refusée avec son message", etat);
         exiger(meme_etat(etat, avant), "un refus ne change rien", etat);
-        return;
+        return false;
     }
     exiger(!refus, "une référence de 1 à 600 caractères est acceptée", etat);
     exiger(etat.ref.find(U"  ") == texte::npos, "la référence n'a plus deux espaces de suite", etat);
@@ -228,6 +243,7 @@ void initialiser(etat_partie& etat, modele::partie& m) {
     exiger(avant.propal.empty() ? etat.marque_enregistre == avant.marque_enregistre : !etat.marque_enregistre,
            "vider une proposition est une modification", etat);
     verifier_instantane(etat);
+    return true;
 }
 
 // Where the proposal puts the reference's character on a "*", the character is
@@ -360,31 +376,63 @@ void allonger_soluce(etat_partie& etat, modele::partie& m) {
     m.prendre_instantane();
 }
 
-void jouer(const options& opt, std::vector<texte> textes) {
-    etat_partie etat;
-    modele::partie m;
-    etat.ref = nettoyer_reference(textes[0]);
-    comparer_textes(etat.ref, modele::nettoyer_reference(textes[0]), "nettoyer_reference", "ref", etat);
+// A game under way when the reference is typed: every value of the state,
+// shown or not, already set by earlier operations, none of them fresh.
+void reprendre_partie(etat_partie& etat, modele::partie& m, const texte& graine) {
+    const int n = static_cast<int>(graine.size());
+    etat.soluce = m.soluce = graine + U"*";
+    etat.propal = m.propal = graine;
+    etat.lettres = m.lettres = U"Z ";
+    etat.lettres_trouvees = m.trouvees = 1 + n % 600;
+    etat.lettres_restantes = m.restantes = 1 + n;
+    etat.instantane = {U"*Q", U"Q ", 7, 2};
+    m.inst_soluce = U"*Q";
+    m.inst_lettres = U"Q ";
+    m.inst_trouvees = 7;
+    m.inst_restantes = 2;
+    for (std::size_t k = 0; k < ordre_initialisation.size(); ++k) {
+        etat.compteurs[k] = static_cast<int>(k) + 1;
+        m.c[modele::ordre_init[k]] = static_cast<int>(k) + 1;
+    }
+    etat.marque_enregistre = m.enregistre = true;
+    etat.ecart_mots = {U"AB", U"A", 2, 4};
+    m.ecart = {U"AB", U"A", 2, 4};
+}
+
+// The reference box typed into and left, as the game master does.
+void taper_reference(etat_partie& etat, modele::partie& m, const texte& tapee) {
+    etat.ref = nettoyer_reference(tapee);
+    comparer_textes(etat.ref, modele::nettoyer_reference(tapee), "nettoyer_reference", "ref", etat);
     exiger(compter(etat.ref, U'\r') == 0 && compter(etat.ref, U'\n') == 0,
            "la référence nettoyée n'a plus de saut de ligne", etat);
     exiger(etat.ref.empty() || (etat.ref.front() != U' ' && etat.ref.back() != U' ') ||
-               textes[0].find_first_of(U"\r\n") != texte::npos,
+               tapee.find_first_of(U"\r\n") != texte::npos,
            "la référence nettoyée ne commence ni ne finit par un espace, sauf saut de ligne", etat);
+    m.ref = etat.ref;
+}
+
+void jouer(const options& opt, const std::vector<saisie>& textes) {
+    etat_partie etat;
+    modele::partie m;
+    const bool en_cours = textes[0].marque == partie_en_cours;
+    if (en_cours) reprendre_partie(etat, m, textes[0].t);
+    taper_reference(etat, m, textes[0].t);
     if (opt.longueur_limite() && !etat.ref.empty()) {
         etat.ref = repeter(etat.ref, taille_maximale - 1 + static_cast<std::size_t>(opt.ecart_limite() % 3));
     }
     m.ref = etat.ref;
     if (opt.proposition_avant_initialisation() && textes.size() > 1) {
-        etat.propal = textes[1];
+        etat.propal = textes[1].t;
         etat.marque_enregistre = true;
         m.propal = etat.propal;
         m.enregistre = true;
     }
-    initialiser(etat, m);
+    const bool initialisee = initialiser(etat, m);
     verifier_message_forum(etat, m);
+    if (en_cours && !initialisee) return;  // the old game's values stay as they were
     if (etat.soluce.empty()) {
         // No puzzle: a check is refused whatever the proposal.
-        etat.propal = textes.size() > 1 ? textes[1] : U"A";
+        etat.propal = textes.size() > 1 ? textes[1].t : U"A";
         m.propal = etat.propal;
         verifier(etat, m);
         return;
@@ -392,14 +440,21 @@ void jouer(const options& opt, std::vector<texte> textes) {
     if (opt.soluce_longue()) allonger_soluce(etat, m);
 
     for (std::size_t k = 1; k < textes.size(); ++k) {
-        texte propal = saisir_proposition(textes[k], opt.collage_clic_gauche(), etat);
+        if (textes[k].marque == nouvelle_reference) {
+            // A new puzzle typed over the game under way.
+            taper_reference(etat, m, textes[k].t);
+            initialiser(etat, m);
+            verifier_message_forum(etat, m);
+            continue;
+        }
+        texte propal = saisir_proposition(textes[k].t, opt.collage_clic_gauche(), etat);
         if (opt.proposition_longue() && !propal.empty()) {
             propal = repeter(propal, taille_maximale + k % 2);
         }
         etat.propal = propal;
         m.propal = propal;
         if (opt.reference_raccourcie() && k == 1) {
-            etat.ref.resize(etat.ref.size() * (textes[k].size() % 4) / 4);
+            etat.ref.resize(etat.ref.size() * (textes[k].t.size() % 4) / 4);
             m.ref = etat.ref;
         }
         verifier(etat, m);
