@@ -506,6 +506,33 @@ private slots:
         QCOMPARE(f.texte("soluce"), soluce);
     }
 
+    // The apostrophe rule rewrites the proposal as it is checked: undone,
+    // the box gives back the proposal as checked, not as typed, and redone
+    // the same.
+    void annuler_rend_la_proposition_verifiee() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        f.taper("ref", QStringLiteral("L'ARBRE DORT"));
+        f.cliquer("init");
+        f.taper("propal", QStringLiteral("l' arbre dors"));
+        f.cliquer("Générer");
+        QCOMPARE(f.texte("soluce"), QStringLiteral("L'ARBRE DOR*"));
+        QCOMPARE(propositions(f), QStringList{"1=L'ARBRE DORS"});
+        f.fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
+
+        QTest::keyClick(f.controle("ref"), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(f.texte("soluce"), QStringLiteral("*'***** ****"));
+        QCOMPARE(f.texte("propal"), QStringLiteral("L'ARBRE DORS"));
+        QCOMPARE(modele(f)->rowCount(), 0);
+        f.fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
+        QTest::keyClick(f.controle("ref"), Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(f.texte("soluce"), QStringLiteral("L'ARBRE DOR*"));
+        QCOMPARE(f.texte("propal"), QStringLiteral("L'ARBRE DORS"));
+        QCOMPARE(propositions(f), QStringList{"1=L'ARBRE DORS"});
+    }
+
     // An edit of ref made before an undo is not lost by it.
     void annuler_garde_la_reference_tapee() {
         dossier_programme dossier;
