@@ -286,6 +286,7 @@ valeur_generee generer_valeur(lecteur& in) {
         case 4:
         case 5: {  // any bytes, as text or as a blob
             const std::size_t n = in.octet();
+            v.octets.reserve(n);
             for (std::size_t k = 0; k < n && !in.fini(); ++k) v.octets += static_cast<char>(in.octet());
             v.g = genre == 5 ? g::blob : g::texte;
             return v;
@@ -295,11 +296,14 @@ valeur_generee generer_valeur(lecteur& in) {
             const texte tape = texte_tape(in);
             v.octets = encoder_utf8(tape);
             if (genre == 7 && !v.octets.empty()) {
-                // Around the length limit, or far past it: the typed text
-                // repeated, whole characters only, up to the target size.
-                constexpr std::size_t tailles[] = {600, 601, octets_maximum - 1, octets_maximum,
-                                                   octets_maximum + 1, 4 * octets_maximum};
-                const std::size_t cible = tailles[in.octet() % std::size(tailles)];
+                // Around the game's length limit mostly; now and then around
+                // the store's, or far past it, which costs an input ten times
+                // as much. The typed text repeated, whole characters only, up
+                // to the target size.
+                constexpr std::size_t tailles[] = {octets_maximum - 1, octets_maximum, octets_maximum + 1,
+                                                   4 * octets_maximum};
+                const std::uint8_t taille = in.octet();
+                const std::size_t cible = taille < 0xF0 ? 600 + taille % 2 : tailles[taille % std::size(tailles)];
                 std::string long_texte;
                 long_texte.reserve(cible);
                 while (long_texte.size() + v.octets.size() <= cible) long_texte += v.octets;
@@ -514,7 +518,7 @@ std::int64_t nombre(lecteur& in) {
 // 0 to 15 rows mostly, up to 4096 now and then; each field typed or numbered.
 journal generer_journal(lecteur& in) {
     const std::uint8_t b = in.octet();
-    const std::size_t lignes = b < 0xF0 ? b % 16 : (static_cast<std::size_t>(b) - 0xEF) * 256;
+    const std::size_t lignes = b < 0xFC ? b % 16 : std::size_t{64} << 2 * (b - 0xFC);
     journal j;
     for (std::size_t k = 0; k < lignes; ++k) {
         entree_journal e;
