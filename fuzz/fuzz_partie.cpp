@@ -9,7 +9,11 @@
 // typed in its box, then up to eight proposals as pasted. A reference that
 // starts with 0xF6 is typed into a game under way (every value of the state
 // set, none fresh); a later text that starts with 0xF7 is a new reference
-// typed and initialised in the middle of the game.
+// typed and initialised in the middle of the game; a later text that starts
+// with 0xF5 is a run of undos and redos, one per character (an even code
+// undoes, an odd one redoes). Every accepted check goes into the journal,
+// named after one of a set of awkward player names, and the recap built
+// from the journal is judged against the model's.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -25,9 +29,13 @@
 #include "core/catalogue.h"
 #include "core/nettoyer_reference.h"
 #include "core/proposition.h"
+#include "core/journal.h"
+#include "core/nom_joueur.h"
 #include "core/verifier_proposition.h"
+#include "core/verification_faite.h"
 #include "core/recompter_lettres.h"
 #include "fuzz/modele_regles.h"
+#include "post/bilan_forum.h"
 #include "post/message_forum.h"
 
 namespace vorel {
@@ -44,6 +52,7 @@ constexpr std::uint8_t separateur = 0xFF;
 constexpr std::uint8_t point_de_code = 0xF8;  // 0xF8 to 0xFE: the next 3 bytes give one
 constexpr std::uint8_t partie_en_cours = 0xF6;     // first byte of the reference
 constexpr std::uint8_t nouvelle_reference = 0xF7;  // first byte of a later text
+constexpr std::uint8_t annuler_retablir = 0xF5;    // first byte of a later text
 constexpr std::size_t propositions_maximum = 8;
 
 char32_t scalaire(std::uint32_t valeur) {
@@ -65,7 +74,7 @@ std::vector<saisie> decoder(const std::uint8_t* octets, std::size_t taille) {
         if (b == separateur) {
             if (textes.size() > propositions_maximum) break;
             textes.emplace_back();
-        } else if ((b == partie_en_cours || b == nouvelle_reference) && textes.back().t.empty() &&
+        } else if ((b == partie_en_cours || b == nouvelle_reference || b == annuler_retablir) && textes.back().t.empty() &&
                    !textes.back().marque) {
             textes.back().marque = b;
         } else if (b >= point_de_code) {
@@ -295,9 +304,58 @@ void recompter(const etat_partie& etat, const modele::partie& m) {
     comparer_partie(e, attendu, "recompter_lettres");
 }
 
-void verifier(etat_partie& etat, modele::partie& m) {
+// The journal of the game, kept by the game's functions and by the model
+// side by side, with what undo and redo need.
+struct verification_notee {
+    verification_faite faite;
+    entree_journal entree;
+    modele::entree entree_modele;
+    modele::partie avant, apres;  // the model's game just before and after the check
+};
+
+struct journal_suivi {
+    journal entrees;
+    std::vector<modele::entree> entrees_modele;
+    std::vector<verification_notee> faites, defaites;  // undo, then redo, newest last
+
+    void vider() { *this = {}; }
+};
+
+// Names as game masters type them: empty, repeated, differing only in case
+// or spacing, with brackets that a forum would take for tags.
+texte nom_tape(const texte& proposition) {
+    static const texte noms[] = {U"",       U" ",          U"Ana",      U"ana",           U" ANA\t",
+                                 U"A na",   U"a\u00A0 NA", U"Zoé",      U"ZOÉ",           U"Zoe",
+                                 U"[b]Bob", U"Bob[/b]",    U"[i]\r\n", U"\u2003Léa ", U"[",
+                                 U"]"};
+    std::size_t somme = 0;
+    for (const char32_t c : proposition) somme += c;
+    const std::size_t k = somme % (std::size(noms) + 2);
+    if (k == std::size(noms)) return proposition;  // any characters at all
+    if (k == std::size(noms) + 1) return U"[" + proposition + U"]";
+    return noms[k];
+}
+
+void comparer_entree(const entree_journal& e, const modele::entree& m, const etat_partie& etat) {
+    comparer(e.numero == m.numero, "noter_verification", "numero", etat);
+    comparer_textes(e.proposition, m.proposition, "noter_verification", "proposition", etat);
+    comparer_textes(e.lettres_revelees, m.lettres_revelees, "noter_verification", "lettres_revelees", etat);
+    comparer_textes(e.soluce, m.soluce, "noter_verification", "soluce", etat);
+    comparer(e.lettres_trouvees == m.trouvees, "noter_verification", "lettres_trouvees", etat);
+    comparer(e.lettres_restantes == m.restantes, "noter_verification", "lettres_restantes", etat);
+    comparer_textes(e.joueur, m.joueur, "nom_joueur", "joueur", etat);
+}
+
+void verifier_bilan(const journal_suivi& j, const etat_partie& etat) {
+    exiger(j.entrees.size() == j.entrees_modele.size(), "le journal suit le modèle", etat);
+    comparer_textes(bilan_forum(j.entrees), modele::bilan(j.entrees_modele), "bilan_forum", "bilan", etat);
+}
+
+void verifier(etat_partie& etat, modele::partie& m, journal_suivi& j, const texte& tapee) {
     const etat_partie avant = etat;
-    const resultat_verification resultat = verifier_proposition(etat);
+    const modele::partie m_avant = m;
+    const verification_jouee jouee = jouer_verification(etat);
+    const resultat_verification& resultat = jouee.resultat;
     const modele::resultat attendu = modele::verifier(m);
     comparer(resultat.refus == refus_du_modele(attendu.r), "verifier_proposition", "refus", etat);
     comparer(resultat.ecart_trouve == attendu.ecart, "verifier_proposition", "écart trouvé", etat);
@@ -316,6 +374,7 @@ void verifier(etat_partie& etat, modele::partie& m) {
         exiger(resultat.refus == *refus_attendu && !resultat.ecart_trouve,
                "le premier refus applicable est rendu", etat);
         exiger(meme_etat(etat, avant), "un refus ne change rien", etat);
+        exiger(!jouee.faite, "un refus ne se note pas", etat);
         return;
     }
     exiger(!resultat.refus, "une vérification possible n'est pas refusée", etat);
@@ -334,6 +393,51 @@ void verifier(etat_partie& etat, modele::partie& m) {
         verifier_lettres_revelees(etat, avant);
     }
     verifier_instantane(etat);
+
+    exiger(jouee.faite.has_value() == !resultat.ecart_trouve, "seule une vérification acceptée se note", etat);
+    if (!jouee.faite) return;
+    verification_notee n{*jouee.faite, noter_verification(j.entrees, *jouee.faite, U"2024-05-01T14:03:22"),
+                         modele::noter(j.entrees_modele, m_avant.soluce, m), m_avant, m};
+    // The player named in the journal's table.
+    const texte nom = nom_tape(tapee);
+    n.entree.joueur = nom_joueur(nom);
+    n.entree_modele.joueur = modele::sans_blancs_autour(nom);
+    comparer_entree(n.entree, n.entree_modele, etat);
+    j.entrees.push_back(n.entree);
+    j.entrees_modele.push_back(n.entree_modele);
+    j.faites.push_back(std::move(n));
+    j.defaites.clear();  // a new check forgets what could be redone
+    verifier_bilan(j, etat);
+}
+
+// Undo puts back every value the check changed, the proposal as checked,
+// and leaves ref and the last mismatch as they stand; redo brings the check
+// back. Either is a change of the game: it no longer counts as saved.
+void annuler_ou_retablir(etat_partie& etat, modele::partie& m, journal_suivi& j, bool annuler) {
+    std::vector<verification_notee>& depart = annuler ? j.faites : j.defaites;
+    std::vector<verification_notee>& arrivee = annuler ? j.defaites : j.faites;
+    if (depart.empty()) return;
+    verification_notee n = std::move(depart.back());
+    depart.pop_back();
+    modele::partie attendu = annuler ? n.avant : n.apres;
+    attendu.propal = n.apres.propal;
+    attendu.ref = m.ref;
+    attendu.ecart = m.ecart;
+    attendu.enregistre = false;
+    if (annuler) {
+        defaire_verification(etat, n.faite);
+        j.entrees.pop_back();
+        j.entrees_modele.pop_back();
+    } else {
+        refaire_verification(etat, n.faite);
+        j.entrees.push_back(n.entree);
+        j.entrees_modele.push_back(n.entree_modele);
+    }
+    m = attendu;
+    comparer_partie(etat, m, annuler ? "defaire_verification" : "refaire_verification");
+    arrivee.push_back(std::move(n));
+    verifier_bilan(j, etat);
+    verifier_message_forum(etat, m);
 }
 
 // The box's paste and its focus loss.
@@ -414,6 +518,7 @@ void taper_reference(etat_partie& etat, modele::partie& m, const texte& tapee) {
 void jouer(const options& opt, const std::vector<saisie>& textes) {
     etat_partie etat;
     modele::partie m;
+    journal_suivi j;
     const bool en_cours = textes[0].marque == partie_en_cours;
     if (en_cours) reprendre_partie(etat, m, textes[0].t);
     taper_reference(etat, m, textes[0].t);
@@ -434,17 +539,21 @@ void jouer(const options& opt, const std::vector<saisie>& textes) {
         // No puzzle: a check is refused whatever the proposal.
         etat.propal = textes.size() > 1 ? textes[1].t : U"A";
         m.propal = etat.propal;
-        verifier(etat, m);
+        verifier(etat, m, j, etat.propal);
         return;
     }
     if (opt.soluce_longue()) allonger_soluce(etat, m);
 
     for (std::size_t k = 1; k < textes.size(); ++k) {
         if (textes[k].marque == nouvelle_reference) {
-            // A new puzzle typed over the game under way.
+            // A new puzzle typed over the game under way: a new journal.
             taper_reference(etat, m, textes[k].t);
-            initialiser(etat, m);
+            if (initialiser(etat, m)) j.vider();
             verifier_message_forum(etat, m);
+            continue;
+        }
+        if (textes[k].marque == annuler_retablir) {
+            for (const char32_t c : textes[k].t) annuler_ou_retablir(etat, m, j, c % 2 == 0);
             continue;
         }
         texte propal = saisir_proposition(textes[k].t, opt.collage_clic_gauche(), etat);
@@ -457,7 +566,7 @@ void jouer(const options& opt, const std::vector<saisie>& textes) {
             etat.ref.resize(etat.ref.size() * (textes[k].t.size() % 4) / 4);
             m.ref = etat.ref;
         }
-        verifier(etat, m);
+        verifier(etat, m, j, textes[k].t);
         verifier_message_forum(etat, m);
     }
 }

@@ -6,6 +6,7 @@
 #include <QChar>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace modele {
 
@@ -293,6 +294,128 @@ inline texte message_forum(const partie& j) {
         m += U"[b][color=#FF0000]Bravo, c'est gagné ![/color][/b]" + crlf;
     }
     return m;
+}
+
+// The journal: one entry per accepted check, as the game master reads it.
+struct entree {
+    int numero = 0;
+    texte proposition, lettres_revelees, soluce;
+    int trouvees = 0, restantes = 0;
+    texte joueur;
+};
+
+// The entry of a check accepted on a game whose found text was `soluce_avant`.
+inline entree noter(const std::vector<entree>& journal, const texte& soluce_avant, const partie& apres) {
+    entree e;
+    e.numero = journal.empty() ? 1 : journal[journal.size() - 1].numero + 1;
+    e.proposition = apres.propal;
+    for (std::size_t i = 1; i <= soluce_avant.size(); ++i) {
+        const char32_t s = a(apres.soluce, i);
+        if (a(soluce_avant, i) == U'*' && s != U'*' && s != 0) e.lettres_revelees += s;
+    }
+    e.soluce = apres.soluce;
+    e.trouvees = apres.trouvees;
+    e.restantes = apres.restantes;
+    return e;
+}
+
+// White space as the platform tells it: spaces of every kind, tabs, line breaks.
+inline bool blanc(char32_t c) { return QChar::isSpace(c); }
+
+inline texte sans_blancs_autour(const texte& t) {
+    std::size_t debut = 1, fin = t.size();
+    while (debut <= fin && blanc(a(t, debut))) debut += 1;
+    while (fin >= debut && blanc(a(t, fin))) fin -= 1;
+    texte r;
+    for (std::size_t i = debut; i <= fin; ++i) r += a(t, i);
+    return r;
+}
+
+// Two spellings of one player: inner runs of white space as one space, capitals.
+inline texte cle_joueur(const texte& nom) {
+    const texte t = sans_blancs_autour(nom);
+    texte r;
+    for (std::size_t i = 1; i <= t.size(); ++i) {
+        if (blanc(a(t, i))) {
+            if (!blanc(a(t, i - 1))) r += U' ';
+        } else {
+            r += capitale(a(t, i));
+        }
+    }
+    return r;
+}
+
+// A name can open no tag: a word joiner after every "[".
+inline texte neutre(const texte& t) {
+    texte r;
+    for (std::size_t i = 1; i <= t.size(); ++i) {
+        r += a(t, i);
+        if (a(t, i) == U'[') r += U'\u2060';
+    }
+    return r;
+}
+
+inline texte mot_lettres(long long n) { return n >= 2 || n <= -2 ? U" lettres" : U" lettre"; }
+inline texte rouge(long long n) {
+    texte chiffres_n;
+    for (const char c : std::to_string(n)) chiffres_n += static_cast<char32_t>(c);
+    return U"[b][color=#FF0000]" + chiffres_n + U"[/color][/b]";
+}
+
+// The revealed letters grouped: playable ones by letter in the recount's
+// order, then the others as they came.
+inline texte grouper(const texte& t) {
+    compteurs c;
+    texte autres;
+    for (std::size_t i = 1; i <= t.size(); ++i) {
+        if (jouable(a(t, i))) c[a(t, i)] += 1;
+        else autres += a(t, i);
+    }
+    texte r = lister(c, ordre_recompte);
+    if (!r.empty()) r.erase(r.size() - 1, 1);
+    if (!autres.empty() && !r.empty()) r += U' ';
+    return r + autres;
+}
+
+inline texte bilan(const std::vector<entree>& journal) {
+    const texte crlf = U"\r\n";
+    texte b = U"[b]Bilan des vérifications[/b]" + crlf;
+    struct total {
+        texte cle, nom;
+        long long lettres = 0;
+    };
+    std::vector<total> totaux;
+    for (const entree& e : journal) {
+        const long long n = static_cast<long long>(e.lettres_revelees.size());
+        const texte nom = sans_blancs_autour(e.joueur);
+        b += chiffres(e.numero) + U". " + (nom.empty() ? texte(U"(sans nom)") : neutre(nom)) + U" : " + rouge(n) +
+             mot_lettres(n);
+        if (n > 0) b += U" [font=Courier New]" + grouper(e.lettres_revelees) + U"[/font]";
+        b += crlf;
+        if (nom.empty()) continue;
+        bool vu = false;
+        for (total& t : totaux) {
+            if (t.cle == cle_joueur(nom)) {
+                t.lettres += n;
+                vu = true;
+            }
+        }
+        if (!vu) totaux.push_back({cle_joueur(nom), nom, n});
+    }
+    if (totaux.empty()) return b;
+    b += crlf + U"[b]Lettres trouvées par joueur[/b]" + crlf;
+    // Best first; a tie keeps the order of each player's first check.
+    std::vector<bool> ecrit(totaux.size(), false);
+    for (std::size_t fait = 0; fait < totaux.size(); ++fait) {
+        std::size_t meilleur = totaux.size();
+        for (std::size_t k = 0; k < totaux.size(); ++k) {
+            if (!ecrit[k] && (meilleur == totaux.size() || totaux[k].lettres > totaux[meilleur].lettres)) meilleur = k;
+        }
+        ecrit[meilleur] = true;
+        b += neutre(totaux[meilleur].nom) + U" : " + rouge(totaux[meilleur].lettres) +
+             mot_lettres(totaux[meilleur].lettres) + crlf;
+    }
+    return b;
 }
 
 }  // namespace modele
