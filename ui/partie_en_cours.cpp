@@ -24,10 +24,17 @@ public:
     void undo() override {
         entree_ = partie_.journal_->retirer_derniere();
         defaire_verification(partie_.etat_, verification_);
+        // Its player comes back with the proposal, for the corrected check,
+        // unless the game master has typed another name since.
+        if (partie_.joueur_suivant_.empty() || partie_.joueur_suivant_rendu_) {
+            partie_.changer_joueur_suivant(entree_.joueur);
+            partie_.joueur_suivant_rendu_ = true;
+        }
         emit partie_.partie_changee();
     }
 
     void redo() override {
+        if (!poussee_ && partie_.joueur_suivant_rendu_) partie_.changer_joueur_suivant({});
         partie_.journal_->ajouter(std::move(entree_));
         if (poussee_) {
             poussee_ = false;  // pushing runs redo(): the check is already in the game
@@ -83,8 +90,7 @@ resultat_verification partie_en_cours::verifier() {
         entree.joueur = nom_joueur(joueur_suivant_);
         pile_->push(new commande_verification(*this, std::move(*jouee.faite), std::move(entree)));
         // The next post is another player's: a name left would go to the wrong one.
-        joueur_suivant_.clear();
-        emit joueur_suivant_change();
+        changer_joueur_suivant({});
     }
     return jouee.resultat;
 }
@@ -104,7 +110,16 @@ void partie_en_cours::annuler() { pile_->undo(); }
 
 void partie_en_cours::retablir() { pile_->redo(); }
 
-void partie_en_cours::nommer_joueur_suivant(texte nom) { joueur_suivant_ = std::move(nom); }
+void partie_en_cours::nommer_joueur_suivant(texte nom) {
+    joueur_suivant_ = std::move(nom);
+    joueur_suivant_rendu_ = false;
+}
+
+void partie_en_cours::changer_joueur_suivant(texte nom) {
+    joueur_suivant_ = std::move(nom);
+    joueur_suivant_rendu_ = false;
+    emit joueur_suivant_change();
+}
 
 void partie_en_cours::nommer_joueur(int rang, texte nom) {
     if (journal_->nommer(rang, nom_joueur(nom))) partie_modifiee(etat_);

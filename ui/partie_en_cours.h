@@ -65,12 +65,15 @@ public:
 signals:
     // The shown values changed: the window shows them again.
     void partie_changee();
-    // The next player's name changed, by a check that took it.
+    // The next player's name changed, by a check that took it or an undo
+    // that gave it back.
     void joueur_suivant_change();
 
 private:
     friend class commande_verification;
 
+    // The next player's name set by the game itself, announced.
+    void changer_joueur_suivant(texte nom);
     // A new game, or a cleared page: no entries, nothing to undo.
     void vider_journal();
 
@@ -80,6 +83,7 @@ private:
     modele_journal* journal_;
     QUndoStack* pile_;
     texte joueur_suivant_;
+    bool joueur_suivant_rendu_ = false;  // given back by an undo, not typed
 };
 
 }  // namespace vorel

@@ -799,7 +799,8 @@ private slots:
     }
 
     // The name typed for the next check goes with it, trimmed, and the
-    // field empties; a refused or rejected check keeps it for the next try.
+    // field empties; a refused or rejected check keeps it for the next try,
+    // and an undo gives it back.
     void joueur_de_la_prochaine_verification() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
@@ -839,6 +840,27 @@ private slots:
         // Still named in the table as before.
         nommer(f, 1, QStringLiteral("Bob"));
         QCOMPARE(cellule(m, 1, vorel::modele_journal::joueur), QStringLiteral("Bob"));
+
+        // An undo gives the player back with the proposal, for the corrected
+        // check; a redo takes it again. A name typed since is kept.
+        QAction* annuler = f.entree("mnu_annuler_verification");
+        annuler->trigger();
+        QCOMPARE(champ->text(), QStringLiteral("Léa"));
+        annuler->trigger();
+        QCOMPARE(champ->text(), QStringLiteral("Bob"));
+        QCOMPARE(f.texte("propal"), acceptees[1]);
+        f.entree("mnu_retablir_verification")->trigger();
+        QCOMPARE(champ->text(), QString());
+        annuler->trigger();
+        QCOMPARE(champ->text(), QStringLiteral("Bob"));
+        QTest::mouseClick(champ, Qt::LeftButton);
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        taper_caracteres(champ, QStringLiteral("Ana"));
+        annuler->trigger();
+        QCOMPARE(champ->text(), QStringLiteral("Ana"));
+        proposer(f, acceptees[0]);
+        QCOMPARE(cellule(m, 0, vorel::modele_journal::joueur), QStringLiteral("Ana"));
+        QCOMPARE(champ->text(), QString());
     }
 
     // An undo or a redo closes the mismatch dialog: its word belongs to a
