@@ -1,5 +1,7 @@
 #include "nom_joueur.h"
 
+#include <unordered_set>
+
 #include <QChar>
 
 #include "outils_texte.h"
@@ -33,6 +35,16 @@ texte cle_joueur(const texte& nom) {
         cle += majuscule(c);
     }
     return cle;
+}
+
+std::vector<texte> noms_joueurs(const journal& j) {
+    std::vector<texte> noms;
+    std::unordered_set<texte> vus;
+    for (const entree_journal& e : j) {
+        texte nom = nom_joueur(e.joueur);
+        if (!nom.empty() && vus.insert(cle_joueur(nom)).second) noms.push_back(std::move(nom));
+    }
+    return noms;
 }
 
 }  // namespace vorel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "journal.h"
 #include "texte.h"
 
 namespace vorel {
@@ -12,5 +15,9 @@ texte nom_joueur(const texte& nom);
 // white space inside it made one space, every letter in capitals. Accents
 // are kept: "Zoe" and "Zoé" are two players.
 texte cle_joueur(const texte& nom);
+
+// The players named in `j`, one spelling each (the first), in the order of
+// their first check.
+std::vector<texte> noms_joueurs(const journal& j);
 
 }  // namespace vorel

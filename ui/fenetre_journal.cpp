@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCompleter>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@
 #include "apercu_message.h"
 #include "conversion_texte.h"
 #include "core/catalogue.h"
+#include "core/nom_joueur.h"
 #include "courbe_restantes.h"
 #include "modele_journal.h"
 #include "placement.h"
@@ -86,6 +89,20 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     joueur_suivant_->setMinimumWidth(260);
     joueur_suivant_->setMaximumWidth(360);
     libelle_joueur->setBuddy(joueur_suivant_);
+    // The names already in the journal, offered as one types: one spelling a player.
+    noms_connus_ = new QStringListModel(this);
+    auto* completion = new QCompleter(noms_connus_, this);
+    completion->setCaseSensitivity(Qt::CaseInsensitive);
+    completion->setFilterMode(Qt::MatchContains);
+    joueur_suivant_->setCompleter(completion);
+    // A name taken from the list is set, not typed: the game takes it too.
+    connect(completion, qOverload<const QString&>(&QCompleter::activated), this,
+            [this](const QString& nom) { emit joueur_suivant_tape(depuis_qstring(nom)); });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(modele_, signal, this, [this] { noms_a_jour_ = false; });
+    connect(modele_, &QAbstractItemModel::modelReset, this, [this] { noms_a_jour_ = false; });
+    connect(modele_, &QAbstractItemModel::dataChanged, this, [this] { noms_a_jour_ = false; });
+    joueur_suivant_->installEventFilter(this);
     connect(joueur_suivant_, &QLineEdit::textEdited, this,
             [this](const QString& nom) { emit joueur_suivant_tape(depuis_qstring(nom)); });
 
@@ -168,6 +185,18 @@ void fenetre_journal::placer() {
 void fenetre_journal::montrer_joueur_suivant(const texte& nom) {
     const QString montre = vers_qstring(nom);
     if (joueur_suivant_->text() != montre) joueur_suivant_->setText(montre);
+}
+
+bool fenetre_journal::eventFilter(QObject* objet, QEvent* e) {
+    // The list is made when the field is about to be used, not at every check.
+    if (objet == joueur_suivant_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress) &&
+        !noms_a_jour_) {
+        QStringList noms;
+        for (const texte& nom : noms_joueurs(modele_->entrees())) noms << vers_qstring(nom);
+        noms_connus_->setStringList(noms);
+        noms_a_jour_ = true;
+    }
+    return QWidget::eventFilter(objet, e);
 }
 
 void fenetre_journal::keyPressEvent(QKeyEvent* e) {

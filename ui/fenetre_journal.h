@@ -8,6 +8,7 @@
 #include "core/texte.h"
 
 class QLineEdit;
+class QStringListModel;
 class QPushButton;
 class QTableView;
 
@@ -40,6 +41,7 @@ signals:
 
 public:
 protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
@@ -55,6 +57,8 @@ private:
     QPushButton* bouton_apercu_bilan_ = nullptr;
     QPushButton* bouton_copier_bilan_ = nullptr;
     apercu_message* apercu_bilan_ = nullptr;
+    QStringListModel* noms_connus_ = nullptr;
+    bool noms_a_jour_ = false;
     std::optional<QRect> laissee_;  // where the user left it, frame excluded
 };
 

@@ -6,8 +6,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDateTime>
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -861,6 +863,32 @@ private slots:
         proposer(f, acceptees[0]);
         QCOMPARE(cellule(m, 0, vorel::modele_journal::joueur), QStringLiteral("Ana"));
         QCOMPARE(champ->text(), QString());
+    }
+
+    // The field offers the players already named, one spelling each.
+    void noms_deja_connus() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        jouer(f);
+        nommer(f, 0, QStringLiteral("Zoé"));
+        nommer(f, 1, QStringLiteral("ZOÉ"));
+        nommer(f, 2, QStringLiteral("Max"));
+        QWidget* w = ouvrir_journal(f);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* champ = w->findChild<QLineEdit*>(QStringLiteral("joueur_suivant"));
+        QTest::mouseClick(champ, Qt::LeftButton);
+        taper_caracteres(champ, QStringLiteral("z"));
+        QCompleter* c = champ->completer();
+        QTRY_VERIFY(c->popup()->isVisible());
+        QStringList proposes;
+        for (int i = 0; i < c->completionModel()->rowCount(); ++i)
+            proposes << c->completionModel()->index(i, 0).data().toString();
+        QCOMPARE(proposes, QStringList{"Zoé"});
+        QTest::keyClick(c->popup(), Qt::Key_Down);
+        QTest::keyClick(c->popup(), Qt::Key_Return);
+        QCOMPARE(champ->text(), QStringLiteral("Zoé"));
+        proposer(f, QStringLiteral("LE CHAT DORT SUR LA MER"));
+        QCOMPARE(cellule(modele(f), 3, vorel::modele_journal::joueur), QStringLiteral("Zoé"));
     }
 
     // An undo or a redo closes the mismatch dialog: its word belongs to a
