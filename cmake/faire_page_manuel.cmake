@@ -23,7 +23,9 @@ file(MAKE_DIRECTORY "${DOSSIER}/bin")
 file(CREATE_LINK "${PROGRAMME}" "${DOSSIER}/bin/vorel" SYMBOLIC)
 set(ENV{PATH} "${DOSSIER}/bin:$ENV{PATH}")
 set(ENV{LOCPATH} "${locales}")
-# The help is printed without a display; a sanitized build keeps its leak report for the tests.
+# The help needs no display, whatever the session has; a sanitized build
+# keeps its leak report for the tests.
+set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 execute_process(
   COMMAND help2man --locale=fr_FR.UTF-8 --section=6 --no-info --name=${resume}

@@ -269,7 +269,8 @@ inline constexpr char32_t description[] =
     U"Sans option, ouvre la fenêtre sur la partie gardée dans le fichier vorel.mdb : à côté du programme\n"
     U"quand son dossier peut être écrit, sinon dans le dossier de données de l'utilisateur\n"
     U"($XDG_DATA_HOME/vorel, d'ordinaire ~/.local/share/vorel), où le premier lancement le fait\n"
-    U"à partir du modèle livré avec le programme.";
+    U"à partir du modèle livré avec le programme.\n"
+    U"Comme tout programme Qt, il prend d'abord les options de Qt (-style, -platform, -display, -reverse…).";
 inline constexpr char32_t aide[] = U"Affiche cette aide et s'arrête.";
 inline constexpr char32_t version[] = U"Affiche la version du programme et s'arrête.";
 inline constexpr char32_t option_inconnue[] = U"vorel : option inconnue « %1 ».";
