@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "message.h"
@@ -8,6 +10,22 @@
 // Every text that the user reads, in one place: the game's refusals, the
 // store's errors, the windows, the forum messages and the command line.
 namespace vorel {
+
+// A sentence of the catalogue with its %1, %2, ... given, in one pass: a
+// value that holds "%2" stays as it is.
+inline texte remplir(std::u32string_view phrase, std::initializer_list<texte> valeurs) {
+    texte t;
+    for (std::size_t i = 0; i < phrase.size(); ++i) {
+        const std::size_t rang = i + 1 < phrase.size() ? static_cast<std::size_t>(phrase[i + 1] - U'1') : 9;
+        if (phrase[i] == U'%' && rang < valeurs.size()) {
+            t += valeurs.begin()[rang];
+            ++i;
+        } else {
+            t += phrase[i];
+        }
+    }
+    return t;
+}
 
 // The program's name, which titles every message box.
 inline constexpr char32_t nom_programme[] = U"vorel";
@@ -38,16 +56,16 @@ inline const message message_quitter_sans_enregistrer{
 // What the restore shows in a text area whose saved text cannot be read or has no value.
 inline constexpr char32_t substitut_restauration[] = U"Vide";
 
-// A store error, told as `debut` + the reason + ".".
-inline message message_erreur_base(const char32_t* debut, const texte& raison) {
-    return {icone_message::erreur, debut + raison + U"."};
+// A store error: what could not be done, and why (%1, a reason below).
+inline constexpr char32_t demarrage_impossible[] = U"Le programme ne peut pas démarrer : %1.";
+inline constexpr char32_t partie_non_enregistree[] = U"La partie n'a pas été enregistrée : %1.";
+inline constexpr char32_t reglage_non_enregistre[] = U"Le réglage n'a pas été enregistré : %1.";
+inline message message_erreur_base(const char32_t* phrase, const texte& raison) {
+    return {icone_message::erreur, remplir(phrase, {raison})};
 }
-inline constexpr char32_t debut_demarrage_impossible[] = U"Le programme ne peut pas démarrer : ";
-inline constexpr char32_t debut_partie_non_enregistree[] = U"La partie n'a pas été enregistrée : ";
-inline constexpr char32_t debut_reglage_non_enregistre[] = U"Le réglage n'a pas été enregistré : ";
 
-// The reasons of the store errors. `fichier`, `dossier`, `table` and `champ`
-// are the bare names; the reasons put them in quotes.
+// The reasons of the store errors, for the sentences above. `%1`... are the
+// bare names of the file, folder, table or field; the reasons quote them.
 namespace raison_base {
 
 // A count as French writes it, its digits grouped by three: "120 000".
@@ -61,79 +79,53 @@ inline texte nombre_en_chiffres(std::size_t n) {
 
 inline texte entre_guillemets(const texte& nom) { return U"« " + nom + U" »"; }
 
-// "le fichier « f »" and how it stands.
-inline texte le_fichier(const texte& fichier, const char32_t* etat) {
-    return U"le fichier " + entre_guillemets(fichier) + etat;
-}
-inline constexpr char32_t introuvable[] = U" est introuvable ou ne peut pas être ouvert";
-inline constexpr char32_t pas_une_base[] = U" n'est pas une base de données";
-inline constexpr char32_t endommage[] = U" est endommagé";
-inline constexpr char32_t lecture_seule[] = U" est en lecture seule : il ne peut pas être écrit";
-inline constexpr char32_t verrouille[] = U" est verrouillé par un autre programme";
-inline constexpr char32_t illisible[] = U" n'a pas pu être lu ou écrit";
-
-inline texte dossier_non_inscriptible(const texte& dossier, const texte& fichier) {
-    return U"le dossier " + entre_guillemets(dossier) + U" ne peut pas être écrit, le fichier " +
-           entre_guillemets(fichier) + U" ne peut donc pas être modifié";
-}
-inline texte disque_plein(const texte& fichier) {
-    return U"le disque qui porte le fichier " + entre_guillemets(fichier) + U" est plein";
-}
-inline texte acces_refuse(const texte& fichier) {
-    return U"l'accès au fichier " + entre_guillemets(fichier) + U" est refusé";
-}
+inline constexpr char32_t introuvable[] = U"le fichier « %1 » est introuvable ou ne peut pas être ouvert";
+inline constexpr char32_t pas_une_base[] = U"le fichier « %1 » n'est pas une base de données";
+inline constexpr char32_t endommage[] = U"le fichier « %1 » est endommagé";
+inline constexpr char32_t lecture_seule[] = U"le fichier « %1 » est en lecture seule : il ne peut pas être écrit";
+inline constexpr char32_t verrouille[] = U"le fichier « %1 » est verrouillé par un autre programme";
+inline constexpr char32_t illisible[] = U"le fichier « %1 » n'a pas pu être lu ou écrit";
+// %1 the folder, %2 the file.
+inline constexpr char32_t dossier_non_inscriptible[] =
+    U"le dossier « %1 » ne peut pas être écrit, le fichier « %2 » ne peut donc pas être modifié";
+inline constexpr char32_t disque_plein[] = U"le disque qui porte le fichier « %1 » est plein";
+inline constexpr char32_t acces_refuse[] = U"l'accès au fichier « %1 » est refusé";
 inline constexpr char32_t memoire[] = U"la mémoire manque";
-inline texte trop_long(const texte& fichier) {
-    return U"un texte est trop long pour le fichier " + entre_guillemets(fichier);
-}
-inline texte deja_ouvert(const texte& fichier) {
-    return le_fichier(fichier, U" est déjà ouvert par un autre exemplaire du programme ; fermez cet exemplaire "
-                               U"avant d'en lancer un autre");
-}
-// A value of a save that its field could not give back at the next start.
-// `quoi` names it ("le texte proposé").
-inline texte valeur_trop_longue(const texte& quoi, std::size_t octets, std::size_t maximum) {
-    return quoi + U" fait " + nombre_en_chiffres(octets) + U" octets, plus que les " + nombre_en_chiffres(maximum) +
-           U" qu'un champ du fichier de partie peut garder (une lettre accentuée en compte 2) ; raccourcissez ce "
-           U"texte, puis enregistrez de nouveau";
+inline constexpr char32_t trop_long[] = U"un texte est trop long pour le fichier « %1 »";
+inline constexpr char32_t deja_ouvert[] =
+    U"le fichier « %1 » est déjà ouvert par un autre exemplaire du programme ; fermez cet exemplaire avant "
+    U"d'en lancer un autre";
+// A value of a save that its field could not give back at the next start:
+// %1 names it ("le texte proposé"), %2 its size and %3 the bound, in bytes.
+inline constexpr char32_t valeur_trop_longue[] =
+    U"%1 fait %2 octets, plus que les %3 qu'un champ du fichier de partie peut garder (une lettre accentuée en "
+    U"compte 2) ; raccourcissez ce texte, puis enregistrez de nouveau";
+inline texte dire_valeur_trop_longue(const texte& quoi, std::size_t octets, std::size_t maximum) {
+    return remplir(valeur_trop_longue, {quoi, nombre_en_chiffres(octets), nombre_en_chiffres(maximum)});
 }
 inline constexpr char32_t zone_ref[] = U"le texte de référence";
 inline constexpr char32_t zone_soluce[] = U"le texte trouvé";
 inline constexpr char32_t zone_propal[] = U"le texte proposé";
 inline constexpr char32_t zone_lettres[] = U"la liste des lettres restantes";
 inline constexpr char32_t nom_police[] = U"le nom de la police choisie";
-// A cell of the journal: its column's caption and its check's number.
-inline texte case_journal(const char32_t* colonne, int numero) {
-    return U"la case " + entre_guillemets(colonne) + U" de la vérification n° " +
-           nombre_en_chiffres(static_cast<std::size_t>(numero));
-}
-inline texte table_absente(const texte& table, const texte& fichier) {
-    return U"la table " + entre_guillemets(table) + U" est absente du fichier " + entre_guillemets(fichier);
-}
-inline texte champ_absent(const texte& champ, const texte& table, const texte& fichier) {
-    return U"il manque le champ " + entre_guillemets(champ) + U" dans la table " + entre_guillemets(table) +
-           U" du fichier " + entre_guillemets(fichier);
-}
-inline texte sans_ligne(const texte& table, const texte& fichier) {
-    return U"la table " + entre_guillemets(table) + U" du fichier " + entre_guillemets(fichier) +
-           U" n'a aucune ligne";
-}
+// A cell of the journal: %1 its column's caption, %2 its check's number.
+inline constexpr char32_t case_journal[] = U"la case « %1 » de la vérification n° %2";
+// %1 the table, %2 the file.
+inline constexpr char32_t table_absente[] = U"la table « %1 » est absente du fichier « %2 »";
+// %1 the field, %2 its table, %3 the file.
+inline constexpr char32_t champ_absent[] = U"il manque le champ « %1 » dans la table « %2 » du fichier « %3 »";
+// %1 the table, %2 the file.
+inline constexpr char32_t sans_ligne[] = U"la table « %1 » du fichier « %2 » n'a aucune ligne";
 // Where the game is kept, when it cannot be had at start-up.
 inline constexpr char32_t sans_dossier_donnees[] =
     U"le dossier du programme ne peut pas être écrit et l'utilisateur n'a pas de dossier de données";
-inline texte copie_impossible(const texte& fichier, const texte& modele) {
-    return U"le fichier " + entre_guillemets(fichier) + U" n'a pas pu être fait à partir du modèle " +
-           entre_guillemets(modele);
-}
-inline texte modele_introuvable(const std::vector<texte>& modeles) {
-    texte noms;
-    for (const texte& m : modeles) noms += (noms.empty() ? U"" : U", ") + entre_guillemets(m);
-    return U"aucun modèle de partie n'a été trouvé (" + noms + U")";
-}
-// SQLite's own words, for a cause the program does not name.
-inline texte autre(const texte& fichier, const texte& code, const texte& message_sqlite) {
-    return le_fichier(fichier, U" a renvoyé l'erreur SQLite n° ") + code + U" (" + message_sqlite + U")";
-}
+// %1 the file, %2 the template.
+inline constexpr char32_t copie_impossible[] = U"le fichier « %1 » n'a pas pu être fait à partir du modèle « %2 »";
+// %1 the templates looked for, each quoted, with commas between them.
+inline constexpr char32_t modele_introuvable[] = U"aucun modèle de partie n'a été trouvé (%1)";
+// SQLite's own words, for a cause the program does not name: %1 the file,
+// %2 SQLite's code, %3 its message.
+inline constexpr char32_t autre[] = U"le fichier « %1 » a renvoyé l'erreur SQLite n° %2 (%3)";
 
 }  // namespace raison_base
 

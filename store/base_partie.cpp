@@ -4,7 +4,6 @@
 #include <QLockFile>
 #include <QThread>
 
-#include "core/catalogue.h"
 #include "noms_base.h"
 
 namespace vorel {
@@ -42,7 +41,7 @@ std::variant<base_partie, erreur_base> base_partie::ouvrir(const std::filesystem
     verrou_fichier verrou(new QLockFile(QFile::decodeName((fichier.string() + suffixe_verrou).c_str())));
     if (!prendre_verrou(*verrou)) {
         if (verrou->error() == QLockFile::LockFailedError) {
-            return erreur_base{code_occupe, {}, raison_base::deja_ouvert(depuis_utf8(fichier.string()))};
+            return erreur_base{cause_base::deja_ouvert, code_occupe, {}, fichier, {}, {}};
         }
         // A folder where no lock can be made (read-only): no copy can write
         // the game there either, so there is nothing to keep apart.
@@ -79,8 +78,7 @@ std::optional<erreur_base> base_partie::ecrire_premiere_ligne(std::string_view t
     sql += " WHERE rowid = (SELECT min(rowid) FROM " + t + ")";
     if (auto erreur = base_.executer(sql, valeurs, table)) return erreur;
     if (base_.lignes_changees() != 1) {
-        return base_.erreur(code_sans_ligne,
-                            raison_base::sans_ligne(depuis_utf8(table), depuis_utf8(fichier().string())));
+        return base_.erreur(code_sans_ligne, cause_base::sans_ligne, table);
     }
     return std::nullopt;
 }

@@ -5,13 +5,9 @@
 #include <QString>
 #include <QStringDecoder>
 
-#include "core/catalogue.h"
-
 namespace vorel {
 
 namespace {
-
-texte nom_texte(const std::filesystem::path& chemin) { return depuis_utf8(chemin.string()); }
 
 // What follows `prefixe` in SQLite's message, or nothing when it does not start so.
 std::optional<std::string_view> apres(std::string_view message, std::string_view prefixe) {
@@ -19,47 +15,42 @@ std::optional<std::string_view> apres(std::string_view message, std::string_view
     return message.substr(prefixe.size());
 }
 
-// SQLite's answer told in French. `en_ecriture`: the file is already open, so
+// The cause of SQLite's answer. `en_ecriture`: the file is already open, so
 // a file that cannot be opened now is SQLite's rollback file beside it.
-texte raison(int code, std::string_view message_sqlite, const std::filesystem::path& fichier,
-             std::string_view table, bool en_ecriture) {
-    namespace r = raison_base;
-    const texte f = nom_texte(fichier);
+erreur_base erreur_sqlite(sqlite3* db, int code, const std::filesystem::path& fichier, std::string_view table,
+                          bool en_ecriture) {
+    erreur_base e{cause_base::autre, code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code), fichier,
+                  std::string(table), {}};
     if (code == SQLITE_READONLY_DIRECTORY || (en_ecriture && (code & 0xff) == SQLITE_CANTOPEN)) {
-        return r::dossier_non_inscriptible(nom_texte(fichier.parent_path()), f);
+        e.cause = cause_base::dossier_non_inscriptible;
+        return e;
     }
     switch (code & 0xff) {  // the primary code, unless the extended one was told apart above
-        case SQLITE_CANTOPEN: return r::le_fichier(f, r::introuvable);
-        case SQLITE_NOTADB: return r::le_fichier(f, r::pas_une_base);
-        case SQLITE_CORRUPT: return r::le_fichier(f, r::endommage);
-        case SQLITE_READONLY: return r::le_fichier(f, r::lecture_seule);
+        case SQLITE_CANTOPEN: e.cause = cause_base::introuvable; break;
+        case SQLITE_NOTADB: e.cause = cause_base::pas_une_base; break;
+        case SQLITE_CORRUPT: e.cause = cause_base::endommage; break;
+        case SQLITE_READONLY: e.cause = cause_base::lecture_seule; break;
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return r::le_fichier(f, r::verrouille);
-        case SQLITE_IOERR: return r::le_fichier(f, r::illisible);
-        case SQLITE_FULL: return r::disque_plein(f);
+        case SQLITE_LOCKED: e.cause = cause_base::verrouille; break;
+        case SQLITE_IOERR: e.cause = cause_base::illisible; break;
+        case SQLITE_FULL: e.cause = cause_base::disque_plein; break;
         case SQLITE_PERM:
-        case SQLITE_AUTH: return r::acces_refuse(f);
-        case SQLITE_NOMEM: return r::memoire;
-        case SQLITE_TOOBIG: return r::trop_long(f);
+        case SQLITE_AUTH: e.cause = cause_base::acces_refuse; break;
+        case SQLITE_NOMEM: e.cause = cause_base::memoire; break;
+        case SQLITE_TOOBIG: e.cause = cause_base::trop_long; break;
         case SQLITE_ERROR:
             // SQLite has no code of its own for these two: its message names them.
-            if (const auto nom = apres(message_sqlite, "no such table: ")) {
-                return r::table_absente(depuis_utf8(*nom), f);
-            }
-            if (const auto nom = apres(message_sqlite, "no such column: ")) {
-                return r::champ_absent(depuis_utf8(*nom), depuis_utf8(table), f);
+            if (const auto nom = apres(e.message_sqlite, "no such table: ")) {
+                e.cause = cause_base::table_absente;
+                e.table = *nom;
+            } else if (const auto champ = apres(e.message_sqlite, "no such column: ")) {
+                e.cause = cause_base::champ_absent;
+                e.champ = *champ;
             }
             break;
         default: break;
     }
-    return r::autre(f, depuis_utf8(std::to_string(code)), depuis_utf8(message_sqlite));
-}
-
-erreur_base erreur_sqlite(sqlite3* db, int code, const std::filesystem::path& fichier,
-                          std::string_view table, bool en_ecriture) {
-    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    texte r = raison(code, message, fichier, table, en_ecriture);
-    return {code, std::move(message), std::move(r)};
+    return e;
 }
 
 // One prepared statement, finalised when it goes. The first failure, of the
@@ -173,7 +164,7 @@ std::variant<std::optional<valeur_lue>, erreur_base> base_sqlite::lire_valeur(
     const int code = q.avancer();
     if (code == SQLITE_DONE) return std::optional<valeur_lue>{};
     if (code != SQLITE_ROW) return erreur_sqlite(db_.get(), code, fichier_, table, false);
-    if (q.octets(0) > octets_maximum) return erreur(SQLITE_TOOBIG, raison_base::trop_long(nom_texte(fichier_)));
+    if (q.octets(0) > octets_maximum) return erreur(SQLITE_TOOBIG, cause_base::trop_long, table);
     if (auto lu = q.colonne(0)) return lu;
     return erreur_sqlite(db_.get(), SQLITE_NOMEM, fichier_, table, false);
 }
@@ -186,7 +177,7 @@ std::variant<std::vector<std::vector<valeur_lue>>, erreur_base> base_sqlite::lir
     while ((code = q.avancer()) == SQLITE_ROW) {
         std::vector<valeur_lue>& ligne = lignes.emplace_back();
         for (int rang = 0; rang < q.colonnes(); ++rang) {
-            if (q.octets(rang) > octets_maximum) return erreur(SQLITE_TOOBIG, raison_base::trop_long(nom_texte(fichier_)));
+            if (q.octets(rang) > octets_maximum) return erreur(SQLITE_TOOBIG, cause_base::trop_long, table);
             auto lu = q.colonne(rang);
             if (!lu) return erreur_sqlite(db_.get(), SQLITE_NOMEM, fichier_, table, false);
             ligne.push_back(std::move(*lu));
@@ -198,8 +189,8 @@ std::variant<std::vector<std::vector<valeur_lue>>, erreur_base> base_sqlite::lir
 
 int base_sqlite::lignes_changees() const { return sqlite3_changes(db_.get()); }
 
-erreur_base base_sqlite::erreur(int code, texte raison) const {
-    return {code, sqlite3_errstr(code), std::move(raison)};
+erreur_base base_sqlite::erreur(int code, cause_base cause, std::string_view table) const {
+    return {cause, code, sqlite3_errstr(code), fichier_, std::string(table), {}};
 }
 
 transaction_sqlite::transaction_sqlite(base_sqlite& base) : base_(base) {

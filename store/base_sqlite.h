@@ -11,18 +11,11 @@
 #include <vector>
 
 #include "core/texte.h"
+#include "erreur_base.h"
 
 struct sqlite3;
 
 namespace vorel {
-
-// Why a step of the store failed: SQLite's own answer, and the same told in
-// French for the user.
-struct erreur_base {
-    int code = 0;                // SQLite's extended result code
-    std::string message_sqlite;  // sqlite3_errmsg when it failed
-    texte raison;                // a French sentence naming the real cause
-};
 
 // One value of a row as SQLite holds it. A BLOB is read as text.
 struct valeur_lue {
@@ -73,7 +66,7 @@ public:
     int lignes_changees() const;
 
     // An error of the file that SQLite did not raise itself (a row missing, ...).
-    erreur_base erreur(int code, texte raison) const;
+    erreur_base erreur(int code, cause_base cause, std::string_view table = {}) const;
 
 private:
     struct fermer {

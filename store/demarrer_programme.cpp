@@ -98,7 +98,7 @@ std::variant<demarrage, message> demarrer_programme(const std::filesystem::path&
                                                    etat_partie& etat) {
     auto ouverte = base_partie::ouvrir(dossier_partie / nom_fichier_base);
     if (const auto* erreur = std::get_if<erreur_base>(&ouverte)) {
-        return message_erreur_base(debut_demarrage_impossible, erreur->raison);
+        return message_erreur_base(demarrage_impossible, raison(*erreur));
     }
     demarrage d{std::move(std::get<base_partie>(ouverte)), {}, {}};
 

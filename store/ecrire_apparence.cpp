@@ -11,7 +11,7 @@ namespace {
 std::optional<message> ecrire_reglage(base_partie& base, const champs_ecrits& champs) {
     const auto erreur = base.ecrire_premiere_ligne(table_couleurs, champs);
     if (!erreur) return std::nullopt;
-    return message_erreur_base(debut_reglage_non_enregistre, erreur->raison);
+    return message_erreur_base(reglage_non_enregistre, raison(*erreur));
 }
 
 }  // namespace
@@ -24,9 +24,9 @@ std::optional<message> ecrire_couleur(base_partie& base, zone_texte zone, genre_
 
 std::optional<message> ecrire_police(base_partie& base, zone_texte zone, const police_choisie& police) {
     if (!tient_dans_un_champ(police.nom)) {
-        return message_erreur_base(debut_reglage_non_enregistre,
-                                   raison_base::valeur_trop_longue(raison_base::nom_police, octets_utf8(police.nom),
-                                                                   octets_champ_maximum));
+        return message_erreur_base(reglage_non_enregistre,
+                                   raison_base::dire_valeur_trop_longue(raison_base::nom_police,
+                                                                        octets_utf8(police.nom), octets_champ_maximum));
     }
     auto champs = champs_police_zone(zone);
     return ecrire_reglage(base, {{std::move(champs.nom), police.nom},

@@ -21,7 +21,7 @@ texte nom_texte(const fs::path& chemin) { return depuis_utf8(chemin.string()); }
 // mount and an immutable folder.
 bool inscriptible(const fs::path& dossier) { return ::access(dossier.c_str(), W_OK) == 0; }
 
-message erreur(const texte& raison) { return message_erreur_base(debut_demarrage_impossible, raison); }
+message erreur(const texte& raison) { return message_erreur_base(demarrage_impossible, raison); }
 
 // Copied under a name of its own, then linked to its place: a half-made copy
 // is never taken for a game, and a file another start put there meanwhile
@@ -43,7 +43,7 @@ std::optional<message> copier_modele(const fs::path& modele, const fs::path& fic
     std::error_code ignoree;
     fs::remove(copie, ignoree);
     if (fait) return std::nullopt;
-    return erreur(raison_base::copie_impossible(nom_texte(fichier), nom_texte(modele)));
+    return erreur(remplir(raison_base::copie_impossible, {nom_texte(fichier), nom_texte(modele)}));
 }
 
 }  // namespace
@@ -65,9 +65,9 @@ std::variant<fs::path, message> trouver_fichier_partie(const fs::path& dossier_p
         if (auto refus = copier_modele(modele, gardee)) return std::move(*refus);
         return gardee;
     }
-    std::vector<texte> noms;
-    for (const fs::path& modele : modeles) noms.push_back(nom_texte(modele));
-    return erreur(raison_base::modele_introuvable(noms));
+    texte noms;
+    for (const fs::path& modele : modeles) noms += (noms.empty() ? U"" : U", ") + raison_base::entre_guillemets(nom_texte(modele));
+    return erreur(remplir(raison_base::modele_introuvable, {noms}));
 }
 
 }  // namespace vorel

@@ -28,7 +28,7 @@ std::optional<texte> texte_trop_long(const etat_partie& etat) {
                                                               {&etat.propal, raison_base::zone_propal},
                                                               {&etat.lettres, raison_base::zone_lettres}};
     for (const auto& [t, zone] : textes) {
-        if (!tient_dans_un_champ(*t)) return raison_base::valeur_trop_longue(zone, octets_utf8(*t), octets_champ_maximum);
+        if (!tient_dans_un_champ(*t)) return raison_base::dire_valeur_trop_longue(zone, octets_utf8(*t), octets_champ_maximum);
     }
     return std::nullopt;
 }
@@ -54,9 +54,9 @@ std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat,
     // whole and the user can shorten the text.
     std::optional<texte> trop_long = texte_trop_long(etat);
     if (!trop_long && journal_partie) trop_long = case_trop_longue(*journal_partie);
-    if (trop_long) return message_erreur_base(debut_partie_non_enregistree, *trop_long);
+    if (trop_long) return message_erreur_base(partie_non_enregistree, *trop_long);
     if (const auto erreur = ecrire_en_une_fois(base, etat, journal_partie)) {
-        return message_erreur_base(debut_partie_non_enregistree, erreur->raison);
+        return message_erreur_base(partie_non_enregistree, raison(*erreur));
     }
     etat.marque_enregistre = true;
     return std::nullopt;

@@ -43,8 +43,10 @@ std::optional<texte> case_trop_longue(const journal& j) {
             {&e.joueur, textes_journal::colonne_joueur}};
         for (const auto& [t, colonne] : cases) {
             if (!tient_dans_un_champ(*t)) {
-                return raison_base::valeur_trop_longue(raison_base::case_journal(colonne, e.numero), octets_utf8(*t),
-                                                       octets_champ_maximum);
+                const texte la_case = remplir(
+                    raison_base::case_journal,
+                    {colonne, raison_base::nombre_en_chiffres(static_cast<std::size_t>(e.numero))});
+                return raison_base::dire_valeur_trop_longue(la_case, octets_utf8(*t), octets_champ_maximum);
             }
         }
     }

@@ -94,7 +94,7 @@ TEST_P(ErreursBase, RaisonDeLaVraieCause) {
         EXPECT_EQ(erreur->code & 0xff, c.code_primaire);
     }
     EXPECT_EQ(erreur->message_sqlite.rfind(c.debut_message_sqlite, 0), 0u) << erreur->message_sqlite;
-    EXPECT_EQ(erreur->raison, c.raison(dossier.fichier())) << en_utf8(erreur->raison);
+    EXPECT_EQ(raison(*erreur), c.raison(dossier.fichier())) << en_utf8(raison(*erreur));
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, ErreursBase, testing::ValuesIn(cas),
@@ -108,7 +108,7 @@ TEST(OuvrirBase, FichierAbsentNiCreeNiOuvert) {
     const erreur_base& e = std::get<erreur_base>(ouverte);
     EXPECT_EQ(e.code & 0xff, 14);
     EXPECT_EQ(e.message_sqlite, "unable to open database file");
-    EXPECT_EQ(e.raison, U"le fichier " + q(dossier.fichier()) + U" est introuvable ou ne peut pas être ouvert");
+    EXPECT_EQ(raison(e), U"le fichier " + q(dossier.fichier()) + U" est introuvable ou ne peut pas être ouvert");
     EXPECT_FALSE(fs::exists(dossier.fichier()));
 }
 

@@ -125,8 +125,9 @@ TEST(Emplacement, DossierDeDonneesImpossibleAFaire) {
     proteger(bloque, false);
     const auto* refus = std::get_if<message>(&trouve);
     ASSERT_NE(refus, nullptr);
-    EXPECT_NE(refus->texte_message.find(depuis_utf8(gardee.string())), texte::npos);
-    EXPECT_EQ(refus->texte_message.find(debut_demarrage_impossible), 0U);
+    EXPECT_EQ(refus->texte_message, U"Le programme ne peut pas démarrer : le fichier « " + depuis_utf8(gardee.string()) +
+                                        U" » n'a pas pu être fait à partir du modèle « " +
+                                        depuis_utf8(racine.fichier().string()) + U" ».");
     EXPECT_FALSE(fs::exists(gardee.parent_path()));
 }
 

@@ -57,7 +57,7 @@ TEST_P(VerrouLaisse, LaProchaineOuvertureLeReprend) {
     ASSERT_TRUE(fs::exists(verrou(dossier)));
     {
         auto ouverte = base_partie::ouvrir(dossier.fichier());
-        ASSERT_TRUE(std::holds_alternative<base_partie>(ouverte)) << en_utf8(std::get<erreur_base>(ouverte).raison);
+        ASSERT_TRUE(std::holds_alternative<base_partie>(ouverte)) << en_utf8(raison(std::get<erreur_base>(ouverte)));
         // Taken over: now it keeps others out.
         auto seconde = base_partie::ouvrir(dossier.fichier());
         EXPECT_TRUE(std::holds_alternative<erreur_base>(seconde));
@@ -92,7 +92,7 @@ TEST(VerrouPartie, UneAutreCopieOuverteRefuse) {
 
     auto refusee = base_partie::ouvrir(dossier.fichier());
     ASSERT_TRUE(std::holds_alternative<erreur_base>(refusee));
-    EXPECT_EQ(std::get<erreur_base>(refusee).raison,
+    EXPECT_EQ(raison(std::get<erreur_base>(refusee)),
               U"le fichier « " + depuis_utf8(dossier.fichier().string()) +
                   U" » est déjà ouvert par un autre exemplaire du programme ; fermez cet exemplaire avant d'en "
                   U"lancer un autre");

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/texte.h"
+
+namespace vorel {
+
+// Why a step of the store failed, as the store sees it; raison() words it.
+enum class cause_base {
+    introuvable,               // the file cannot be opened
+    pas_une_base,
+    endommage,
+    lecture_seule,
+    verrouille,                // another program holds it for a moment
+    illisible,                 // an input or output error
+    dossier_non_inscriptible,  // SQLite's rollback file cannot be made beside it
+    disque_plein,
+    acces_refuse,
+    memoire,
+    trop_long,
+    deja_ouvert,               // another copy of the program has it open
+    table_absente,             // `table` is missing
+    champ_absent,              // `champ` is missing from `table`
+    sans_ligne,                // `table` has no row
+    autre,                     // only SQLite's code and message say it
+};
+
+struct erreur_base {
+    cause_base cause = cause_base::autre;
+    int code = 0;                // SQLite's extended result code
+    std::string message_sqlite;  // sqlite3_errmsg when it failed
+    std::filesystem::path fichier;
+    std::string table;           // the table of the failed step, or the one missing
+    std::string champ;           // the field missing
+};
+
+// The cause told in French, from the catalogue, with the names it concerns.
+texte raison(const erreur_base& e);
+
+}  // namespace vorel
