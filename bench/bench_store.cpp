@@ -28,7 +28,7 @@ public:
         etat_.lettres_restantes = 412;
         vorel::etat_partie lu;
         vorel::demarrage d = demarrer(lu);
-        if (vorel::enregistrer_partie(d.base, etat_)) throw std::runtime_error("base");
+        if (vorel::enregistrer_partie(d.base, etat_, {})) throw std::runtime_error("base");
     }
 
     const fs::path& dossier() const { return dossier_.dossier(); }
@@ -79,7 +79,7 @@ void BM_enregistrer_partie(benchmark::State& state) {
     dossier_partie dossier;
     vorel::etat_partie lu;
     vorel::demarrage d = dossier.demarrer(lu);
-    for (auto _ : state) benchmark::DoNotOptimize(vorel::enregistrer_partie(d.base, dossier.etat()));
+    for (auto _ : state) benchmark::DoNotOptimize(vorel::enregistrer_partie(d.base, dossier.etat(), {}));
 }
 BENCHMARK(BM_enregistrer_partie);
 

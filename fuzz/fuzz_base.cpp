@@ -725,7 +725,7 @@ void essayer(lecteur in) {
     const journal j = generer_journal(in);
     const etat_partie restaure = etat;
     const bool ecriture_possible = !table_vide[0] && !table_vide[1] && !champ_de_partie_retire;
-    const auto refus = enregistrer_partie(d->base, etat, &j);
+    const auto refus = enregistrer_partie(d->base, etat, j);
     if (restaure.ref.empty()) {
         exiger(refus == message_reference_absente, "une référence vide n'est pas enregistrée");
     } else {

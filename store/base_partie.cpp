@@ -57,12 +57,11 @@ std::variant<base_partie, erreur_base> base_partie::ouvrir(const std::filesystem
     return base;
 }
 
-std::optional<valeur_lue> base_partie::lire_champ(std::string_view table, std::string_view champ) const {
-    auto lu = base_.lire_valeur("SELECT " + identifiant_sql(champ) + " FROM " + identifiant_sql(table) +
-                                    " ORDER BY rowid LIMIT 1",
-                                table, octets_champ_maximum);
-    if (auto* valeur = std::get_if<std::optional<valeur_lue>>(&lu)) return std::move(*valeur);
-    return std::nullopt;
+ligne_lue base_partie::lire_premiere_ligne(std::string_view table) const {
+    auto lu = base_.lire_ligne("SELECT * FROM " + identifiant_sql(table) + " ORDER BY rowid LIMIT 1", table,
+                               octets_champ_maximum);
+    if (auto* ligne = std::get_if<std::optional<ligne_lue>>(&lu); ligne && *ligne) return std::move(**ligne);
+    return {};
 }
 
 std::optional<erreur_base> base_partie::ecrire_premiere_ligne(std::string_view table,

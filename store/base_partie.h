@@ -40,10 +40,10 @@ public:
 
     const std::filesystem::path& fichier() const { return base_.fichier(); }
 
-    // One field of the first row; a field without a value reads as genre::nul.
-    // Nothing when it cannot be read: no row, no such field, a store error,
-    // or a text or blob over octets_champ_maximum.
-    std::optional<valeur_lue> lire_champ(std::string_view table, std::string_view champ) const;
+    // The first row of `table`, in one query; a field without a value reads
+    // as genre::nul. A field reads as nothing when it cannot be read: no row,
+    // no such field, a store error, or a text or blob over octets_champ_maximum.
+    ligne_lue lire_premiere_ligne(std::string_view table) const;
 
     // Sets fields of the first row in one UPDATE, every value bound, and
     // checks that exactly that row changed.

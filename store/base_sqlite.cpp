@@ -89,6 +89,10 @@ public:
     }
 
     int colonnes() const { return sqlite3_column_count(stmt_); }
+    std::string nom(int rang) const {
+        const char* n = sqlite3_column_name(stmt_, rang);
+        return n ? n : "";
+    }
 
     // The size of a text or blob as stored, read without converting it.
     std::size_t octets(int rang) const {
@@ -169,6 +173,21 @@ std::variant<std::optional<valeur_lue>, erreur_base> base_sqlite::lire_valeur(
     return erreur_sqlite(db_.get(), SQLITE_NOMEM, fichier_, table, false);
 }
 
+std::variant<std::optional<ligne_lue>, erreur_base> base_sqlite::lire_ligne(std::string_view sql,
+                                                                          std::string_view table,
+                                                                          std::size_t octets_maximum) const {
+    instruction q(db_.get(), sql);
+    const int code = q.avancer();
+    if (code == SQLITE_DONE) return std::optional<ligne_lue>{};
+    if (code != SQLITE_ROW) return erreur_sqlite(db_.get(), code, fichier_, table, false);
+    ligne_lue ligne;
+    for (int rang = 0; rang < q.colonnes(); ++rang) {
+        ligne.noms.push_back(q.nom(rang));
+        ligne.valeurs.push_back(q.octets(rang) > octets_maximum ? std::nullopt : q.colonne(rang));
+    }
+    return ligne;
+}
+
 std::variant<std::vector<std::vector<valeur_lue>>, erreur_base> base_sqlite::lire_lignes(
     std::string_view sql, std::string_view table, std::size_t octets_maximum) const {
     instruction q(db_.get(), sql);
@@ -185,6 +204,18 @@ std::variant<std::vector<std::vector<valeur_lue>>, erreur_base> base_sqlite::lir
     }
     if (code != SQLITE_DONE) return erreur_sqlite(db_.get(), code, fichier_, table, false);
     return lignes;
+}
+
+std::optional<valeur_lue> ligne_lue::champ(std::string_view nom) const {
+    const auto meme_nom = [nom](const std::string& n) {
+        return n.size() == nom.size() && std::equal(n.begin(), n.end(), nom.begin(), [](char a, char b) {
+                   const auto minuscule = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+                   return minuscule(a) == minuscule(b);
+               });
+    };
+    for (std::size_t i = 0; i < noms.size(); ++i)
+        if (meme_nom(noms[i])) return valeurs[i];
+    return std::nullopt;
 }
 
 int base_sqlite::lignes_changees() const { return sqlite3_changes(db_.get()); }

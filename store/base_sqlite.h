@@ -29,6 +29,16 @@ struct valeur_lue {
 
 using valeur_ecrite = std::variant<std::int64_t, texte>;
 
+// One row with its columns' names; a column that could not be read holds nothing.
+struct ligne_lue {
+    std::vector<std::string> noms;
+    std::vector<std::optional<valeur_lue>> valeurs;
+
+    // The column named `nom`, found as SQLite finds a name (ASCII letters
+    // match either case); nothing when there is none or it could not be read.
+    std::optional<valeur_lue> champ(std::string_view nom) const;
+};
+
 // The connection to one existing database file, closed when it goes. The
 // only code that speaks to SQLite: callers give SQL text and bound values,
 // and get values or an erreur_base back.
@@ -53,6 +63,12 @@ public:
     // A text or blob over `octets_maximum` bytes is an error (SQLITE_TOOBIG),
     // told before anything of it is copied.
     std::variant<std::optional<valeur_lue>, erreur_base> lire_valeur(
+        std::string_view sql, std::string_view table = {},
+        std::size_t octets_maximum = std::numeric_limits<std::size_t>::max()) const;
+
+    // The first row of `sql`, its columns named; nothing when it has no row.
+    // A column's text or blob over `octets_maximum` bytes is left unread.
+    std::variant<std::optional<ligne_lue>, erreur_base> lire_ligne(
         std::string_view sql, std::string_view table = {},
         std::size_t octets_maximum = std::numeric_limits<std::size_t>::max()) const;
 

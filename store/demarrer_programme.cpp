@@ -67,9 +67,9 @@ std::optional<bool> en_oui_non(const std::optional<valeur_lue>& lu) {
     return lu->reel != 0;
 }
 
-// Every field is read on its own, so one that fails leaves only its setting as designed.
-reglages_zone lire_reglages(const base_partie& base, zone_texte zone) {
-    const auto lire = [&](const std::string& champ) { return base.lire_champ(table_couleurs, champ); };
+// A field that fails leaves only its own setting as designed.
+reglages_zone lire_reglages(const ligne_lue& couleurs, zone_texte zone) {
+    const auto lire = [&](const std::string& champ) { return couleurs.champ(champ); };
     const champs_police police = champs_police_zone(zone);
     return {en_couleur(lire(champ_couleur(zone, genre_couleur::fond))),
             en_couleur(lire(champ_couleur(zone, genre_couleur::ecriture))),
@@ -77,19 +77,21 @@ reglages_zone lire_reglages(const base_partie& base, zone_texte zone) {
              en_oui_non(lire(police.italique))}};
 }
 
-texte lire_texte(const base_partie& base, std::string_view champ) {
-    return en_texte(base.lire_champ(table_donnees, champ)).value_or(substitut_restauration);
+texte lire_texte(const ligne_lue& donnees, std::string_view champ) {
+    return en_texte(donnees.champ(champ)).value_or(substitut_restauration);
 }
 
 void restaurer_partie(const base_partie& base, etat_partie& etat) {
-    etat.lettres = lire_texte(base, champ_lettres);
-    etat.ref = lire_texte(base, champ_ref);
+    const ligne_lue donnees = base.lire_premiere_ligne(table_donnees);
+    etat.lettres = lire_texte(donnees, champ_lettres);
+    etat.ref = lire_texte(donnees, champ_ref);
     // Giving the box its saved text is a change of the proposal, even the same text.
-    etat.propal = lire_texte(base, champ_propal);
+    etat.propal = lire_texte(donnees, champ_propal);
     partie_modifiee(etat);
-    etat.soluce = lire_texte(base, champ_soluce);
+    etat.soluce = lire_texte(donnees, champ_soluce);
     // Unreadable, without a value or 0: all three show "0".
-    etat.lettres_restantes = en_entier(base.lire_champ(table_compteurs, champ_nb_lettres)).value_or(0);
+    etat.lettres_restantes =
+        en_entier(base.lire_premiere_ligne(table_compteurs).champ(champ_nb_lettres)).value_or(0);
 }
 
 }  // namespace
@@ -104,7 +106,8 @@ std::variant<demarrage, message> demarrer_programme(const std::filesystem::path&
 
     etat.lettres_trouvees = 0;
     restaurer_partie(d.base, etat);
-    for (const zone_texte zone : zones_texte) d.apparence[zone] = lire_reglages(d.base, zone);
+    const ligne_lue couleurs = d.base.lire_premiere_ligne(table_couleurs);
+    for (const zone_texte zone : zones_texte) d.apparence[zone] = lire_reglages(couleurs, zone);
     d.journal = lire_journal(d.base);
     prendre_instantane(etat);
     etat.erreur_mots = false;

@@ -34,28 +34,24 @@ std::optional<texte> texte_trop_long(const etat_partie& etat) {
 }
 
 // All or nothing: the saved texts, the saved count and the journal never disagree.
-std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_partie& etat,
-                                              const journal* journal_partie) {
+std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_partie& etat, const journal& j) {
     transaction_sqlite transaction = base.commencer_transaction();
     if (transaction.erreur_debut()) return transaction.erreur_debut();
     if (auto erreur = ecrire_partie(base, etat)) return erreur;
-    if (journal_partie) {
-        if (auto erreur = ecrire_journal(base, *journal_partie)) return erreur;
-    }
+    if (auto erreur = ecrire_journal(base, j)) return erreur;
     return transaction.valider();
 }
 
 }  // namespace
 
-std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat,
-                                          const journal* journal_partie) {
+std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j) {
     if (etat.ref.empty()) return message_reference_absente;
     // What the next start would refuse is not written: the saved game stays
     // whole and the user can shorten the text.
     std::optional<texte> trop_long = texte_trop_long(etat);
-    if (!trop_long && journal_partie) trop_long = case_trop_longue(*journal_partie);
+    if (!trop_long) trop_long = case_trop_longue(j);
     if (trop_long) return message_erreur_base(partie_non_enregistree, *trop_long);
-    if (const auto erreur = ecrire_en_une_fois(base, etat, journal_partie)) {
+    if (const auto erreur = ecrire_en_une_fois(base, etat, j)) {
         return message_erreur_base(partie_non_enregistree, raison(*erreur));
     }
     etat.marque_enregistre = true;

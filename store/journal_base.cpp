@@ -1,20 +1,45 @@
 #include "journal_base.h"
 
+#include <iterator>
+#include <string>
+
 #include "core/catalogue.h"
+#include "noms_base.h"
 
 namespace vorel {
 
 namespace {
 
-constexpr char sql_supprimer[] = R"(DROP TABLE IF EXISTS "journal")";
-constexpr char sql_creer[] = R"(CREATE TABLE "journal" (
-  "numero" INTEGER, "heure" TEXT, "proposition" TEXT, "lettres_revelees" TEXT,
-  "soluce" TEXT, "lettres_trouvees" INTEGER, "lettres_restantes" INTEGER, "joueur" TEXT))";
-constexpr char sql_inserer[] = R"(INSERT INTO "journal" ("numero", "heure", "proposition",
-  "lettres_revelees", "soluce", "lettres_trouvees", "lettres_restantes", "joueur")
-  VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8))";
-constexpr char sql_lire[] = R"(SELECT "numero", "heure", "proposition", "lettres_revelees",
-  "soluce", "lettres_trouvees", "lettres_restantes", "joueur" FROM "journal" ORDER BY rowid)";
+struct colonne {
+    const char* nom;
+    const char* type;
+};
+
+// The table's definition, in the order of entree_journal's fields: the
+// save makes the table from it, and so does the build for the template.
+constexpr colonne colonnes[] = {
+    {"numero", "INTEGER"},          {"heure", "TEXT"},   {"proposition", "TEXT"},
+    {"lettres_revelees", "TEXT"},   {"soluce", "TEXT"},  {"lettres_trouvees", "INTEGER"},
+    {"lettres_restantes", "INTEGER"}, {"joueur", "TEXT"},
+};
+
+// `"numero", "heure", ...`, each name followed by its type when `avec_types`.
+std::string liste_colonnes(bool avec_types) {
+    std::string sql;
+    for (const colonne& c : colonnes) {
+        if (!sql.empty()) sql += ", ";
+        sql += identifiant_sql(c.nom);
+        if (avec_types) sql += std::string(" ") + c.type;
+    }
+    return sql;
+}
+
+std::string sql_inserer() {
+    std::string valeurs;
+    for (std::size_t i = 1; i <= std::size(colonnes); ++i) valeurs += (i > 1 ? ", ?" : "?") + std::to_string(i);
+    return "INSERT INTO " + identifiant_sql(table_journal) + " (" + liste_colonnes(false) + ") VALUES (" + valeurs +
+           ")";
+}
 
 // A NULL reads as an empty text or 0, as SQLite turns it.
 int en_entier(const valeur_lue& v) { return static_cast<int>(v.entier); }
@@ -23,7 +48,9 @@ int en_entier(const valeur_lue& v) { return static_cast<int>(v.entier); }
 
 std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j) {
     base_sqlite& sqlite = base.sqlite();
-    for (const char* sql : {sql_supprimer, sql_creer}) {
+    const std::string table = identifiant_sql(table_journal);
+    for (const std::string& sql :
+         {"DROP TABLE IF EXISTS " + table, "CREATE TABLE " + table + " (" + liste_colonnes(true) + ")"}) {
         if (auto erreur = sqlite.executer(sql, {}, table_journal)) return erreur;
     }
     std::vector<std::vector<valeur_ecrite>> lignes;
@@ -32,7 +59,7 @@ std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j) {
         lignes.push_back({std::int64_t{e.numero}, e.heure, e.proposition, e.lettres_revelees, e.soluce,
                           std::int64_t{e.lettres_trouvees}, std::int64_t{e.lettres_restantes}, e.joueur});
     }
-    return sqlite.executer_pour_chaque(sql_inserer, lignes, table_journal);
+    return sqlite.executer_pour_chaque(sql_inserer(), lignes, table_journal);
 }
 
 std::optional<texte> case_trop_longue(const journal& j) {
@@ -54,7 +81,9 @@ std::optional<texte> case_trop_longue(const journal& j) {
 }
 
 journal lire_journal(const base_partie& base) {
-    const auto lu = base.sqlite().lire_lignes(sql_lire, table_journal, octets_champ_maximum);
+    const auto lu = base.sqlite().lire_lignes(
+        "SELECT " + liste_colonnes(false) + " FROM " + identifiant_sql(table_journal) + " ORDER BY rowid",
+        table_journal, octets_champ_maximum);
     // Half a journal would put the recap at odds with the game: all or nothing.
     const auto* lignes = std::get_if<std::vector<std::vector<valeur_lue>>>(&lu);
     if (lignes == nullptr) return {};

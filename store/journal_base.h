@@ -7,10 +7,9 @@
 
 namespace vorel {
 
-inline constexpr std::string_view table_journal = "journal";
-
-// Rewrites the table "journal" with `j`, made afresh whatever the file held
-// under that name (missing in a file of an earlier version, or damaged).
+// Rewrites the table "journal" with `j`, made afresh from its one definition
+// whatever the file held under that name (missing in a file of an earlier
+// version, or damaged); the template's empty table is made the same way.
 // Runs inside the save's transaction: a failure here rolls the whole save back.
 std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j);
 

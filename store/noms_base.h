@@ -21,6 +21,8 @@ inline constexpr std::string_view table_compteurs = "compteurs";
 inline constexpr std::string_view table_couleurs = "couleurs";
 inline constexpr std::array<std::string_view, 3> tables_base{table_donnees, table_compteurs,
                                                             table_couleurs};
+// The accepted checks; a file of an earlier version has none, and plays on.
+inline constexpr std::string_view table_journal = "journal";
 
 // The fields of "données" and "compteurs".
 inline constexpr std::string_view champ_ref = "base";

@@ -1,5 +1,6 @@
--- The game database shipped beside the program: three tables of one row each,
--- and the journal of the checks.
+-- The game database shipped beside the program: three tables of one row each.
+-- The build then adds the journal of the checks, empty, from the store's own
+-- definition of that table (store/journal_base.cpp).
 -- Colours are COLORREF values (red in the lowest byte); font sizes are points.
 PRAGMA encoding = 'UTF-8';
 
@@ -53,18 +54,6 @@ INSERT INTO "couleurs" VALUES (
   'Courier New', 14.25, 0, 0,
   'Courier New', 14.25, 0, 0,
   'Courier New', 14.25, 0, 0
-);
-
--- The accepted checks of the game, oldest first; rewritten by every save.
-CREATE TABLE "journal" (
-  "numero"            INTEGER,
-  "heure"             TEXT,
-  "proposition"       TEXT,
-  "lettres_revelees"  TEXT,
-  "soluce"            TEXT,
-  "lettres_trouvees"  INTEGER,
-  "lettres_restantes" INTEGER,
-  "joueur"            TEXT
 );
 
 COMMIT;

@@ -126,7 +126,7 @@ void partie_en_cours::nommer_joueur(int rang, texte nom) {
 }
 
 std::optional<message> partie_en_cours::enregistrer() {
-    return enregistrer_partie(*base_, etat_, &journal_->entrees());
+    return enregistrer_partie(*base_, etat_, journal_->entrees());
 }
 
 decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_); }

@@ -23,14 +23,13 @@ function(contenu_base fichier variable)
   set(${variable} "${sortie}" PARENT_SCOPE)
 endfunction()
 
-# The content of a game file made afresh from the repository's SQL text.
-function(contenu_base_neuve sql dossier_travail variable)
+# The content of a game file made afresh as the build makes the template:
+# the repository's SQL text, then the journal's table by `journal_modele`.
+function(contenu_base_neuve sql journal_modele dossier_travail variable)
   file(REMOVE ${dossier_travail}/neuve.mdb)
   execute_process(COMMAND ${SQLITE3_PROGRAMME} -bail ${dossier_travail}/neuve.mdb ".read '${sql}'"
-                  RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "cannot build a game file from ${sql}")
-  endif()
+                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${journal_modele} ${dossier_travail}/neuve.mdb COMMAND_ERROR_IS_FATAL ANY)
   contenu_base(${dossier_travail}/neuve.mdb contenu)
   set(${variable} "${contenu}" PARENT_SCOPE)
 endfunction()

@@ -4,9 +4,9 @@
 # the README and the licence;
 # unpacked in a temporary folder, its program starts there on its own X
 # server and shows its window, with its icon.
-# Usage: verifier_archive.sh <build folder> <SQL text> <sqlite3> <version> <desktop id>
+# Usage: verifier_archive.sh <build folder> <SQL text> <journal table maker> <sqlite3> <version> <desktop id>
 set -euo pipefail
-construction="$1" sql="$2" sqlite3="$3" version="$4" id="$5"
+construction="$1" sql="$2" journal_modele="$3" sqlite3="$4" version="$5" id="$6"
 travail="$(mktemp -d)"
 . "$(dirname "$0")/x_essai.sh"
 programme=""
@@ -39,6 +39,7 @@ file "$dossier/vorel" | grep -q ', stripped' || { echo "the archive's program is
 desktop-file-validate "$dossier/$id.desktop"
 
 "$sqlite3" -bail "$travail/neuve.mdb" ".read '$sql'"
+"$journal_modele" "$travail/neuve.mdb"
 diff <("$sqlite3" -bail "$travail/neuve.mdb" .dump) <("$sqlite3" -bail "$dossier/vorel.mdb" .dump) \
   || { echo "the archive's vorel.mdb is not the template"; exit 1; }
 

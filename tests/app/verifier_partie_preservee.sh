@@ -8,10 +8,11 @@
 # it is removed at the end.) A game played for real with a copy of
 # the built program, journal included, shows that the build and a reinstall
 # keep a saved game; the template and the installed file stay as made from
-# the SQL text.
-# Usage: verifier_partie_preservee.sh <build folder> <source folder> <sqlite3> <name of this test>
+# the SQL text and the journal's definition.
+# Usage: verifier_partie_preservee.sh <build folder> <source folder> <journal table maker> <sqlite3>
+#        <name of this test>
 set -euo pipefail
-construction="$1" sources="$2" sqlite3="$3" ce_test="$4"
+construction="$1" sources="$2" journal_modele="$3" sqlite3="$4" ce_test="$5"
 partie="$construction/app/vorel.mdb"
 modele="$construction/modele/vorel.mdb"
 travail="$(mktemp -d)"
@@ -43,6 +44,7 @@ pareil() {  # <expected file> <file> <what>
   diff -u "$1" "$2" >"$travail/ecart" || { echo "$3 changed:"; cat "$travail/ecart"; exit 1; }
 }
 "$sqlite3" -bail "$travail/neuve.mdb" ".read '$sources/store/vorel.sql'"
+"$journal_modele" "$travail/neuve.mdb"
 contenu "$travail/neuve.mdb" >"$travail/neuve.sql"
 
 echo "--- a game played and saved with a copy of the built program"

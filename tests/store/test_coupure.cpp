@@ -35,7 +35,7 @@ partie partie_numero(int n) {
 
 struct cas_coupure {
     const char* nom;
-    bool avec_journal;  // without, the save leaves the journal's table alone
+    bool avec_journal;  // without, the saves write an empty journal
 };
 
 void PrintTo(const cas_coupure& c, std::ostream* os) { *os << c.nom; }
@@ -46,7 +46,7 @@ std::optional<message> enregistrer(demarrage& d, etat_partie& etat, const partie
     etat.propal = p.propal;
     etat.lettres = p.lettres;
     etat.lettres_restantes = p.restantes;
-    return enregistrer_partie(d.base, etat, avec_journal ? &p.journal_partie : nullptr);
+    return enregistrer_partie(d.base, etat, avec_journal ? p.journal_partie : journal{});
 }
 
 [[noreturn]] void enregistrer_sans_fin(const std::filesystem::path& dossier, bool avec_journal) {
@@ -110,7 +110,7 @@ TEST_P(Coupure, TueEnPleinEnregistrementLaisseUnePartieEntiere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Enregistrements, Coupure,
-                         testing::Values(cas_coupure{"sans_journal", false}, cas_coupure{"avec_journal", true}),
+                         testing::Values(cas_coupure{"journal_vide", false}, cas_coupure{"avec_journal", true}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_P(TexteDifficile, FaitLAllerRetourOctetPourOctet) {
         etat.propal = c.t + U"p";
         etat.lettres = c.t + U"l";
         etat.lettres_restantes = 600;
-        ASSERT_FALSE(enregistrer_partie(d.base, etat).has_value());
+        ASSERT_FALSE(enregistrer_partie(d.base, etat, {}).has_value());
     }
     const auto champ = [&](const char* nom) {
         return essai::valeur_sql(dossier.fichier(), std::string("SELECT CAST(") + nom +
@@ -81,7 +81,7 @@ TEST_P(SansReference, RefuseEtNeTouchePasAuFichierNiALaMarque) {
     etat.ref.clear();
     etat.soluce = U"***";
     etat.marque_enregistre = GetParam();
-    EXPECT_EQ(enregistrer_partie(d.base, etat), message_reference_absente);
+    EXPECT_EQ(enregistrer_partie(d.base, etat, {}), message_reference_absente);
     EXPECT_EQ(etat.marque_enregistre, GetParam());
     EXPECT_EQ(essai::octets_fichier(dossier.fichier()), avant);
 }
@@ -94,9 +94,9 @@ TEST(Enregistrer, DeuxFoisReecritLaMemeLigneEtLeCompteEstUnEntier) {
     demarrage d = essai::demarrer(dossier.dossier(), etat);
     etat.ref = U"Vide";  // a placeholder shown at start-up is saved as shown
     etat.lettres_restantes = 17;
-    ASSERT_FALSE(enregistrer_partie(d.base, etat).has_value());
+    ASSERT_FALSE(enregistrer_partie(d.base, etat, {}).has_value());
     etat.lettres_restantes = 0;
-    ASSERT_FALSE(enregistrer_partie(d.base, etat).has_value());
+    ASSERT_FALSE(enregistrer_partie(d.base, etat, {}).has_value());
     EXPECT_TRUE(etat.marque_enregistre);
     const auto f = dossier.fichier();
     EXPECT_EQ(essai::valeur_sql(f, "SELECT count(*) FROM \"données\""), "1");

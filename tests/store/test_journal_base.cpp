@@ -64,7 +64,7 @@ TEST_P(NomJoueur, RevientAvecLaPartieOctetPourOctet) {
         demarrage d = essai::demarrer(dossier.dossier(), etat);
         EXPECT_TRUE(d.journal.empty());
         donner_partie(etat, U"LE", 4);
-        ASSERT_FALSE(enregistrer_partie(d.base, etat, &j).has_value());
+        ASSERT_FALSE(enregistrer_partie(d.base, etat, j).has_value());
     }
     etat_partie relue;
     const demarrage d = essai::demarrer(dossier.dossier(), relue);
@@ -76,7 +76,7 @@ TEST_P(NomJoueur, RevientAvecLaPartieOctetPourOctet) {
 INSTANTIATE_TEST_SUITE_P(Noms, NomJoueur, testing::ValuesIn(noms_difficiles()),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-TEST(JournalBase, UnEnregistrementSansJournalLaisseLaTable) {
+TEST(JournalBase, ChaqueEnregistrementReecritLaTable) {
     essai::dossier_programme dossier;
     etat_partie etat;
     demarrage d = essai::demarrer(dossier.dossier(), etat);
@@ -84,12 +84,12 @@ TEST(JournalBase, UnEnregistrementSansJournalLaisseLaTable) {
     EXPECT_EQ(valeur_sql(dossier.fichier(), "SELECT count(*) FROM journal"), "0");
     donner_partie(etat, U"LE", 1);
     const journal j = journal_de(3, U"Ana");
-    ASSERT_FALSE(enregistrer_partie(d.base, etat, &j).has_value());
-    ASSERT_FALSE(enregistrer_partie(d.base, etat).has_value());
+    ASSERT_FALSE(enregistrer_partie(d.base, etat, j).has_value());
+    ASSERT_FALSE(enregistrer_partie(d.base, etat, j).has_value());
     EXPECT_EQ(valeur_sql(dossier.fichier(), "SELECT count(*) FROM journal"), "3");
     // An empty journal empties the table.
     const journal vide;
-    ASSERT_FALSE(enregistrer_partie(d.base, etat, &vide).has_value());
+    ASSERT_FALSE(enregistrer_partie(d.base, etat, vide).has_value());
     EXPECT_EQ(valeur_sql(dossier.fichier(), "SELECT count(*) FROM journal"), "0");
 }
 
@@ -123,7 +123,7 @@ TEST_P(TableJournal, LaPartieRevientEtLeJournalEstVide) {
         etat_partie etat;
         demarrage d = essai::demarrer(dossier.dossier(), etat);
         donner_partie(etat, U"LE", 5);
-        ASSERT_FALSE(enregistrer_partie(d.base, etat).has_value());
+        ASSERT_FALSE(enregistrer_partie(d.base, etat, {}).has_value());
     }
     executer_sql(dossier.fichier(), c.sql);
     const std::string avant = essai::contenu_base(dossier.fichier());
@@ -140,7 +140,7 @@ TEST_P(TableJournal, LaPartieRevientEtLeJournalEstVide) {
 
     donner_partie(etat, U"UN", 7);
     const journal j = journal_de(2, U"Léa");
-    const std::optional<message> refus = enregistrer_partie(d->base, etat, &j);
+    const std::optional<message> refus = enregistrer_partie(d->base, etat, j);
     if (c.enregistrement_possible) {
         ASSERT_FALSE(refus.has_value());
         d.reset();  // the program ends before it starts again

@@ -81,7 +81,7 @@ TEST_P(LimiteChamp, RestaureEntierOuRefuseSansRienEcrire) {
         etat.ref = U"LE CHAT";
         journal j{entree(1), entree(2)};
         c.placer(etat, j, valeur);
-        const std::optional<message> refus = enregistrer_partie(d.base, etat, &j);
+        const std::optional<message> refus = enregistrer_partie(d.base, etat, j);
         if (!c.quoi) {
             ASSERT_FALSE(refus.has_value()) << en_utf8(refus->texte_message);
         } else {
@@ -115,7 +115,7 @@ TEST(LimiteChamp, CaseDeJournalTropLongueAuDemarrage) {
         demarrage d = essai::demarrer(dossier.dossier(), etat);
         etat.ref = U"LE CHAT";
         const journal j{entree(1)};
-        ASSERT_FALSE(enregistrer_partie(d.base, etat, &j).has_value());
+        ASSERT_FALSE(enregistrer_partie(d.base, etat, j).has_value());
     }
     essai::executer_sql(dossier.fichier(), "UPDATE journal SET joueur = printf('%.*c', 10001, 'A')");
     const std::string avant = essai::octets_fichier(dossier.fichier());

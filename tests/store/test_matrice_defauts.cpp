@@ -226,7 +226,7 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
     const std::string autres_lignes_avant = essai::contenu_hors_premieres_lignes(f);
     std::optional<message> partie, couleur, police;
     ecrire([&] {
-        partie = enregistrer_partie(d.base, etat);
+        partie = enregistrer_partie(d.base, etat, {});
         return partie.has_value();
     });
     ecrire([&] {

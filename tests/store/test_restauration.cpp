@@ -37,6 +37,12 @@ const cas_textes textes[] = {
     {"base_trop_longue", "UPDATE \"données\" SET base = printf('%.*c', 10001, 'A')", U"Vide", U"", U"", U""},
     {"accents_trop_longs", "UPDATE \"données\" SET result = printf('%.*c', 50001, 'É')", U"", U"Vide", U"", U""},
     {"blob_trop_long", "UPDATE \"données\" SET propal = zeroblob(10001)", U"", U"", U"Vide", U""},
+    // The row is read at once: a field too long or missing costs only itself; names match as SQLite's do.
+    {"un_trop_long_parmi_d_autres",
+     "UPDATE \"données\" SET base = 'LE', result = printf('%.*c', 10001, '*'), propal = 'LA', lettres = 'E '",
+     U"LE", U"Vide", U"LA", U"E "},
+    {"nom_en_capitales", "ALTER TABLE \"données\" RENAME COLUMN base TO BASE; UPDATE \"données\" SET BASE = 'X'",
+     U"X", U"", U"", U""},
 };
 
 void PrintTo(const cas_textes& c, std::ostream* os) { *os << c.nom; }
@@ -243,7 +249,7 @@ TEST_P(TexteStocke, GardeSonPremierCaractereMemeUneMarqueDOrdre) {
         ASSERT_EQ(c.lire(d, etat), attendu);
         // Written back through the program's own save, or its font setting.
         executer_sql(dossier.fichier(), std::string("UPDATE \"") + c.table + "\" SET \"" + c.champ + "\" = 'x'");
-        ASSERT_FALSE(enregistrer_partie(d.base, etat, &d.journal).has_value());
+        ASSERT_FALSE(enregistrer_partie(d.base, etat, d.journal).has_value());
         for (const zone_texte z : zones_texte) {
             const police_lue& p = d.apparence[z].police;
             ASSERT_FALSE(ecrire_police(d.base, z, {p.nom.value_or(U""), 14, false, false}).has_value());

@@ -2,7 +2,8 @@
 # the program and a pristine vorel.mdb beside it, the bin/ link, the desktop
 # entry, the metainfo, the manual page and the icons, each valid; then that a second install
 # over a saved game leaves the game as it was.
-# cmake -DCONSTRUCTION=<build folder> -DPREFIXE=<empty folder> -DDOSSIER=<lib/vorel> -P verifier_installation.cmake
+# cmake -DCONSTRUCTION=<build folder> -DPREFIXE=<empty folder> -DDOSSIER=<lib/vorel>
+#       -DJOURNAL_MODELE=<journal table maker> -P verifier_installation.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../app/outils_base.cmake)
 lire_cache(${CONSTRUCTION} VOREL_ID_BUREAU CMAKE_PROJECT_VERSION SQLITE3_PROGRAMME vorel_SOURCE_DIR)
 set(id ${VOREL_ID_BUREAU})
@@ -88,11 +89,12 @@ foreach(attendu "<id>${id}</id>" "<launchable type=\"desktop-id\">${id}.desktop<
   endif()
 endforeach()
 
-# The installed game file is the template, as made from the SQL text.
+# The installed game file is the template, as made from the SQL text and the
+# journal's definition.
 set(travail ${PREFIXE}-travail)
 file(REMOVE_RECURSE ${travail})
 file(MAKE_DIRECTORY ${travail})
-contenu_base_neuve(${vorel_SOURCE_DIR}/store/vorel.sql ${travail} neuve)
+contenu_base_neuve(${vorel_SOURCE_DIR}/store/vorel.sql ${JOURNAL_MODELE} ${travail} neuve)
 contenu_base(${PREFIXE}/${DOSSIER}/vorel.mdb installee)
 exiger_meme_contenu("${neuve}" "${installee}" "the installed vorel.mdb")
 
