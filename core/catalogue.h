@@ -37,6 +37,7 @@ inline const message message_reference_absente{
 
 inline const message message_taille_depassee{
     icone_message::erreur,
+    // "d'dépasser" is the message as the game master has always read it: kept on purpose.
     U"La taille du texte ne peut d'dépasser 600 caractères.\rMerci de réduire votre texte."};
 
 inline const message message_partie_non_initialisee{
@@ -77,7 +78,8 @@ inline texte nombre_en_chiffres(std::size_t n) {
     return chiffres;
 }
 
-inline texte entre_guillemets(const texte& nom) { return U"« " + nom + U" »"; }
+// One name of a list, %1 the name.
+inline constexpr char32_t nom_cite[] = U"« %1 »";
 
 inline constexpr char32_t introuvable[] = U"le fichier « %1 » est introuvable ou ne peut pas être ouvert";
 inline constexpr char32_t pas_une_base[] = U"le fichier « %1 » n'est pas une base de données";
@@ -132,7 +134,8 @@ inline constexpr char32_t autre[] = U"le fichier « %1 » a renvoyé l'erreur SQ
 // The main window: caption (followed by the version), labels, buttons and menus.
 namespace textes_fenetre {
 
-inline constexpr char32_t titre[] = U"DUVO - Vorel : Jeux de mots - Version ";
+// %1 the version.
+inline constexpr char32_t titre[] = U"DUVO - Vorel : Jeux de mots - Version %1";
 inline constexpr char32_t libelle_ref[] = U"Texte de référence  (600 car. maxi)";
 inline constexpr char32_t libelle_soluce[] = U"Texte trouvé";
 inline constexpr char32_t libelle_propal[] = U"Texte proposé";
@@ -168,8 +171,8 @@ inline constexpr char32_t police_soluce[] = U"Police du texte trouvé";
 inline constexpr char32_t police_propal[] = U"Police du texte de la proposition";
 inline constexpr char32_t police_lettres[] = U"Police des lettres restantes";
 
-// The version box: three lines, the last followed by the version.
-inline constexpr char32_t texte_version[] = U"Gestion des vorels.\rÉcrit par Ravud\rVersion ";
+// The version box: three lines, %1 the version.
+inline constexpr char32_t texte_version[] = U"Gestion des vorels.\rÉcrit par Ravud\rVersion %1";
 
 }  // namespace textes_fenetre
 
@@ -189,8 +192,8 @@ inline constexpr char32_t ok[] = U"OK";
 // French puts 0 and 1 in the singular ("1 lettre", "3 lettres").
 inline bool au_pluriel(long long nombre) { return nombre >= 2 || nombre <= -2; }
 
-// The word after a count of letters, with its space.
-inline const char32_t* mot_lettres(long long nombre) { return au_pluriel(nombre) ? U" lettres" : U" lettre"; }
+// A count of letters, %1 the count.
+inline const char32_t* compte_de_lettres(long long nombre) { return au_pluriel(nombre) ? U"%1 lettres" : U"%1 lettre"; }
 
 // The journal of the checks: its menu and its window.
 namespace textes_journal {
@@ -228,9 +231,11 @@ inline constexpr char32_t format_jour[] = U"d MMMM yyyy";
 inline constexpr char32_t format_heure_seule[] = U"HH:mm:ss";
 
 // A point of the chart on hover: the check, its player, what it left hidden.
+// %1 the check's number, %2 its player, %3 the letters it left hidden.
 inline texte point_courbe(const texte& numero, const texte& joueur, const texte& restantes, long long nombre) {
-    return U"Vérification " + numero + U", " + joueur + U" : " + restantes +
-           (au_pluriel(nombre) ? U" lettres encore cachées" : U" lettre encore cachée");
+    return remplir(au_pluriel(nombre) ? U"Vérification %1, %2 : %3 lettres encore cachées"
+                                      : U"Vérification %1, %2 : %3 lettre encore cachée",
+                   {numero, joueur, restantes});
 }
 
 // The titles of the two previews of what goes on the forum.
@@ -243,8 +248,9 @@ inline constexpr char32_t titre_apercu_bilan[] = U"Aperçu du bilan";
 // builds them.
 namespace textes_forum {
 
-inline constexpr char32_t lettres_trouvees[] = U" lettre(s) trouvée(s). ";
-inline constexpr char32_t lettres_a_placer[] = U" lettres à placer ";
+// %1 the count, in its BBCode.
+inline constexpr char32_t lettres_trouvees[] = U"%1 lettre(s) trouvée(s). ";
+inline constexpr char32_t lettres_a_placer[] = U"%1 lettres à placer ";
 inline constexpr char32_t bravo[] = U"Bravo, c'est gagné !";
 
 inline constexpr char32_t titre_bilan[] = U"Bilan des vérifications";

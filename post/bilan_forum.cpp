@@ -17,7 +17,7 @@ struct total_joueur {
     long long lettres = 0;
 };
 
-texte compte_lettres(long long nombre) { return bbcode::compte_rouge(nombre) + mot_lettres(nombre); }
+texte compte_lettres(long long nombre) { return remplir(compte_de_lettres(nombre), {bbcode::compte_rouge(nombre)}); }
 
 }  // namespace
 

@@ -10,8 +10,8 @@ texte message_forum(const texte& soluce, int lettres_trouvees, int lettres_resta
     using namespace bbcode;
     texte message = chasse_fixe(U"[size=5]" + soluce + U"[/size]") + fin_ligne;
     if (lettres_restantes != 0) {
-        message += compte_rouge(lettres_trouvees) + textes_forum::lettres_trouvees + fin_ligne;
-        message += compte_rouge(lettres_restantes) + textes_forum::lettres_a_placer + fin_ligne;
+        message += remplir(textes_forum::lettres_trouvees, {compte_rouge(lettres_trouvees)}) + fin_ligne;
+        message += remplir(textes_forum::lettres_a_placer, {compte_rouge(lettres_restantes)}) + fin_ligne;
         message += chasse_fixe(U"[size=5][color=#4132F5]" + lettres + U"[/color][/size]") + fin_ligne;
     } else {
         message += fin_ligne;

@@ -66,7 +66,8 @@ std::variant<fs::path, message> trouver_fichier_partie(const fs::path& dossier_p
         return gardee;
     }
     texte noms;
-    for (const fs::path& modele : modeles) noms += (noms.empty() ? U"" : U", ") + raison_base::entre_guillemets(nom_texte(modele));
+    for (const fs::path& modele : modeles)
+        noms += (noms.empty() ? U"" : U", ") + remplir(raison_base::nom_cite, {nom_texte(modele)});
     return erreur(remplir(raison_base::modele_introuvable, {noms}));
 }
 

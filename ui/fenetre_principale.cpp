@@ -301,7 +301,7 @@ void fenetre_principale::connecter() {
 }
 
 void fenetre_principale::demarrer(const apparence& reglages) {
-    setWindowTitle(vers_qstring(texte(textes_fenetre::titre) + version_programme));
+    setWindowTitle(vers_qstring(remplir(textes_fenetre::titre, {version_programme})));
     // The outer frame, title bar included, 200 twips from the screen's corner.
     // Sized first: the resize of the first show would otherwise place the
     // inside there, with the title bar above the screen.
@@ -417,7 +417,7 @@ void fenetre_principale::montrer_apercu() {
 }
 
 void fenetre_principale::afficher_version() {
-    montrer_message(this, {icone_message::aucune, texte(textes_fenetre::texte_version) + version_programme});
+    montrer_message(this, {icone_message::aucune, remplir(textes_fenetre::texte_version, {version_programme})});
 }
 
 void fenetre_principale::colorer_mot_propose() {

@@ -61,7 +61,9 @@ QString infobulle(const QString& t) {
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") + t.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
-QString compte(long long n) { return QString::number(n) + vers_qstring(mot_lettres(n)); }
+QString compte(long long n) {
+    return vers_qstring(remplir(compte_de_lettres(n), {depuis_qstring(QString::number(n))}));
+}
 
 }  // namespace
 
