@@ -3,7 +3,8 @@
 # runtime packages that the README names: a bookworm tree made by
 # debootstrap --variant=minbase from the Debian mirror of /etc/apt, those
 # packages installed in it with apt-get, then the unpacked archive started
-# there on an X server (Xvfb, outside the tree) until its window shows.
+# there on an X server (Xvfb, outside the tree) until its window shows;
+# then the Debian package installed there by apt-get and started by a user.
 # Slow and needs root and the network: run by hand, or by ctest when
 # VOREL_DEBIAN_MINIMAL=1. Ends with code 77 (skipped) and a message where
 # debootstrap cannot run.
@@ -90,3 +91,29 @@ for _ in $(seq 100); do
 done
 [ -n "$fenetre" ] || { cat "$travail/programme.log"; echo "the archive's program shows no window in the minimal tree"; exit 1; }
 echo "minimal Debian 12 with only ${paquets[*]}: the archive's program shows its window (X11)"
+kill "$programme"
+wait "$programme" 2>/dev/null || true
+programme=""
+
+# The package, installed with its dependencies by apt in the same tree, and
+# started by a user: the window shows and the user's game is made.
+echo "--- the Debian package, installed there with apt-get"
+cpack --config "$construction/CPackConfig.cmake" -G DEB -B "$travail/paquet" >"$travail/cpack.log" 2>&1 \
+  || { cat "$travail/cpack.log"; exit 1; }
+cp "$travail"/paquet/vorel_*.deb "$arbre/tmp/"
+chroot "$arbre" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends /tmp/"$(cd "$travail/paquet" && ls vorel_*.deb)" \
+  >>"$travail/apt.log" 2>&1 || { tail -n 20 "$travail/apt.log"; exit 1; }
+chroot "$arbre" useradd -m joueur
+chroot --userspec=joueur:joueur "$arbre" env -i HOME=/home/joueur LANG=C.UTF-8 DISPLAY=":$numero" \
+  PATH=/usr/local/bin:/usr/bin:/bin:/usr/games vorel 2>"$travail/paquet.log" &
+programme=$!
+fenetre=""
+for _ in $(seq 100); do
+  fenetre="$(DISPLAY=":$numero" xdotool search --onlyvisible --name '^DUVO - Vorel' 2>/dev/null | head -n 1 || true)"
+  [ -n "$fenetre" ] && break
+  kill -0 "$programme" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$fenetre" ] || { cat "$travail/paquet.log"; echo "the installed package shows no window"; exit 1; }
+[ -f "$arbre/home/joueur/.local/share/vorel/vorel.mdb" ] || { echo "no game made for the user"; exit 1; }
+echo "the package installs there with apt-get; /usr/games/vorel shows its window and makes the user's game"
