@@ -1,6 +1,11 @@
-// The reference for the start-up: a bare Qt window with the same widgets,
-// menus and fonts, without the game, the store or the appearance.
+// The reference for the start-up: a bare Qt window that looks like the
+// program's (same widgets, places, fonts, menus, always-on scroll bars and a
+// window icon), without the game, the store, the translation or the appearance.
+// Given a file, it shows its lines as a played game would: the reference,
+// the found text, the proposal, the remaining letters and their count.
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -8,10 +13,15 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "premiere_image.h"
-
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QStringList textes(5);
+    if (argc > 1) {
+        QFile fichier(QString::fromLocal8Bit(argv[1]));
+        if (fichier.open(QIODevice::ReadOnly)) textes = QString::fromUtf8(fichier.readAll()).split(u'\n');
+        while (textes.size() < 5) textes.append(QString());
+    }
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/io.github.vorel.Vorel-48.png")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QMainWindow fenetre;
     fenetre.setWindowTitle(QStringLiteral("DUVO - Vorel : Jeux de mots - Version 2.6.8"));
@@ -24,31 +34,46 @@ int main(int argc, char* argv[]) {
     QFont interface(QStringLiteral("MS Sans Serif"));
     interface.setPointSize(12);
     const QRect cadres[] = {{8, 48, 333, 417}, {352, 48, 333, 417}, {8, 504, 737, 105}};
-    for (const QRect& cadre : cadres) {
-        auto* b = new QPlainTextEdit(fond);
+    for (int i = 0; i < 3; ++i) {
+        const QRect& cadre = cadres[i];
+        auto* b = new QPlainTextEdit(textes[i == 2 ? 3 : i], fond);
         b->setFont(zones);
         b->setGeometry(cadre);
+        b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
     auto* propal = new QTextEdit(fond);
+    propal->setPlainText(textes[2]);
     propal->setFont(zones);
     propal->setGeometry(696, 48, 329, 417);
-    for (int i = 0; i < 8; ++i) {
+    propal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (int i = 0; i < 6; ++i) {
         auto* l = new QLabel(QStringLiteral("Lettres restantes"), fond);
         l->setFont(interface);
         l->move(8 + 100 * i, 16);
+    }
+    QFont compte(interface);
+    compte.setPointSize(15);
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new QLabel(i == 1 && !textes[4].isEmpty() ? textes[4] : QStringLiteral("0"), fond);
+        l->setFont(compte);
+        l->setGeometry(912, 517 + 33 * i, 33, 25);
     }
     for (int i = 0; i < 6; ++i) {
         auto* b = new QPushButton(QStringLiteral("Initialiser"), fond);
         b->setFont(interface);
         b->setGeometry(32 + 150 * i, 616, 105, 25);
     }
-    for (const char* titre : {"Fichier", "Couleurs  et  Police"}) {
+    const std::pair<const char*, int> menus[] = {{"Fichier", 3}, {"Couleurs  et  Police", 14}};
+    for (const auto& [titre, entrees] : menus) {
         QMenu* m = fenetre.menuBar()->addMenu(QString::fromUtf8(titre));
-        for (int i = 0; i < 8; ++i) m->addAction(QStringLiteral("Couleur du fond de référence"));
+        for (int i = 0; i < entrees; ++i) m->addAction(QStringLiteral("Couleur du fond de référence"));
     }
     fenetre.menuBar()->addAction(QStringLiteral("Version"));
+    QMenu* partie = fenetre.menuBar()->addMenu(QStringLiteral("Partie"));
+    for (int i = 0; i < 3; ++i)
+        partie->addAction(QStringLiteral("Annuler la dernière vérification"))
+            ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | (Qt::Key_A + i)));
 
-    premiere_image fin(&fenetre);
     fenetre.move(13, 13);
     fenetre.show();
     return QApplication::exec();

@@ -11,16 +11,9 @@
 
 #include "tests/outils/dossier_programme.h"
 #include "fenetre_ouverte.h"
+#include "partie_600.h"
 
 namespace {
-
-QString texte_de_600() {
-    const QString phrase = QStringLiteral("LE PETIT CHAT GRIS DORT PRÈS DE L'ÉTANG, SOUS LE VIEUX SAULE. ");
-    QString t;
-    while (t.size() + phrase.size() <= 600) t += phrase;
-    t += QString(600 - t.size(), QLatin1Char('A'));
-    return t;
-}
 
 // Counts the paints of the window's boxes, to check that the window was redrawn.
 class compteur_images : public QObject {

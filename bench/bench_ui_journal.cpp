@@ -1,6 +1,6 @@
-// "Générer" with a long journal against the same without one, the journal
-// window opened on 10,000 entries, from the menu to the painted window, and
-// the same window paged through and painted again.
+// "Générer" on a 600-character game with a long journal against the same
+// without one, the journal window opened on 10,000 entries, from the menu to
+// the painted window, and the same window paged through and painted again.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -14,28 +14,32 @@
 #include <QTextEdit>
 
 #include "fenetre_ouverte.h"
+#include "partie_600.h"
+#include "rapports.h"
 #include "tests/outils/dossier_programme.h"
 
 namespace {
 
-const QString reference = QStringLiteral("LE PETIT CHAT GRIS DORT PRÈS DE L'ÉTANG, SOUS LE VIEUX SAULE.");
-const QString proposition = QStringLiteral("LA PETIT CHAT GROS DORS PRÈS DU L'ÉTANG, SOUS LA VIEUX SAULE.");
-
-// A program folder whose saved game is the reference above, with `entrees` checks in its journal.
+// A program folder whose saved game is a 600-character reference, all hidden,
+// with `entrees` checks of 600 characters in its journal.
 struct dossier_avec_journal {
     vorel::essai::dossier_programme dossier;
 
     explicit dossier_avec_journal(int entrees) {
         using vorel::essai::ecrire_texte_sql;
+        const QString reference = texte_de_600();
+        const QString soluce = QString(reference).replace(QRegularExpression(QStringLiteral("[A-ZÈÉ]")), "*");
         if (entrees > 0) {
-            vorel::essai::executer_sql(
-                dossier.fichier(),
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(entrees) +
-                    ") INSERT INTO journal SELECT i, '2024-05-01T14:03:22', 'LE PETIT CHAT GROS DORS', 'LEPETIT', "
-                    "'LE PETIT **** **** ****', 7, 40, 'Joueur ' || i FROM n");
+            const QString trouve = proposition_partielle(reference, 0, 7).replace(QLatin1Char('Q'), QLatin1Char('*'));
+            const QString sql =
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                               "INSERT INTO journal SELECT i, '2024-05-01T14:03:22', %2, 'LEPETIT', %3, 7, 40, "
+                               "'Joueur ' || i FROM n")
+                    .arg(entrees)
+                    .arg(litteral_sql(proposition_partielle(reference, 0, 7)), litteral_sql(trouve));
+            vorel::essai::executer_sql(dossier.fichier(), sql.toStdString());
         }
         // Initialising would start a new journal: the game is the saved one.
-        const QString soluce = QString(reference).replace(QRegularExpression(QStringLiteral("[A-ZÈÉ]")), "*");
         ecrire_texte_sql(dossier.fichier(), "données", "base", reference.toStdString());
         ecrire_texte_sql(dossier.fichier(), "données", "result", soluce.toStdString());
     }
@@ -64,6 +68,7 @@ void BM_generer_avec_journal(benchmark::State& etat) {
     auto* propal = p.controle<QTextEdit>("propal");
     auto* generer = p.controle<QPushButton>("Générer");
     QAction* annuler = p.entree("mnu_annuler_verification");
+    const QString proposition = proposition_partielle(texte_de_600(), 1, 3);
     QApplication::processEvents();
 
     for (auto _ : etat) {
@@ -88,7 +93,14 @@ BENCHMARK(BM_generer_avec_journal)
     ->Args({0, 1})
     ->Args({100, 1})
     ->Args({10000, 1})
+    ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool ouverte_sur_fermee =
+    vorel::bench::rapporter("« Générer », journal de 10 000 lignes : fenêtre ouverte / fermée",
+                            "BM_generer_avec_journal/10000/1", "BM_generer_avec_journal/10000/0");
+[[maybe_unused]] const bool ouverte_sur_sans_journal =
+    vorel::bench::rapporter("« Générer » : journal de 10 000 lignes ouvert / sans journal",
+                            "BM_generer_avec_journal/10000/1", "BM_generer_avec_journal/0/0");
 
 void BM_ouvrir_journal(benchmark::State& etat) {
     for (auto _ : etat) {

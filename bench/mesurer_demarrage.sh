@@ -1,40 +1,105 @@
 #!/usr/bin/env bash
-# Start-up to the first shown window: the program's window against a bare Qt
-# window with the same widgets, run alternately under the same platform.
-# Prints the medians in milliseconds and their ratio (goal: 1.3 or less).
-# Usage: bench/mesurer_demarrage.sh [build folder] [runs]
+# Start-up to the first frame: the program, its own main() with everything it
+# does before that frame (icon, translation, restore, journal), against a bare
+# Qt window that looks the same (bench_ui_demarrage_nu), run in turn under the
+# same platform, on an empty game and on a played game of 300 journal rows.
+# Prints the medians of the wall time, of the peak resident memory and of the
+# instructions to the first paint (valgrind's callgrind, steady on a busy
+# machine), and each one's ratio to the bare window (goal: 1.05 or less).
+# Usage: bench/mesurer_demarrage.sh [build folder] [runs] [runs under valgrind]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="${1:-$racine/build}"
 essais="${2:-21}"
+essais_instructions="${3:-3}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-cmake --build "$construction" --target bench_ui_demarrage bench_ui_demarrage_nu vorel_mdb -j 8 >/dev/null
+cmake --build "$construction" --target bench_ui_demarrage bench_ui_demarrage_nu vorel_mdb -j 6 >/dev/null
 
 dossier="$(mktemp -d)"
 trap 'rm -rf "$dossier"' EXIT
-cp "$construction/modele/vorel.mdb" "$dossier/"
 
-duree_ms() {
-  local debut fin
-  debut=$(date +%s%N)
-  "$@" >/dev/null 2>&1
-  fin=$(date +%s%N)
-  echo $(((fin - debut) / 1000))
+# The program reads the vorel.mdb of its own folder: one copy of it per game.
+mkdir "$dossier/vide" "$dossier/jouee"
+for partie in vide jouee; do
+  cp "$construction/modele/vorel.mdb" "$construction/bench/bench_ui_demarrage" "$dossier/$partie/"
+done
+# A game of 600 characters half found, checked 300 times.
+phrase="LE PETIT CHAT GRIS DORT PRÈS DE L''ÉTANG, SOUS LE VIEUX SAULE. "
+sqlite3 -bail "$dossier/jouee/vorel.mdb" "
+  CREATE TEMP TABLE t AS SELECT substr(replace(printf('%.*c', 10, 'x'), 'x', '$phrase'), 1, 600) AS ref;
+  UPDATE \"données\" SET base = (SELECT ref FROM t),
+    result = (SELECT replace(replace(replace(ref, 'E', '*'), 'A', '*'), 'S', '*') FROM t),
+    propal = (SELECT replace(ref, 'E', 'O') FROM t), lettres = 'AAAEEESSS';
+  UPDATE compteurs SET nb_lettres = 180;
+  WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)
+  INSERT INTO journal SELECT i, '2024-05-01T14:03:22', replace(ref, 'E', 'O'), 'LEPETIT',
+    replace(replace(ref, 'E', '*'), 'A', '*'), 7 + i, 400 - i, 'Joueur ' || i FROM n, t;"
+
+# The bare window twice: empty, and showing the played game's texts.
+sqlite3 "$dossier/jouee/vorel.mdb" 'SELECT base FROM "données"; SELECT result FROM "données";
+  SELECT propal FROM "données"; SELECT lettres FROM "données"; SELECT nb_lettres FROM compteurs;' \
+  >"$dossier/textes_joues"
+noms=(nu nu_textes vide jouee)
+# Runs one of them, under the command given (valgrind) if any. <name> [command...]
+lancer() {
+  local nom="$1"
+  shift
+  case "$nom" in
+    nu) "$@" "$construction/bench/bench_ui_demarrage_nu" ;;
+    nu_textes) "$@" "$construction/bench/bench_ui_demarrage_nu" "$dossier/textes_joues" ;;
+    *) "$@" "$dossier/$nom/bench_ui_demarrage" ;;
+  esac
 }
 
 mediane() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-programme=()
-nu=()
+# Wall time in µs, then the peak memory in kB that the program prints at its first frame.
+mesurer() {
+  local debut fin sortie
+  debut=$(date +%s%N)
+  sortie="$(lancer "$1" 2>/dev/null)"
+  fin=$(date +%s%N)
+  echo "$(((fin - debut) / 1000)) $(awk '/^VmHWM/ { print $2 }' <<<"$sortie")"
+}
+
+declare -A temps memoire instructions
 for _ in $(seq "$essais"); do
-  programme+=("$(duree_ms "$construction/bench/bench_ui_demarrage" "$dossier")")
-  nu+=("$(duree_ms "$construction/bench/bench_ui_demarrage_nu")")
+  for nom in "${noms[@]}"; do
+    read -r t m < <(mesurer "$nom")
+    temps[$nom]+="$t "
+    memoire[$nom]+="$m "
+  done
 done
-m_programme=$(printf '%s\n' "${programme[@]}" | mediane)
-m_nu=$(printf '%s\n' "${nu[@]}" | mediane)
-awk -v p="$m_programme" -v n="$m_nu" -v k="$essais" -v plateforme="$QT_QPA_PLATFORM" 'BEGIN {
-  printf "plateforme %s, %d essais chacun, médianes\n", plateforme, k
-  printf "fenêtre nue      %7.1f ms\n", n / 1000
-  printf "fenêtre vorel    %7.1f ms\n", p / 1000
-  printf "rapport          %7.2f (but : 1,3 ou moins)\n", p / n
-}'
+if command -v valgrind >/dev/null; then
+  for _ in $(seq "$essais_instructions"); do
+    for nom in "${noms[@]}"; do
+      n=$(lancer "$nom" valgrind --tool=callgrind --callgrind-out-file=/dev/null 2>&1 >/dev/null |
+        awk '/Collected :/ { print $NF }')
+      instructions[$nom]+="$n "
+    done
+  done
+fi
+
+med() { tr ' ' '\n' <<<"$1" | grep . | mediane; }
+printf 'plateforme %s, %d essais chacun (%d sous valgrind), médianes\n' \
+  "$QT_QPA_PLATFORM" "$essais" "$essais_instructions"
+printf '%-32s %10s %10s %10s\n' "" "ms" "Mo" "M instr."
+declare -A libelles=([nu]="fenêtre nue" [nu_textes]="fenêtre nue, textes joués" [vide]="vorel, partie vide"
+  [jouee]="vorel, partie jouée")
+for nom in "${noms[@]}"; do
+  awk -v l="${libelles[$nom]}" -v t="$(med "${temps[$nom]}")" -v m="$(med "${memoire[$nom]}")" \
+      -v n="$(med "${instructions[$nom]:-0}")" \
+      'BEGIN { printf "%-32s %10.1f %10.1f %10.1f\n", l, t / 1000, m / 1024, n / 1e6 }'
+done
+# <label> <program> <bare window>
+rapport() {
+  awk -v l="$1" \
+      -v t="$(med "${temps[$2]}")" -v tn="$(med "${temps[$3]}")" \
+      -v m="$(med "${memoire[$2]}")" -v mn="$(med "${memoire[$3]}")" \
+      -v n="$(med "${instructions[$2]:-0}")" -v nn="$(med "${instructions[$3]:-0}")" \
+      'BEGIN { printf "%-32s %10.2f %10.2f %10.2f\n", l, t / tn, m / mn, (nn > 0 ? n / nn : 0) }'
+}
+rapport "rapport, partie vide" vide nu
+rapport "rapport, partie jouée" jouee nu_textes
+rapport "  (à la fenêtre nue vide)" jouee nu
+echo "(but : 1,05 ou moins dans chaque colonne)"

@@ -1,17 +1,15 @@
 // The main() of the window benchmarks: a QApplication, offscreen unless told
-// otherwise, with the fonts the program substitutes.
-#include <benchmark/benchmark.h>
-
+// otherwise, with the fonts the program substitutes; the ratios that the
+// benchmarks declare follow their results.
 #include <QApplication>
 
+#include "rapports.h"
 #include "ui/polices.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     vorel::substituer_polices();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    vorel::bench::lancer_et_rapporter(argc, argv);
     return 0;
 }

@@ -1,18 +1,25 @@
 # The window: one "Générer" on a 600-character game, and the start-up
 # against a bare Qt window (bench/mesurer_demarrage.sh compares the two).
-add_library(vorel_bench_qt STATIC principal_qt.cpp)
+add_library(vorel_bench_qt STATIC principal_qt.cpp rapports.cpp)
 target_link_libraries(vorel_bench_qt PUBLIC vorel_ui benchmark::benchmark)
 
 add_executable(bench_ui_generer bench_ui_generer.cpp)
 target_link_libraries(bench_ui_generer PRIVATE vorel_bench_qt vorel_outils_essai Qt6::Test)
 
-add_executable(bench_ui_demarrage bench_ui_demarrage.cpp)
-target_link_libraries(bench_ui_demarrage PRIVATE vorel_ui)
+# The program itself, its own main() included, ended at its first frame.
+add_executable(bench_ui_demarrage premiere_image.cpp)
+target_link_libraries(bench_ui_demarrage PRIVATE vorel_programme)
 add_dependencies(bench_ui_demarrage vorel_mdb)
 
-add_executable(bench_ui_demarrage_nu bench_ui_demarrage_nu.cpp)
+add_executable(bench_ui_demarrage_nu bench_ui_demarrage_nu.cpp premiere_image.cpp)
 target_link_libraries(bench_ui_demarrage_nu PRIVATE Qt6::Widgets)
+qt_add_resources(bench_ui_demarrage_nu icone PREFIX / BASE ${PROJECT_SOURCE_DIR}/app/icones
+                 FILES ${PROJECT_SOURCE_DIR}/app/icones/io.github.vorel.Vorel-48.png)
 
 # "Générer" with a 10,000-entry journal against none, and the journal window's opening.
 add_executable(bench_ui_journal bench_ui_journal.cpp)
 target_link_libraries(bench_ui_journal PRIVATE vorel_bench_qt vorel_outils_essai Qt6::Test)
+
+# The memory that undo keeps for each check.
+add_executable(bench_ui_annulation bench_ui_annulation.cpp)
+target_link_libraries(bench_ui_annulation PRIVATE vorel_bench_qt vorel_outils_essai Qt6::Test)

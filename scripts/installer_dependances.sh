@@ -22,6 +22,7 @@ if [ "${1:-}" = tests ]; then
     xvfb xdotool x11-utils xclip imagemagick openbox
     desktop-file-utils appstream
     dpkg-dev lintian man-db file
+    valgrind
   )
 fi
 paquets+=("$@")
