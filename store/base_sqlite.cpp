@@ -278,7 +278,44 @@ std::size_t octets_utf8(const texte& t) {
     return n;
 }
 
+namespace {
+
+// Well-formed UTF-8 straight to code points, a leading byte-order mark kept;
+// false, with `sortie` left as it is, at the first byte that Qt's decoder
+// must judge.
+bool decoder_bien_forme(std::string_view octets, texte& sortie) {
+    texte t;
+    t.reserve(octets.size());
+    const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
+    const std::size_t n = octets.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char b = o[i];
+        if (b < 0x80) {
+            t.push_back(b);
+            ++i;
+            continue;
+        }
+        const std::size_t longueur = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+        if (longueur == 0 || b > 0xF4 || i + longueur > n) return false;
+        char32_t c = b & (0x7F >> longueur);
+        for (std::size_t k = 1; k < longueur; ++k) {
+            if ((o[i + k] & 0xC0) != 0x80) return false;
+            c = (c << 6) | (o[i + k] & 0x3F);
+        }
+        constexpr char32_t plus_petit[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < plus_petit[longueur] || point_valide(c) != c) return false;
+        t.push_back(c);
+        i += longueur;
+    }
+    sortie = std::move(t);
+    return true;
+}
+
+}  // namespace
+
 texte depuis_utf8(std::string_view octets) {
+    // A journal of 300 checks is 360,000 characters: no detour through UTF-16.
+    if (texte t; decoder_bien_forme(octets, t)) return t;
     // QString::fromUtf8 drops a leading byte-order mark: a stored text must
     // come back with every character it was saved with, its first one included.
     QStringDecoder decodeur(QStringConverter::Utf8,

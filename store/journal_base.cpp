@@ -81,17 +81,19 @@ std::optional<texte> case_trop_longue(const journal& j) {
 }
 
 journal lire_journal(const base_partie& base) {
-    const auto lu = base.sqlite().lire_lignes(
+    auto lu = base.sqlite().lire_lignes(
         "SELECT " + liste_colonnes(false) + " FROM " + identifiant_sql(table_journal) + " ORDER BY rowid",
         table_journal, octets_champ_maximum);
     // Half a journal would put the recap at odds with the game: all or nothing.
-    const auto* lignes = std::get_if<std::vector<std::vector<valeur_lue>>>(&lu);
+    auto* lignes = std::get_if<std::vector<std::vector<valeur_lue>>>(&lu);
     if (lignes == nullptr) return {};
     journal j;
     j.reserve(lignes->size());
-    for (const std::vector<valeur_lue>& l : *lignes) {
-        j.push_back({en_entier(l[0]), l[1].texte, l[2].texte, l[3].texte, l[4].texte, en_entier(l[5]),
-                     en_entier(l[6]), l[7].texte});
+    // Moved, not copied: the read rows and the journal are never both whole in memory.
+    for (std::vector<valeur_lue>& l : *lignes) {
+        j.push_back({en_entier(l[0]), std::move(l[1].texte), std::move(l[2].texte), std::move(l[3].texte),
+                     std::move(l[4].texte), en_entier(l[5]), en_entier(l[6]), std::move(l[7].texte)});
+        l = {};
     }
     return j;
 }
