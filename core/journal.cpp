@@ -13,13 +13,15 @@ texte lettres_revelees(const texte& soluce_avant, const texte& soluce_apres) {
 }
 
 entree_journal noter_verification(const journal& j, const verification_faite& v, texte heure) {
+    instantane apres = v.apres();
+    texte revelees = lettres_revelees(v.avant().soluce, apres.soluce);
     return {j.empty() ? 1 : j.back().numero + 1,
             std::move(heure),
-            v.proposition,
-            lettres_revelees(v.avant.soluce, v.apres.soluce),
-            v.apres.soluce,
-            v.apres.lettres_trouvees,
-            v.apres.lettres_restantes,
+            v.proposition(),
+            std::move(revelees),
+            std::move(apres.soluce),
+            apres.lettres_trouvees,
+            apres.lettres_restantes,
             {}};
 }
 

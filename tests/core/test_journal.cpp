@@ -1,4 +1,6 @@
 // The record an undo of a check puts back, and the journal entry of a check.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "imprimer.h"
@@ -87,6 +89,53 @@ TEST(Journal, DefaireEtRefaireRendentLaPartieExacte) {
     EXPECT_EQ(etat.propal, U"L'ARBRE DORT");
     EXPECT_EQ(etat.ref, U"TAPÉE ENTRE-TEMPS");
     EXPECT_FALSE(etat.marque_enregistre);
+}
+
+// The record keeps each value once and packed: whatever the game held
+// before the check, undo and redo give every value back exactly.
+TEST(Journal, DefaireEtRefaireExactsQuelleQueSoitLaPartie) {
+    texte longue;
+    while (longue.size() < 590) longue += U"L'ÉTÉ PRÈS DU CŒUR 😀 OÙ ÇA DORT. ";
+    longue.resize(600, U'A');
+    const std::pair<const char*, std::function<void(etat_partie&)>> cas[] = {
+        {"600 caractères", [&](etat_partie& e) { e.ref = longue; }},
+        {"instantané autre que l'affiché",
+         [](etat_partie& e) {
+             e.instantane = {U"AUTRE", U"Z ", 3, 4};
+             e.lettres_trouvees = 7;
+         }},
+        {"mots en erreur", [](etat_partie& e) { e.erreur_mots = true; }},
+        {"caractères hors Unicode",
+         [](etat_partie& e) {
+             e.lettres = texte(U"\xFEFF") + char32_t{0xD800} + char32_t{0x110000} + char32_t{0xFFFFFFFF} + U"A";
+             e.instantane.lettres = e.lettres + U"B";
+         }},
+        {"trouvé déjà différent", [](etat_partie& e) { e.soluce[0] = U'X'; }},
+    };
+    for (const auto& [nom, preparer] : cas) {
+        SCOPED_TRACE(nom);
+        etat_partie etat;
+        etat.ref = U"LE CHAT DORT SUR LE MUR";
+        preparer(etat);
+        const texte ref = etat.ref;
+        ASSERT_EQ(initialiser_partie(etat), std::nullopt);
+        preparer(etat);
+        etat.ref = ref;
+        const etat_partie avant = etat;
+        etat.propal = ref;
+        for (std::size_t i = 0; i < etat.propal.size(); i += 3)
+            if (etat.propal[i] >= U'A' && etat.propal[i] <= U'Y') etat.propal[i] = etat.propal[i] + 1;
+        const verification_jouee jouee = jouer_verification(etat);
+        ASSERT_TRUE(jouee.faite);
+        const etat_partie apres = etat;
+
+        defaire_verification(etat, *jouee.faite);
+        EXPECT_EQ(static_cast<const etat_verification&>(etat), static_cast<const etat_verification&>(avant));
+        EXPECT_EQ(etat.propal, apres.propal);
+        refaire_verification(etat, *jouee.faite);
+        EXPECT_EQ(static_cast<const etat_verification&>(etat), static_cast<const etat_verification&>(apres));
+        EXPECT_EQ(etat.propal, apres.propal);
+    }
 }
 
 // Only an accepted check has a record: a refusal or a word mismatch has none.
