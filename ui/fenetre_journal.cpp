@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringListModel>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -22,6 +21,7 @@
 #include "core/catalogue.h"
 #include "core/nom_joueur.h"
 #include "courbe_restantes.h"
+#include "delegue_journal.h"
 #include "modele_journal.h"
 #include "placement.h"
 #include "polices.h"
@@ -33,13 +33,13 @@ namespace vorel {
 namespace {
 
 // A name of any length: the line edit's own limit is 32767 characters.
-class delegue_joueur : public QStyledItemDelegate {
+class delegue_joueur : public delegue_journal {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using delegue_journal::delegue_journal;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        QWidget* editeur = QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editeur = delegue_journal::createEditor(parent, option, index);
         if (auto* ligne = qobject_cast<QLineEdit*>(editeur)) ligne->setMaxLength(std::numeric_limits<int>::max());
         return editeur;
     }
@@ -110,6 +110,7 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     table_->setObjectName(QStringLiteral("table_journal"));
     table_->setAccessibleName(vers_qstring(textes_journal::titre_fenetre));
     table_->setModel(modele_);
+    table_->setItemDelegate(new delegue_journal(table_));
     table_->setItemDelegateForColumn(modele_journal::joueur, new delegue_joueur(table_));
     table_->verticalHeader()->hide();
     // Fixed row heights and widths: nothing measures every row, so thousands open at once.
