@@ -22,7 +22,8 @@ std::vector<rapport>& rapports() {
 // Shows the runs as usual and keeps each one's time, the median over the rest.
 class rapporteur : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> temps;
+    // Real and CPU time, in seconds.
+    std::map<std::string, std::pair<double, double>> temps;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -33,7 +34,8 @@ public:
                 r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
             const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             if (mediane || (r.run_type == Run::RT_Iteration && !medianes_.count(nom)))
-                temps[nom] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+                temps[nom] = {r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit),
+                              r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit)};
             if (mediane) medianes_[nom] = true;
         }
     }
@@ -56,8 +58,9 @@ void lancer_et_rapporter(int& argc, char* argv[]) {
     for (const rapport& x : rapports()) {
         const auto n = r.temps.find(x.numerateur);
         const auto d = r.temps.find(x.denominateur);
-        if (n == r.temps.end() || d == r.temps.end() || d->second <= 0) continue;
-        std::printf("%-60s %6.2f\n", x.libelle.c_str(), n->second / d->second);
+        if (n == r.temps.end() || d == r.temps.end() || d->second.first <= 0 || d->second.second <= 0) continue;
+        std::printf("%s : %.2f (temps processeur : %.2f)\n", x.libelle.c_str(), n->second.first / d->second.first,
+                    n->second.second / d->second.second);
     }
     benchmark::Shutdown();
 }

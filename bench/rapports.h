@@ -5,8 +5,9 @@
 namespace vorel::bench {
 
 // After every benchmark has run, prints `libelle` and the ratio of the real
-// time of the run named `numerateur` to that of `denominateur` (their
-// medians when repeated), as a figure that a busy machine moves little.
+// time, and of the CPU time, of the run named `numerateur` to that of
+// `denominateur` (their medians when repeated), as a figure that a busy
+// machine moves little.
 // Returns true, so that a benchmark file declares it at namespace scope.
 bool rapporter(std::string libelle, std::string numerateur, std::string denominateur);
 
