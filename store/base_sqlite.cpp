@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include <QString>
 #include <QStringDecoder>
 
@@ -284,14 +287,21 @@ namespace {
 // false, with `sortie` left as it is, at the first byte that Qt's decoder
 // must judge.
 bool decoder_bien_forme(std::string_view octets, texte& sortie) {
-    texte t;
-    t.reserve(octets.size());
+    texte t(octets.size(), U'\0');
+    char32_t* ecrit = t.data();
     const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
     const std::size_t n = octets.size();
     for (std::size_t i = 0; i < n;) {
+        // Eight ASCII bytes at a time: most of a game's text.
+        std::uint64_t huit;
+        if (i + 8 <= n && (std::memcpy(&huit, o + i, 8), (huit & 0x8080808080808080u) == 0)) {
+            for (int k = 0; k < 8; ++k) *ecrit++ = o[i + k];
+            i += 8;
+            continue;
+        }
         const unsigned char b = o[i];
         if (b < 0x80) {
-            t.push_back(b);
+            *ecrit++ = b;
             ++i;
             continue;
         }
@@ -304,9 +314,10 @@ bool decoder_bien_forme(std::string_view octets, texte& sortie) {
         }
         constexpr char32_t plus_petit[] = {0, 0, 0x80, 0x800, 0x10000};
         if (c < plus_petit[longueur] || point_valide(c) != c) return false;
-        t.push_back(c);
+        *ecrit++ = c;
         i += longueur;
     }
+    t.resize(static_cast<std::size_t>(ecrit - t.data()));
     sortie = std::move(t);
     return true;
 }
