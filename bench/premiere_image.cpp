@@ -1,7 +1,8 @@
 // Linked into a program, ends it as soon as its main window has painted
 // once, so that the process's run time and instruction count are its
 // start-up to the first frame. The peak resident memory of that start-up
-// goes to the standard output, in kB ("VmHWM 31234").
+// goes to the standard output, in kB ("VmHWM 31234"); with
+// VOREL_CARTE_MEMOIRE set, the memory map (/proc/self/smaps) goes to that file.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,18 @@
 #include <QTimer>
 
 namespace {
+
+void copier_carte_memoire() {
+    const char* destination = std::getenv("VOREL_CARTE_MEMOIRE");
+    if (destination == nullptr) return;
+    std::FILE* source = std::fopen("/proc/self/smaps", "r");
+    std::FILE* copie = std::fopen(destination, "w");
+    char tampon[4096];
+    for (std::size_t lu; source && copie && (lu = std::fread(tampon, 1, sizeof tampon, source)) > 0;)
+        std::fwrite(tampon, 1, lu, copie);
+    if (source) std::fclose(source);
+    if (copie) std::fclose(copie);
+}
 
 void ecrire_pic_memoire() {
     if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
@@ -29,6 +42,7 @@ protected:
         if (e->type() == QEvent::Paint && qobject_cast<QMainWindow*>(objet)) {
             QTimer::singleShot(0, [] {
                 ecrire_pic_memoire();
+                copier_carte_memoire();
                 std::fflush(nullptr);
                 std::_Exit(EXIT_SUCCESS);
             });
