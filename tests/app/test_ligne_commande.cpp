@@ -91,6 +91,7 @@ private slots:
         env.remove(QStringLiteral("DISPLAY"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("HOME"), dossier.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dossier.filePath(QStringLiteral("donnees")));
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(programme, {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
