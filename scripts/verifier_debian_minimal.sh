@@ -36,8 +36,8 @@ travail="$(mktemp -d)"
 arbre="$travail/arbre"
 xvfb="" programme="" montes=()
 finir() {
-  [ -n "$programme" ] && kill "$programme" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  if [ -n "$programme" ]; then kill "$programme" 2>/dev/null || true; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   local m
   for m in "${montes[@]}"; do umount -l "$m" 2>/dev/null || true; done

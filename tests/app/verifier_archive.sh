@@ -12,8 +12,8 @@ travail="$(mktemp -d)"
 programme=""
 xvfb=""
 finir() {
-  [ -n "$programme" ] && kill "$programme" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  if [ -n "$programme" ]; then kill "$programme" 2>/dev/null || true; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   wait 2>/dev/null
   rm -rf "$travail"
 }

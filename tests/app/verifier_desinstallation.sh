@@ -8,13 +8,7 @@ construction="$1" lisezmoi="$2" sqlite3="$3"
 travail="$(mktemp -d)"
 programme="" xvfb=""
 . "$(dirname "$0")/x_essai.sh"
-finir() {
-  [ -n "$programme" ] && kill "$programme" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null || true
-  rm -rf "$travail"
-}
-trap finir EXIT
+trap finir_essai EXIT
 
 # The command as the README gives it, for this test's build folder.
 commande="$(awk '/^## Désinstaller/ { dans = 1 } dans && /^xargs / { print; exit }' "$lisezmoi")"

@@ -19,13 +19,10 @@ travail="$(mktemp -d)"
 programme="" xvfb=""
 . "$(dirname "$0")/x_essai.sh"
 finir() {
-  [ -n "$programme" ] && kill "$programme" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null || true
   if [ ! -e "$travail/utilisateur.mdb" ] && [ -e "$partie" ] && cmp -s "$partie" "$travail/modele.mdb"; then
     rm -f "$partie"
   fi
-  rm -rf "$travail"
+  finir_essai
 }
 cp -p "$modele" "$travail/modele.mdb"
 trap finir EXIT

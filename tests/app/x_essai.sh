@@ -72,11 +72,13 @@ deproteger() {
   protege=""
 }
 
-# The EXIT trap of a test that played the program in a protected tree: ends
-# the program and the X server, lifts the protection, removes $travail.
+# The EXIT trap of a test that plays the program: ends the program and the X
+# server, lifts the protection if any, removes $travail. (Under set -e, a
+# failed kill of a program already gone must not stop the trap halfway: the
+# X server would keep the test's output open and ctest would wait for it.)
 finir_essai() {
-  [ -n "${programme:-}" ] && kill "$programme" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  if [ -n "${programme:-}" ]; then kill "$programme" 2>/dev/null || true; fi
+  if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   deproteger
   rm -rf "$travail"
