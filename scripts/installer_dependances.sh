@@ -19,7 +19,7 @@ if [ "${1:-}" = tests ]; then
   paquets+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xdotool x11-utils xclip imagemagick openbox
+    xvfb xdotool x11-utils xclip imagemagick libx11-dev openbox
     desktop-file-utils appstream
     dpkg-dev lintian man-db file
     valgrind
