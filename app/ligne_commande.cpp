@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/catalogue.h"
-#include "core/etat_partie.h"
+#include "core/version.h"
 #include "ui/conversion_texte.h"
 #include "ui/traduction.h"
 

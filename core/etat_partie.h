@@ -7,8 +7,6 @@
 
 namespace vorel {
 
-inline constexpr char32_t version_programme[] = U"2.6.8";
-
 // Longest reference text or proposal accepted, in characters.
 inline constexpr std::size_t taille_maximale = 600;
 

@@ -5,6 +5,6 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/installer_dependances.sh"
-cmake -S "$racine" -B "$racine/build" -DBUILD_TESTING=OFF -DVOREL_BENCHMARKS=OFF
+cmake -S "$racine" -B "$racine/build" -DBUILD_TESTING=OFF -DVOREL_BENCHMARKS=OFF -DVOREL_WERROR=OFF
 cmake --build "$racine/build" --target vorel -j "$(nproc)"
 exec "$racine/build/app/vorel" "$@"

@@ -35,7 +35,7 @@ lancer_tests() {
 
 phase_1() {
   echo "=== Phase 1 : construction g++ et tests"
-  cmake -S "$racine" -B "$racine/build" -DBUILD_TESTING=ON -DVOREL_BENCHMARKS=ON || return 1
+  cmake -S "$racine" -B "$racine/build" -DBUILD_TESTING=ON -DVOREL_BENCHMARKS=ON -DVOREL_WERROR=ON || return 1
   cmake --build "$racine/build" -j "$jobs" || return 1
   lancer_tests "$racine/build" "phase 1 (g++)"
 }
@@ -43,7 +43,7 @@ phase_1() {
 phase_2() {
   echo "=== Phase 2 : construction clang avec les sanitizers et tests"
   CC=clang CXX=clang++ cmake -S "$racine" -B "$racine/build-asan" -DBUILD_TESTING=ON \
-    -DVOREL_SANITIZERS=ON -DVOREL_FUZZ=ON -DVOREL_BENCHMARKS=OFF || return 1
+    -DVOREL_SANITIZERS=ON -DVOREL_FUZZ=ON -DVOREL_BENCHMARKS=OFF -DVOREL_WERROR=ON || return 1
   cmake --build "$racine/build-asan" -j "$jobs" || return 1
   lancer_tests "$racine/build-asan" "phase 2 (clang, sanitizers)"
 }

@@ -21,6 +21,7 @@
 #include "core/catalogue.h"
 #include "core/nettoyer_reference.h"
 #include "core/proposition.h"
+#include "core/version.h"
 #include "apercu_message.h"
 #include "fenetre_journal.h"
 #include "dialogue_ecart.h"

@@ -27,7 +27,7 @@ private slots:
         dossier_programme dossier;
         fenetre_essai f(dossier);
         QCOMPARE(f.fenetre->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version 2.6.8"));
+        QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET));
         QCOMPARE(f.fenetre->pos(), QPoint(13, 13));
         QCOMPARE(f.fenetre->minimumSize(), f.fenetre->maximumSize());
         QCOMPARE(f.fenetre->centralWidget()->size(), QSize(1036, 653));

@@ -113,7 +113,17 @@ struct etapes {
     QStringList avant, apres;
 };
 
+// The journal's model under Qt's model checker from here on, for as long as
+// it lives: every row it announces, inserts, removes or resets is checked.
+void surveiller(const fenetre_essai& f) {
+    auto* m = f.fenetre->findChild<vorel::modele_journal*>();
+    if (!m) qFatal("no journal model");
+    if (!m->findChild<QAbstractItemModelTester*>())
+        new QAbstractItemModelTester(m, QAbstractItemModelTester::FailureReportingMode::QtTest, m);
+}
+
 void jouer(fenetre_essai& f, etapes* vues = nullptr) {
+    surveiller(f);
     f.taper("ref", reference);
     f.cliquer("init");
     for (int i = 0; i < acceptees.size(); ++i) {

@@ -270,7 +270,7 @@ private slots:
             << QStringLiteral("A") << "Générer" << int(QMessageBox::Warning)
             << QStringLiteral("Vous n'avez pas initialisé la liste de proposition !");
         QTest::newRow("version") << QString() << "mnu_version" << int(QMessageBox::NoIcon)
-                                 << QStringLiteral("Gestion des vorels.\rÉcrit par Ravud\rVersion 2.6.8");
+                                 << QStringLiteral("Gestion des vorels.\rÉcrit par Ravud\rVersion " VOREL_VERSION_PROJET);
     }
 
     void boites() {
