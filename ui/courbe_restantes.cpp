@@ -1,6 +1,7 @@
 #include "courbe_restantes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -16,6 +17,28 @@ namespace vorel {
 namespace {
 
 constexpr double rayon = 3.0;
+
+// With more checks than pixel columns, the first, highest, lowest and last
+// vertex of each column paint what all of its vertices paint: a check then
+// repaints a few hundred segments, not one per check of the journal.
+QPolygonF une_colonne_par_pixel(const QPolygonF& ligne) {
+    const auto colonne = [&](qsizetype i) { return static_cast<int>(std::floor(ligne[i].x())); };
+    QPolygonF reduite;
+    for (qsizetype debut = 0; debut < ligne.size();) {
+        qsizetype fin = debut, haut = debut, bas = debut;
+        for (; fin < ligne.size() && colonne(fin) == colonne(debut); ++fin) {
+            if (ligne[fin].y() < ligne[haut].y()) haut = fin;
+            if (ligne[fin].y() > ligne[bas].y()) bas = fin;
+        }
+        qsizetype precedent = -1;
+        for (const qsizetype i : {debut, std::min(haut, bas), std::max(haut, bas), fin - 1}) {
+            if (i != precedent) reduite << ligne[i];
+            precedent = i;
+        }
+        debut = fin;
+    }
+    return reduite;
+}
 
 }  // namespace
 
@@ -81,7 +104,7 @@ void courbe_restantes::paintEvent(QPaintEvent*) {
     for (int i = 0; i < n; ++i) ligne << point(i, e);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(palette().color(QPalette::Dark), 1));
-    p.drawPolyline(ligne);
+    p.drawPolyline(n > cadre.width() ? une_colonne_par_pixel(ligne) : ligne);
     // Points closer than their size would only paint a thick line: the line
     // says it already, at the cost of one path.
     if (n > 1 && cadre.width() / (n - 1) < 2 * rayon + 1) return;

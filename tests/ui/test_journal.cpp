@@ -756,6 +756,30 @@ private slots:
         QCOMPARE(points_peints(courbe), 2);
     }
 
+    // With more checks than the chart has pixel columns, a check that left
+    // many letters hidden among low ones still shows: its column paints the
+    // line up to its point.
+    void courbe_dense_garde_les_extremes() {
+        vorel::modele_journal modele(nullptr);
+        constexpr int checks = 3000, pic = 1700;
+        for (int i = 0; i < checks; ++i) {
+            vorel::entree_journal e;
+            e.numero = i + 1;
+            e.lettres_restantes = i == pic ? 500 : 10;
+            modele.ajouter(std::move(e));
+        }
+        vorel::courbe_restantes courbe(nullptr, &modele);
+        courbe.resize(240, 150);
+        const QImage image = courbe.grab().toImage();
+        const QPoint sommet = courbe.point(pic).toPoint();
+        const QColor fond = image.pixelColor(1, 1);
+        int haut = image.height();
+        for (int x = sommet.x() - 1; x <= sommet.x() + 1; ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y) != fond) haut = std::min(haut, y);
+        QVERIFY2(haut <= sommet.y() + 1, qPrintable(QStringLiteral("line tops at %1, point at %2").arg(haut).arg(sommet.y())));
+    }
+
     // The post of "Copier" as the forum shows it, from the same text: red
     // bold counts, the blue letters, and the same text copied.
     void apercu_du_message() {
