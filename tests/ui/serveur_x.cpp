@@ -1,5 +1,6 @@
 #include "serveur_x.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -36,13 +37,16 @@ bool serveur_x::gerer_fenetres() {
     gestionnaire_.setProcessEnvironment(env);
     gestionnaire_.start(QStringLiteral("openbox"), {});
     if (!gestionnaire_.waitForStarted()) return false;
-    // Up once it has named itself on the root window.
-    for (int essai = 0; essai < 100; ++essai) {
+    // Up once it has named itself on the root window; a loaded machine
+    // (the sanitizer build beside other tests) can take many seconds.
+    const QDeadlineTimer limite(30000);
+    while (!limite.hasExpired() && gestionnaire_.state() == QProcess::Running) {
         if (executer(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                 .contains(QStringLiteral("window id")))
             return true;
         QTest::qWait(100);
     }
+    qWarning("openbox: %s", gestionnaire_.readAllStandardError().constData());
     return false;
 }
 
