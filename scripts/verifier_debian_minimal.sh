@@ -73,6 +73,18 @@ manquantes="$(chroot "$arbre" ldd "/opt/$dossier/vorel" | grep 'not found' || tr
 chroot "$arbre" "/opt/$dossier/vorel" --version
 [ -f "$arbre/usr/share/qt6/translations/qtbase_fr.qm" ] || { echo "no French texts for Qt's buttons"; exit 1; }
 
+# Whether the started program shows its main window within ten seconds.
+fenetre_montree() {
+  local fenetre
+  for _ in $(seq 100); do
+    fenetre="$(DISPLAY=":$numero" xdotool search --onlyvisible --name '^DUVO - Vorel' 2>/dev/null | head -n 1 || true)"
+    [ -n "$fenetre" ] && return 0
+    kill -0 "$programme" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 echo "--- started on X11, in the tree"
 exec 3<> <(:)
 Xvfb -displayfd 3 -screen 0 1100x760x24 -nolisten tcp 2>"$travail/xvfb.log" &
@@ -82,14 +94,7 @@ mkdir -p "$arbre/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$arbre/tmp/.X11-unix" && montes=("$arbre/tmp/.X11-unix" "${montes[@]}")
 chroot "$arbre" env -i HOME=/root LANG=C.UTF-8 DISPLAY=":$numero" "/opt/$dossier/vorel" 2>"$travail/programme.log" &
 programme=$!
-fenetre=""
-for _ in $(seq 100); do
-  fenetre="$(DISPLAY=":$numero" xdotool search --onlyvisible --name '^DUVO - Vorel' 2>/dev/null | head -n 1 || true)"
-  [ -n "$fenetre" ] && break
-  kill -0 "$programme" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$fenetre" ] || { cat "$travail/programme.log"; echo "the archive's program shows no window in the minimal tree"; exit 1; }
+fenetre_montree || { cat "$travail/programme.log"; echo "the archive's program shows no window in the minimal tree"; exit 1; }
 echo "minimal Debian 12 with only ${paquets[*]}: the archive's program shows its window (X11)"
 kill "$programme"
 wait "$programme" 2>/dev/null || true
@@ -107,13 +112,6 @@ chroot "$arbre" useradd -m joueur
 chroot --userspec=joueur:joueur "$arbre" env -i HOME=/home/joueur LANG=C.UTF-8 DISPLAY=":$numero" \
   PATH=/usr/local/bin:/usr/bin:/bin:/usr/games vorel 2>"$travail/paquet.log" &
 programme=$!
-fenetre=""
-for _ in $(seq 100); do
-  fenetre="$(DISPLAY=":$numero" xdotool search --onlyvisible --name '^DUVO - Vorel' 2>/dev/null | head -n 1 || true)"
-  [ -n "$fenetre" ] && break
-  kill -0 "$programme" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$fenetre" ] || { cat "$travail/paquet.log"; echo "the installed package shows no window"; exit 1; }
+fenetre_montree || { cat "$travail/paquet.log"; echo "the installed package shows no window"; exit 1; }
 [ -f "$arbre/home/joueur/.local/share/vorel/vorel.mdb" ] || { echo "no game made for the user"; exit 1; }
 echo "the package installs there with apt-get; /usr/games/vorel shows its window and makes the user's game"
