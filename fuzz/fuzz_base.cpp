@@ -36,6 +36,7 @@
 #include "store/demarrer_programme.h"
 #include "store/ecrire_apparence.h"
 #include "store/enregistrer_partie.h"
+#include "store/journal_base.h"
 #include "store/noms_base.h"
 
 // glibc's allocator itself, beneath the sanitizer's.
@@ -700,7 +701,9 @@ void essayer(lecteur in) {
     exiger(etat.instantane == instantane{etat.soluce, etat.lettres, 0, etat.lettres_restantes},
            "l'instantané prend ce qui vient d'être restauré");
     exiger(!etat.erreur_mots && !etat.marque_enregistre, "ni erreur de mots ni marque d'enregistrement");
-    exiger(d->journal.empty(), "le journal livré est vide");
+    // Read as the window reads it, from the store start-up opened.
+    const journal journal_1 = lire_journal(d->base);
+    exiger(journal_1.empty(), "le journal livré est vide");
 
     // The appearance: fields 5 to 12 the colours, then four font fields per area.
     for (int k = 0; k < 4; ++k) {
@@ -777,7 +780,6 @@ void essayer(lecteur in) {
                                                       : std::nullopt,
                     r.police.gras, r.police.italique};
     }
-    const journal journal_1 = d->journal;
     d.reset();
 
     etat_partie encore;
@@ -787,7 +789,7 @@ void essayer(lecteur in) {
     exiger(encore.ref == restaure.ref && encore.soluce == restaure.soluce && encore.propal == restaure.propal &&
                encore.lettres == restaure.lettres && encore.lettres_restantes == restaure.lettres_restantes,
            "ce qui a été enregistré revient tel quel");
-    comparer_journaux(relu.journal, refus ? journal_1 : j);
+    comparer_journaux(lire_journal(relu.base), refus ? journal_1 : j);
     comparer_apparences(relu.apparence, attendue);
 }
 

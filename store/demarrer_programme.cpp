@@ -5,7 +5,6 @@
 
 #include "core/catalogue.h"
 #include "core/etat_partie.h"
-#include "journal_base.h"
 #include "noms_base.h"
 
 namespace vorel {
@@ -102,13 +101,12 @@ std::variant<demarrage, message> demarrer_programme(const std::filesystem::path&
     if (const auto* erreur = std::get_if<erreur_base>(&ouverte)) {
         return message_erreur_base(demarrage_impossible, raison(*erreur));
     }
-    demarrage d{std::move(std::get<base_partie>(ouverte)), {}, {}};
+    demarrage d{std::move(std::get<base_partie>(ouverte)), {}};
 
     etat.lettres_trouvees = 0;
     restaurer_partie(d.base, etat);
     const ligne_lue couleurs = d.base.lire_premiere_ligne(table_couleurs);
     for (const zone_texte zone : zones_texte) d.apparence[zone] = lire_reglages(couleurs, zone);
-    d.journal = lire_journal(d.base);
     prendre_instantane(etat);
     etat.erreur_mots = false;
     return d;

@@ -6,7 +6,6 @@
 #include "apparence.h"
 #include "base_partie.h"
 #include "core/etat_partie.h"
-#include "core/journal.h"
 #include "core/message.h"
 
 namespace vorel {
@@ -15,13 +14,14 @@ namespace vorel {
 struct demarrage {
     base_partie base;
     vorel::apparence apparence;
-    vorel::journal journal;  // the saved checks; empty when unreadable
 };
 
 // Opens "vorel.mdb" in `dossier_partie`, restores the saved game into
 // `etat` (texts, remaining count, found count 0, first snapshot, erreur_mots
 // false) and reads the appearance settings. When the file or a table cannot
 // be opened, gives only the message to show and leaves `etat` as it was.
+// The saved checks are read apart from the open store (lire_journal): no
+// first frame shows them.
 std::variant<demarrage, message> demarrer_programme(const std::filesystem::path& dossier_partie,
                                                    etat_partie& etat);
 

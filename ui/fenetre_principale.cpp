@@ -125,7 +125,7 @@ std::variant<std::unique_ptr<fenetre_principale>, message> fenetre_principale::o
 
 fenetre_principale::fenetre_principale(etat_partie etat, demarrage d, std::function<void()> terminer,
                                        std::unique_ptr<selecteur_apparence> selecteur)
-    : partie_(new partie_en_cours(std::move(etat), std::move(d.base), std::move(d.journal), this)),
+    : partie_(new partie_en_cours(std::move(etat), std::move(d.base), this)),
       terminer_(std::move(terminer)),
       selecteur_(std::move(selecteur)) {
     creer_controles();
@@ -432,6 +432,15 @@ void fenetre_principale::colorer_mot_propose() {
 void fenetre_principale::closeEvent(QCloseEvent* e) {
     e->ignore();
     quitter();
+}
+
+bool fenetre_principale::event(QEvent* e) {
+    if (e->type() == QEvent::Paint && !journal_demande_) {
+        journal_demande_ = true;
+        // Queued: it runs after the children have painted and the frame is flushed.
+        QMetaObject::invokeMethod(partie_, &partie_en_cours::lire_journal, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(e);
 }
 
 zone_jeu* fenetre_principale::zone_de(zone_texte zone) const {

@@ -51,6 +51,8 @@ public:
 protected:
     // Every close request is refused and handed to the quit operation.
     void closeEvent(QCloseEvent* e) override;
+    // The first paint asks for the saved journal, read once the frame is out.
+    bool event(QEvent* e) override;
 
 private:
     // `etat` holds the restored game, `d` the open store and what was read with it.
@@ -116,6 +118,7 @@ private:
     QAction* retablir_ = nullptr;
     QPointer<fenetre_journal> fenetre_journal_;
     apercu_message* apercu_message_ = nullptr;
+    bool journal_demande_ = false;
 };
 
 }  // namespace vorel

@@ -11,6 +11,7 @@
 #include "core/verification_faite.h"
 #include "modele_journal.h"
 #include "store/enregistrer_partie.h"
+#include "store/journal_base.h"
 
 namespace vorel {
 
@@ -22,7 +23,7 @@ public:
         : partie_(partie), verification_(std::move(v)), entree_(std::move(entree)) {}
 
     void undo() override {
-        entree_ = partie_.journal_->retirer_derniere();
+        entree_ = partie_.journal().retirer_derniere();
         defaire_verification(partie_.etat_, verification_);
         // Its player comes back with the proposal, for the corrected check,
         // unless the game master has typed another name since.
@@ -35,7 +36,7 @@ public:
 
     void redo() override {
         if (!poussee_ && partie_.joueur_suivant_rendu_) partie_.changer_joueur_suivant({});
-        partie_.journal_->ajouter(std::move(entree_));
+        partie_.journal().ajouter(std::move(entree_));
         if (poussee_) {
             poussee_ = false;  // pushing runs redo(): the check is already in the game
             return;
@@ -51,13 +52,12 @@ private:
     bool poussee_ = true;
 };
 
-partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal j, QObject* parent)
+partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, QObject* parent)
     : QObject(parent),
       etat_(std::move(etat)),
       base_(std::move(base)),
       journal_(new modele_journal(this)),
       pile_(new QUndoStack(this)) {
-    journal_->remplacer(std::move(j));
     connect(journal_, &modele_journal::joueur_saisi, this, &partie_en_cours::nommer_joueur);
 }
 
@@ -86,7 +86,7 @@ resultat_verification partie_en_cours::verifier() {
     emit partie_changee();
     if (jouee.faite) {
         const texte heure = depuis_qstring(QDateTime::currentDateTime().toString(Qt::ISODate));
-        entree_journal entree = noter_verification(journal_->entrees(), *jouee.faite, heure);
+        entree_journal entree = noter_verification(journal().entrees(), *jouee.faite, heure);
         entree.joueur = nom_joueur(joueur_suivant_);
         pile_->push(new commande_verification(*this, std::move(*jouee.faite), std::move(entree)));
         // The next post is another player's: a name left would go to the wrong one.
@@ -122,20 +122,33 @@ void partie_en_cours::changer_joueur_suivant(texte nom) {
 }
 
 void partie_en_cours::nommer_joueur(int rang, texte nom) {
-    if (journal_->nommer(rang, nom_joueur(nom))) partie_modifiee(etat_);
+    if (journal().nommer(rang, nom_joueur(nom))) partie_modifiee(etat_);
 }
 
 std::optional<message> partie_en_cours::enregistrer() {
-    return enregistrer_partie(*base_, etat_, journal_->entrees());
+    return enregistrer_partie(*base_, etat_, journal().entrees());
 }
 
 decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_); }
 
-void partie_en_cours::fermer() { base_.reset(); }
+void partie_en_cours::fermer() {
+    // Whatever still shows the journal shows it whole once the store is gone.
+    journal();
+    base_.reset();
+}
 
 void partie_en_cours::vider_journal() {
     pile_->clear();
+    journal_lu_ = true;  // the saved one is no longer the game's
     journal_->remplacer({});
+}
+
+modele_journal& partie_en_cours::journal() {
+    if (!journal_lu_ && base_) {
+        journal_lu_ = true;
+        journal_->remplacer(vorel::lire_journal(*base_));
+    }
+    return *journal_;
 }
 
 }  // namespace vorel

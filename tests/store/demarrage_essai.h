@@ -5,15 +5,24 @@
 
 #include "store/base_sqlite.h"
 #include "store/demarrer_programme.h"
+#include "store/journal_base.h"
 
 namespace vorel::essai {
 
+// What the program holds once started: the open store, the settings and
+// the saved journal, read from that store as the window reads it.
+struct demarrage_lu : demarrage {
+    vorel::journal journal;
+};
+
 // Start-up in a test that needs it to succeed: a failure throws with the
 // message it would show, so the test stops there.
-inline demarrage demarrer(const std::filesystem::path& dossier, etat_partie& etat) {
+inline demarrage_lu demarrer(const std::filesystem::path& dossier, etat_partie& etat) {
     auto d = demarrer_programme(dossier, etat);
     if (auto* erreur = std::get_if<message>(&d)) throw std::runtime_error(en_utf8(erreur->texte_message));
-    return std::move(std::get<demarrage>(d));
+    demarrage_lu lu{std::move(std::get<demarrage>(d)), {}};
+    lu.journal = lire_journal(lu.base);
+    return lu;
 }
 
 }  // namespace vorel::essai

@@ -72,7 +72,7 @@ TEST_P(Coupure, TueEnPleinEnregistrementLaisseUnePartieEntiere) {
     {
         const auto debut = std::chrono::steady_clock::now();
         etat_partie etat;
-        demarrage d = essai::demarrer(dossier.dossier(), etat);
+        essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
         for (const int n : {1, 0}) ASSERT_FALSE(enregistrer(d, etat, parties[n], avec_journal).has_value());
         duree_cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - debut);
     }
@@ -100,7 +100,7 @@ TEST_P(Coupure, TueEnPleinEnregistrementLaisseUnePartieEntiere) {
         ASSERT_EQ(etat.propal, p.propal) << "coup " << coup;
         ASSERT_EQ(etat.lettres, p.lettres) << "coup " << coup;
         ASSERT_EQ(etat.lettres_restantes, p.restantes) << "coup " << coup;
-        ASSERT_EQ(std::get<demarrage>(demarre).journal, avec_journal ? p.journal_partie : journal{})
+        ASSERT_EQ(lire_journal(std::get<demarrage>(demarre).base), avec_journal ? p.journal_partie : journal{})
             << "coup " << coup;
         ++vues[n];
     }

@@ -67,7 +67,7 @@ TEST_P(EcritureReglage, EcritSesChampsSeulsEtSeRelit) {
     essai::executer_sql(f, "UPDATE \"données\" SET base = 'X'; INSERT INTO couleurs (fond_ref) VALUES (7)");
     {
         etat_partie etat;
-        demarrage d = essai::demarrer(dossier.dossier(), etat);
+        essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
         auto attendus = champs_couleurs(f);
         for (const auto& [champ, valeur] : c.champs_attendus) attendus[champ] = valeur;
         const std::string ailleurs = essai::contenu_hors_premieres_lignes(f);
@@ -83,7 +83,7 @@ TEST_P(EcritureReglage, EcritSesChampsSeulsEtSeRelit) {
                   partie);
     }
     etat_partie etat;
-    const demarrage d = essai::demarrer(dossier.dossier(), etat);
+    const essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     c.verifier_relu(d.apparence);
 }
 

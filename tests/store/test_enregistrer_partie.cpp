@@ -42,7 +42,7 @@ TEST_P(TexteDifficile, FaitLAllerRetourOctetPourOctet) {
     essai::dossier_programme dossier;
     {
         etat_partie etat;
-        demarrage d = essai::demarrer(dossier.dossier(), etat);
+        essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
         etat.ref = c.t;
         etat.soluce = c.t + U"s";
         etat.propal = c.t + U"p";
@@ -60,7 +60,7 @@ TEST_P(TexteDifficile, FaitLAllerRetourOctetPourOctet) {
     EXPECT_EQ(champ("lettres"), c.utf8 + "l");
 
     etat_partie relue;
-    const demarrage d = essai::demarrer(dossier.dossier(), relue);
+    const essai::demarrage_lu d = essai::demarrer(dossier.dossier(), relue);
     EXPECT_EQ(relue.ref, c.t);
     EXPECT_EQ(relue.soluce, c.t + U"s");
     EXPECT_EQ(relue.propal, c.t + U"p");
@@ -76,7 +76,7 @@ class SansReference : public testing::TestWithParam<bool> {};
 TEST_P(SansReference, RefuseEtNeTouchePasAuFichierNiALaMarque) {
     essai::dossier_programme dossier;
     etat_partie etat;
-    demarrage d = essai::demarrer(dossier.dossier(), etat);
+    essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     const std::string avant = essai::octets_fichier(dossier.fichier());
     etat.ref.clear();
     etat.soluce = U"***";
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Marque, SansReference, testing::Bool());
 TEST(Enregistrer, DeuxFoisReecritLaMemeLigneEtLeCompteEstUnEntier) {
     essai::dossier_programme dossier;
     etat_partie etat;
-    demarrage d = essai::demarrer(dossier.dossier(), etat);
+    essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     etat.ref = U"Vide";  // a placeholder shown at start-up is saved as shown
     etat.lettres_restantes = 17;
     ASSERT_FALSE(enregistrer_partie(d.base, etat, {}).has_value());

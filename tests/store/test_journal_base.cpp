@@ -61,13 +61,13 @@ TEST_P(NomJoueur, RevientAvecLaPartieOctetPourOctet) {
     const journal j = journal_de(4, GetParam().joueur);
     {
         etat_partie etat;
-        demarrage d = essai::demarrer(dossier.dossier(), etat);
+        essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
         EXPECT_TRUE(d.journal.empty());
         donner_partie(etat, U"LE", 4);
         ASSERT_FALSE(enregistrer_partie(d.base, etat, j).has_value());
     }
     etat_partie relue;
-    const demarrage d = essai::demarrer(dossier.dossier(), relue);
+    const essai::demarrage_lu d = essai::demarrer(dossier.dossier(), relue);
     EXPECT_EQ(d.journal, j);
     EXPECT_EQ(relue.ref, U"LE CHAT");
     EXPECT_EQ(relue.lettres_restantes, 4);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Noms, NomJoueur, testing::ValuesIn(noms_difficiles()),
 TEST(JournalBase, ChaqueEnregistrementReecritLaTable) {
     essai::dossier_programme dossier;
     etat_partie etat;
-    demarrage d = essai::demarrer(dossier.dossier(), etat);
+    essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     // The shipped file holds the table, empty.
     EXPECT_EQ(valeur_sql(dossier.fichier(), "SELECT count(*) FROM journal"), "0");
     donner_partie(etat, U"LE", 1);
@@ -121,7 +121,7 @@ TEST_P(TableJournal, LaPartieRevientEtLeJournalEstVide) {
     essai::dossier_programme dossier;
     {
         etat_partie etat;
-        demarrage d = essai::demarrer(dossier.dossier(), etat);
+        essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
         donner_partie(etat, U"LE", 5);
         ASSERT_FALSE(enregistrer_partie(d.base, etat, {}).has_value());
     }
@@ -129,7 +129,7 @@ TEST_P(TableJournal, LaPartieRevientEtLeJournalEstVide) {
     const std::string avant = essai::contenu_base(dossier.fichier());
 
     etat_partie etat;
-    std::optional<demarrage> d = essai::demarrer(dossier.dossier(), etat);
+    std::optional<essai::demarrage_lu> d = essai::demarrer(dossier.dossier(), etat);
     EXPECT_TRUE(d->journal.empty());
     EXPECT_EQ(etat.ref, U"LE CHAT");
     EXPECT_EQ(etat.soluce, U"LE ****");
@@ -145,7 +145,7 @@ TEST_P(TableJournal, LaPartieRevientEtLeJournalEstVide) {
         ASSERT_FALSE(refus.has_value());
         d.reset();  // the program ends before it starts again
         etat_partie relue;
-        const demarrage suite = essai::demarrer(dossier.dossier(), relue);
+        const essai::demarrage_lu suite = essai::demarrer(dossier.dossier(), relue);
         EXPECT_EQ(suite.journal, j);
         EXPECT_EQ(relue.ref, U"UN CHAT");
     } else {
@@ -166,7 +166,7 @@ TEST(JournalBase, ValeursInattenduesSeLisent) {
     executer_sql(dossier.fichier(),
                  "INSERT INTO journal VALUES ('douze', NULL, 'P', 'AB', '**', 2, 3, CAST(x'41C328' AS TEXT))");
     etat_partie etat;
-    const demarrage d = essai::demarrer(dossier.dossier(), etat);
+    const essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     ASSERT_EQ(d.journal.size(), 1u);
     EXPECT_EQ(d.journal[0], (entree_journal{0, U"", U"P", U"AB", U"**", 2, 3, U"A\uFFFD("}));
 }

@@ -77,7 +77,7 @@ TEST_P(LimiteChamp, RestaureEntierOuRefuseSansRienEcrire) {
     const std::string avant = essai::octets_fichier(dossier.fichier());
     {
         etat_partie etat;
-        demarrage d = essai::demarrer(dossier.dossier(), etat);
+        essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
         etat.ref = U"LE CHAT";
         journal j{entree(1), entree(2)};
         c.placer(etat, j, valeur);
@@ -99,7 +99,7 @@ TEST_P(LimiteChamp, RestaureEntierOuRefuseSansRienEcrire) {
         return;
     }
     etat_partie relue;
-    const demarrage suite = essai::demarrer(dossier.dossier(), relue);
+    const essai::demarrage_lu suite = essai::demarrer(dossier.dossier(), relue);
     EXPECT_TRUE(c.relire(relue, suite.journal) == valeur);
 }
 
@@ -112,7 +112,7 @@ TEST(LimiteChamp, CaseDeJournalTropLongueAuDemarrage) {
     essai::dossier_programme dossier;
     {
         etat_partie etat;
-        demarrage d = essai::demarrer(dossier.dossier(), etat);
+        essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
         etat.ref = U"LE CHAT";
         const journal j{entree(1)};
         ASSERT_FALSE(enregistrer_partie(d.base, etat, j).has_value());
@@ -120,7 +120,7 @@ TEST(LimiteChamp, CaseDeJournalTropLongueAuDemarrage) {
     essai::executer_sql(dossier.fichier(), "UPDATE journal SET joueur = printf('%.*c', 10001, 'A')");
     const std::string avant = essai::octets_fichier(dossier.fichier());
     etat_partie etat;
-    const demarrage d = essai::demarrer(dossier.dossier(), etat);
+    const essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     EXPECT_TRUE(d.journal.empty());
     EXPECT_EQ(etat.ref, U"LE CHAT");
     EXPECT_EQ(essai::octets_fichier(dossier.fichier()), avant);
@@ -131,7 +131,7 @@ TEST(LimiteChamp, NomDePoliceTropLongRefuse) {
     essai::dossier_programme dossier;
     const std::string avant = essai::octets_fichier(dossier.fichier());
     etat_partie etat;
-    demarrage d = essai::demarrer(dossier.dossier(), etat);
+    essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     const std::optional<message> refus =
         ecrire_police(d.base, zone_texte::ref, {de_taille(10'001), 12, false, false});
     ASSERT_TRUE(refus.has_value());

@@ -54,7 +54,7 @@ TEST_P(RestaurationTextes, VidePourChaqueTexteIlisibleOuNull) {
     essai::dossier_programme dossier;
     executer_sql(dossier.fichier(), c.sql);
     etat_partie etat;
-    const demarrage d = essai::demarrer(dossier.dossier(), etat);
+    const essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     EXPECT_EQ(etat.ref, c.ref);
     EXPECT_EQ(etat.soluce, c.soluce);
     EXPECT_EQ(etat.propal, c.propal);
@@ -95,7 +95,7 @@ TEST_P(RestaurationCompte, RestantesEtTrouveesEtInstantane) {
     etat.lettres_trouvees = 12;
     etat.erreur_mots = true;
     etat.marque_enregistre = true;
-    const demarrage d = essai::demarrer(dossier.dossier(), etat);
+    const essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     EXPECT_EQ(etat.lettres_restantes, c.attendu);
     EXPECT_EQ(etat.lettres_trouvees, 0);  // never stored
     EXPECT_EQ(etat.instantane, (instantane{U"*A", U"B ", 0, c.attendu}));
@@ -129,14 +129,14 @@ TEST(RestaurationReglages, ChaqueChampLuDansSonReglage) {
     essai::dossier_programme dossier;
     executer_sql(dossier.fichier(), sql_reglages_distincts);
     etat_partie etat;
-    const demarrage d = essai::demarrer(dossier.dossier(), etat);
+    const essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     EXPECT_EQ(d.apparence.zones, reglages_distincts().zones);
 }
 
 TEST(RestaurationReglages, BaseLivreeDonneLesValeursDessinees) {
     essai::dossier_programme dossier;
     etat_partie etat;
-    const demarrage d = essai::demarrer(dossier.dossier(), etat);
+    const essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     const reglages_zone police{std::nullopt, 0, {U"Courier New", 14.25f, false, false}};
     auto zone = [&](couleur_colorref fond) {
         reglages_zone r = police;
@@ -183,7 +183,7 @@ TEST_P(RestaurationReglageEnEchec, GardeLaValeurDessineeDeCeReglageSeul) {
     executer_sql(dossier.fichier(), std::string(sql_reglages_distincts) + "; UPDATE couleurs SET " +
                                         c.champ + " = " + c.valeur);
     etat_partie etat;
-    const demarrage d = essai::demarrer(dossier.dossier(), etat);
+    const essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     EXPECT_EQ(essai::reglages_absents(d.apparence), std::vector<std::string>{c.champ});
     apparence attendue = reglages_distincts();
     essai::vider_reglage(attendue, c.champ);
@@ -200,29 +200,29 @@ struct cas_texte_stocke {
     const char* nom;
     const char* table;
     const char* champ;
-    std::function<texte(const demarrage&, const etat_partie&)> lire;
+    std::function<texte(const essai::demarrage_lu&, const etat_partie&)> lire;
 };
 
 const cas_texte_stocke textes_stockes[] = {
-    {"base", "données", "base", [](const demarrage&, const etat_partie& e) { return e.ref; }},
-    {"result", "données", "result", [](const demarrage&, const etat_partie& e) { return e.soluce; }},
-    {"propal", "données", "propal", [](const demarrage&, const etat_partie& e) { return e.propal; }},
-    {"lettres", "données", "lettres", [](const demarrage&, const etat_partie& e) { return e.lettres; }},
+    {"base", "données", "base", [](const essai::demarrage_lu&, const etat_partie& e) { return e.ref; }},
+    {"result", "données", "result", [](const essai::demarrage_lu&, const etat_partie& e) { return e.soluce; }},
+    {"propal", "données", "propal", [](const essai::demarrage_lu&, const etat_partie& e) { return e.propal; }},
+    {"lettres", "données", "lettres", [](const essai::demarrage_lu&, const etat_partie& e) { return e.lettres; }},
     {"font_name_ref", "couleurs", "font_name_ref",
-     [](const demarrage& d, const etat_partie&) { return d.apparence[zone_texte::ref].police.nom.value_or(U"?"); }},
+     [](const essai::demarrage_lu& d, const etat_partie&) { return d.apparence[zone_texte::ref].police.nom.value_or(U"?"); }},
     {"font_name_soluce", "couleurs", "font_name_soluce",
-     [](const demarrage& d, const etat_partie&) { return d.apparence[zone_texte::soluce].police.nom.value_or(U"?"); }},
+     [](const essai::demarrage_lu& d, const etat_partie&) { return d.apparence[zone_texte::soluce].police.nom.value_or(U"?"); }},
     {"font_name_propal", "couleurs", "font_name_propal",
-     [](const demarrage& d, const etat_partie&) { return d.apparence[zone_texte::propal].police.nom.value_or(U"?"); }},
+     [](const essai::demarrage_lu& d, const etat_partie&) { return d.apparence[zone_texte::propal].police.nom.value_or(U"?"); }},
     {"font_name_lettres", "couleurs", "font_name_lettres",
-     [](const demarrage& d, const etat_partie&) { return d.apparence[zone_texte::lettres].police.nom.value_or(U"?"); }},
-    {"journal_heure", "journal", "heure", [](const demarrage& d, const etat_partie&) { return d.journal.at(0).heure; }},
+     [](const essai::demarrage_lu& d, const etat_partie&) { return d.apparence[zone_texte::lettres].police.nom.value_or(U"?"); }},
+    {"journal_heure", "journal", "heure", [](const essai::demarrage_lu& d, const etat_partie&) { return d.journal.at(0).heure; }},
     {"journal_proposition", "journal", "proposition",
-     [](const demarrage& d, const etat_partie&) { return d.journal.at(0).proposition; }},
+     [](const essai::demarrage_lu& d, const etat_partie&) { return d.journal.at(0).proposition; }},
     {"journal_lettres_revelees", "journal", "lettres_revelees",
-     [](const demarrage& d, const etat_partie&) { return d.journal.at(0).lettres_revelees; }},
-    {"journal_soluce", "journal", "soluce", [](const demarrage& d, const etat_partie&) { return d.journal.at(0).soluce; }},
-    {"journal_joueur", "journal", "joueur", [](const demarrage& d, const etat_partie&) { return d.journal.at(0).joueur; }},
+     [](const essai::demarrage_lu& d, const etat_partie&) { return d.journal.at(0).lettres_revelees; }},
+    {"journal_soluce", "journal", "soluce", [](const essai::demarrage_lu& d, const etat_partie&) { return d.journal.at(0).soluce; }},
+    {"journal_joueur", "journal", "joueur", [](const essai::demarrage_lu& d, const etat_partie&) { return d.journal.at(0).joueur; }},
 };
 
 void PrintTo(const cas_texte_stocke& c, std::ostream* os) { *os << c.nom; }
@@ -245,7 +245,7 @@ TEST_P(TexteStocke, GardeSonPremierCaractereMemeUneMarqueDOrdre) {
     };
     {
         etat_partie etat;
-        demarrage d = essai::demarrer(dossier.dossier(), etat);
+        essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
         ASSERT_EQ(c.lire(d, etat), attendu);
         // Written back through the program's own save, or its font setting.
         executer_sql(dossier.fichier(), std::string("UPDATE \"") + c.table + "\" SET \"" + c.champ + "\" = 'x'");
@@ -257,7 +257,7 @@ TEST_P(TexteStocke, GardeSonPremierCaractereMemeUneMarqueDOrdre) {
     }
     EXPECT_EQ(champ(), octets);
     etat_partie etat;
-    const demarrage d = essai::demarrer(dossier.dossier(), etat);
+    const essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     EXPECT_EQ(c.lire(d, etat), attendu);
 }
 
