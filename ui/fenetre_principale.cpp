@@ -141,6 +141,15 @@ fenetre_principale::~fenetre_principale() {
 
 const etat_partie& fenetre_principale::etat() const { return partie_->etat(); }
 
+dialogue_ecart& fenetre_principale::dialogue_mots() {
+    // Most games never meet a mismatch: the dialog is no part of start-up.
+    if (!dialogue_ecart_) {
+        dialogue_ecart_ = new dialogue_ecart(this);
+        connect(dialogue_ecart_, &dialogue_ecart::ok_presse, this, &fenetre_principale::colorer_mot_propose);
+    }
+    return *dialogue_ecart_;
+}
+
 void fenetre_principale::creer_controles() {
     setObjectName(QStringLiteral("Form1"));
     // Fixed single border: no resizing, no maximise button.
@@ -185,8 +194,6 @@ void fenetre_principale::creer_controles() {
     bouton_copier_ = creer_bouton(fond, "bt_copier", textes_fenetre::copier, 6120, 1695);
     bouton_generer_ = creer_bouton(fond, "Générer", textes_fenetre::generer, 11280, 1695);
     bouton_quitter_ = creer_bouton(fond, "quit", textes_fenetre::quitter, 13440, 1575);
-
-    dialogue_ecart_ = new dialogue_ecart(this);
 }
 
 void fenetre_principale::creer_menus() {
@@ -256,7 +263,7 @@ QAction* fenetre_principale::action_de_pile(QAction* action, const char* nom, co
         lire_valeurs();
         // The dialog would show a word of a check no longer in the game, and
         // its OK would colour a word of another proposal.
-        dialogue_ecart_->hide();
+        if (dialogue_ecart_) dialogue_ecart_->hide();
         (partie_->*operation)();
     });
     return action;
@@ -287,7 +294,6 @@ void fenetre_principale::connecter() {
     connect(bouton_generer_, &QPushButton::clicked, this, &fenetre_principale::verifier);
     connect(bouton_quitter_, &QPushButton::clicked, this, &fenetre_principale::quitter);
     connect(bouton_effacer_proposition_, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
-    connect(dialogue_ecart_, &dialogue_ecart::ok_presse, this, &fenetre_principale::colorer_mot_propose);
     connect(partie_, &partie_en_cours::partie_changee, this, &fenetre_principale::montrer_valeurs);
     // The keys every program has press their buttons, focus first, as a click does.
     // Named outright: not every platform theme binds the standard Quit key.
@@ -362,7 +368,7 @@ void fenetre_principale::verifier() {
     lire_valeurs();
     const resultat_verification r = partie_->verifier();
     if (r.refus) montrer_message(this, *r.refus);
-    if (r.ecart_trouve) dialogue_ecart_->montrer(partie_->etat().ecart_mots);
+    if (r.ecart_trouve) dialogue_mots().montrer(partie_->etat().ecart_mots);
 }
 
 void fenetre_principale::quitter() {

@@ -47,6 +47,8 @@ public:
 
     // The game as the last operation left it, for tests that compare whole states.
     const etat_partie& etat() const;
+    // The mismatch dialog, made the first time a check or a test needs it.
+    dialogue_ecart& dialogue_mots();
 
 protected:
     // Every close request is refused and handed to the quit operation.

@@ -40,9 +40,15 @@ std::unique_ptr<fenetre_principale> ouvrir_fenetre(const dossier_programme& doss
 struct fenetre_essai {
     explicit fenetre_essai(const dossier_programme& dossier);
 
+    // A control of the window, or of its mismatch dialog, which the window
+    // makes at its first use: asking for one of its controls makes it.
     template <typename T = QWidget>
     T* controle(const char* nom) const {
         T* w = fenetre->findChild<T*>(QString::fromUtf8(nom));
+        if (!w) {
+            fenetre->dialogue_mots();
+            w = fenetre->findChild<T*>(QString::fromUtf8(nom));
+        }
         if (!w) qFatal("no control %s", nom);
         return w;
     }
