@@ -314,8 +314,9 @@ void fenetre_principale::demarrer(const apparence& reglages) {
     // inside there, with the title bar above the screen.
     layout()->activate();
     move(pixels(200), pixels(200));
-    montrer_valeurs();
+    // The saved look before the texts: each box lays its text out once, in its own font.
     appliquer_apparence(reglages);
+    montrer_valeurs();
 }
 
 void fenetre_principale::lire_valeurs() {
