@@ -6,6 +6,8 @@
 # Prints the medians of the wall time, of the peak resident memory and of the
 # instructions to the first paint (valgrind's callgrind, steady on a busy
 # machine), and each one's ratio to the bare window (goal: 1.05 or less).
+# The program reads the journal right after its first frame: the played game
+# is also measured up to the end of that read.
 # Usage: bench/mesurer_demarrage.sh [build folder] [runs] [runs under valgrind]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -39,7 +41,9 @@ sqlite3 -bail "$dossier/jouee/vorel.mdb" "
 sqlite3 "$dossier/jouee/vorel.mdb" 'SELECT base FROM "données"; SELECT result FROM "données";
   SELECT propal FROM "données"; SELECT lettres FROM "données"; SELECT nb_lettres FROM compteurs;' \
   >"$dossier/textes_joues"
-noms=(nu nu_textes vide jouee)
+# jouee_lu: the played game up to the end of what its first paint queued, the
+# journal's read, which the program does right after its first frame.
+noms=(nu nu_textes vide jouee jouee_lu)
 # Runs one of them, under the command given (valgrind) if any. <name> [command...]
 lancer() {
   local nom="$1"
@@ -47,6 +51,7 @@ lancer() {
   case "$nom" in
     nu) "$@" "$construction/bench/bench_ui_demarrage_nu" ;;
     nu_textes) "$@" "$construction/bench/bench_ui_demarrage_nu" "$dossier/textes_joues" ;;
+    jouee_lu) env VOREL_APRES_PREMIERE_IMAGE=1 "$@" "$dossier/jouee/bench_ui_demarrage" ;;
     *) "$@" "$dossier/$nom/bench_ui_demarrage" ;;
   esac
 }
@@ -85,7 +90,7 @@ printf 'plateforme %s, %d essais chacun (%d sous valgrind), médianes\n' \
   "$QT_QPA_PLATFORM" "$essais" "$essais_instructions"
 printf '%-32s %10s %10s %10s\n' "" "ms" "Mo" "M instr."
 declare -A libelles=([nu]="fenêtre nue" [nu_textes]="fenêtre nue, textes joués" [vide]="vorel, partie vide"
-  [jouee]="vorel, partie jouée")
+  [jouee]="vorel, partie jouée" [jouee_lu]="vorel, partie jouée, journal lu")
 for nom in "${noms[@]}"; do
   awk -v l="${libelles[$nom]}" -v t="$(med "${temps[$nom]}")" -v m="$(med "${memoire[$nom]}")" \
       -v n="$(med "${instructions[$nom]:-0}")" \
@@ -102,4 +107,5 @@ rapport() {
 rapport "rapport, partie vide" vide nu
 rapport "rapport, partie jouée" jouee nu_textes
 rapport "  (à la fenêtre nue vide)" jouee nu
+rapport "  (journal lu, après l'image)" jouee_lu nu_textes
 echo "(but : 1,05 ou moins dans chaque colonne)"

@@ -3,6 +3,9 @@
 // start-up to the first frame. The peak resident memory of that start-up
 // goes to the standard output, in kB ("VmHWM 31234"); with
 // VOREL_CARTE_MEMOIRE set, the memory map (/proc/self/smaps) goes to that file.
+// With VOREL_APRES_PREMIERE_IMAGE set, it ends one turn of the event loop
+// later, once what the window queued at its first paint (the journal's read)
+// has run.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,16 +42,23 @@ class premiere_image : public QObject {
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override {
         // The window paints before its children: the timer runs once the whole frame is drawn.
-        if (e->type() == QEvent::Paint && qobject_cast<QMainWindow*>(objet)) {
-            QTimer::singleShot(0, [] {
-                ecrire_pic_memoire();
-                copier_carte_memoire();
-                std::fflush(nullptr);
-                std::_Exit(EXIT_SUCCESS);
-            });
+        if (e->type() == QEvent::Paint && qobject_cast<QMainWindow*>(objet) && !vue_) {
+            vue_ = true;
+            if (std::getenv("VOREL_APRES_PREMIERE_IMAGE")) QTimer::singleShot(0, [] { QTimer::singleShot(0, finir); });
+            else QTimer::singleShot(0, finir);
         }
         return false;
     }
+
+private:
+    static void finir() {
+        ecrire_pic_memoire();
+        copier_carte_memoire();
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    }
+
+    bool vue_ = false;
 };
 
 // Runs in the QApplication's constructor, before main() goes on.
