@@ -2,6 +2,8 @@
 
 #include <iterator>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "noms_base.h"
@@ -34,6 +36,22 @@ std::string liste_colonnes(bool avec_types) {
     return sql;
 }
 
+std::string sql_creer() {
+    return "CREATE TABLE " + identifiant_sql(table_journal) + " (" + liste_colonnes(true) + ")";
+}
+
+// The file holds the table as the save makes it, and nothing else under its
+// name or on it (no index, no trigger).
+bool table_telle_que_faite(const base_sqlite& sqlite) {
+    // The name is the store's own, not the user's: written in the text.
+    const std::string nom = "'" + std::string(table_journal) + "' COLLATE NOCASE";
+    auto lu = sqlite.lire_lignes("SELECT type, sql FROM sqlite_schema WHERE name = " + nom + " OR tbl_name = " + nom,
+                                 table_journal);
+    const auto* lignes = std::get_if<std::vector<std::vector<valeur_lue>>>(&lu);
+    return lignes != nullptr && lignes->size() == 1 && (*lignes)[0][0].texte == U"table" &&
+           (*lignes)[0][1].texte == depuis_utf8(sql_creer());
+}
+
 std::string sql_inserer() {
     std::string valeurs;
     for (std::size_t i = 1; i <= std::size(colonnes); ++i) valeurs += (i > 1 ? ", ?" : "?") + std::to_string(i);
@@ -49,8 +67,12 @@ int en_entier(const valeur_lue& v) { return static_cast<int>(v.entier); }
 std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j) {
     base_sqlite& sqlite = base.sqlite();
     const std::string table = identifiant_sql(table_journal);
-    for (const std::string& sql :
-         {"DROP TABLE IF EXISTS " + table, "CREATE TABLE " + table + " (" + liste_colonnes(true) + ")"}) {
+    // Emptied when it can be: made again, it would change the file's
+    // definitions at every save, and every connection would read them anew.
+    const std::vector<std::string> vider =
+        table_telle_que_faite(sqlite) ? std::vector<std::string>{"DELETE FROM " + table}
+                                      : std::vector<std::string>{"DROP TABLE IF EXISTS " + table, sql_creer()};
+    for (const std::string& sql : vider) {
         if (auto erreur = sqlite.executer(sql, {}, table_journal)) return erreur;
     }
     std::vector<std::vector<valeur_ecrite>> lignes;

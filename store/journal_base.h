@@ -7,9 +7,10 @@
 
 namespace vorel {
 
-// Rewrites the table "journal" with `j`, made afresh from its one definition
-// whatever the file held under that name (missing in a file of an earlier
-// version, or damaged); the template's empty table is made the same way.
+// Rewrites the table "journal" with `j`: emptied when the file holds it as
+// the save makes it, made afresh from its one definition otherwise (missing
+// in a file of an earlier version, or damaged, or with an index or a trigger
+// of its own); the template's empty table is made the same way.
 // Runs inside the save's transaction: a failure here rolls the whole save back.
 std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j);
 

@@ -85,8 +85,11 @@ TEST(JournalBase, ChaqueEnregistrementReecritLaTable) {
     donner_partie(etat, U"LE", 1);
     const journal j = journal_de(3, U"Ana");
     ASSERT_FALSE(enregistrer_partie(d.base, etat, j).has_value());
+    // Emptied and filled again, not made anew: the file's definitions stay as they were.
+    const std::string definitions = valeur_sql(dossier.fichier(), "PRAGMA schema_version");
     ASSERT_FALSE(enregistrer_partie(d.base, etat, j).has_value());
     EXPECT_EQ(valeur_sql(dossier.fichier(), "SELECT count(*) FROM journal"), "3");
+    EXPECT_EQ(valeur_sql(dossier.fichier(), "PRAGMA schema_version"), definitions);
     // An empty journal empties the table.
     const journal vide;
     ASSERT_FALSE(enregistrer_partie(d.base, etat, vide).has_value());
@@ -110,6 +113,13 @@ const cas_table tables[] = {
                        " lettres_revelees, soluce, lettres_trouvees, lettres_restantes, joueur FROM absente",
      false},
     {"index_sous_ce_nom", "DROP TABLE journal; CREATE INDEX journal ON compteurs (nb_lettres)", false},
+    // The right columns, but more to them than the save makes.
+    {"contrainte_sur_une_colonne",
+     "DROP TABLE journal; CREATE TABLE journal (numero INTEGER CHECK (numero < 2), heure TEXT, proposition TEXT,"
+     " lettres_revelees TEXT, soluce TEXT, lettres_trouvees INTEGER, lettres_restantes INTEGER, joueur TEXT)",
+     true},
+    {"declencheur_sur_la_table",
+     "CREATE TRIGGER ecrit_le_compte AFTER INSERT ON journal BEGIN UPDATE compteurs SET nb_lettres = 99; END", true},
 };
 
 void PrintTo(const cas_table& c, std::ostream* os) { *os << c.nom; }
@@ -148,6 +158,7 @@ TEST_P(TableJournal, LaPartieRevientEtLeJournalEstVide) {
         const essai::demarrage_lu suite = essai::demarrer(dossier.dossier(), relue);
         EXPECT_EQ(suite.journal, j);
         EXPECT_EQ(relue.ref, U"UN CHAT");
+        EXPECT_EQ(relue.lettres_restantes, 7);
     } else {
         // The whole save is rolled back with its journal: the old game stays, whole.
         ASSERT_TRUE(refus.has_value());
