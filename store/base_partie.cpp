@@ -50,6 +50,13 @@ std::variant<base_partie, erreur_base> base_partie::ouvrir(const std::filesystem
     auto ouverte = base_sqlite::ouvrir(fichier);
     if (auto* erreur = std::get_if<erreur_base>(&ouverte)) return std::move(*erreur);
     base_partie base(std::move(verrou), std::move(std::get<base_sqlite>(ouverte)));
+    // The three in one statement, as a sound file has them; one by one only
+    // when that fails, so that the reason names the table at fault.
+    std::string toutes;
+    for (const std::string_view table : tables_base) toutes += (toutes.empty() ? "" : ", ") + identifiant_sql(table);
+    if (!std::holds_alternative<erreur_base>(base.base_.lire_valeur("SELECT * FROM " + toutes + " LIMIT 0"))) {
+        return base;
+    }
     for (const std::string_view table : tables_base) {
         const auto lu = base.base_.lire_valeur("SELECT * FROM " + identifiant_sql(table) + " LIMIT 0", table);
         if (auto* erreur = std::get_if<erreur_base>(&lu)) return std::move(*erreur);

@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include <QString>
 #include <QStringDecoder>
@@ -72,7 +74,7 @@ public:
         if (const auto* entier = std::get_if<std::int64_t>(&valeur)) {
             code_ = sqlite3_bind_int64(stmt_, rang, *entier);
         } else {
-            const std::string utf8 = en_utf8(std::get<texte>(valeur));
+            const std::string utf8 = en_utf8(std::get<std::u32string_view>(valeur));
             code_ = sqlite3_bind_text64(stmt_, rang, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
         }
     }
@@ -114,6 +116,14 @@ public:
         }
         lu.entier = sqlite3_column_int64(stmt_, rang);
         lu.reel = sqlite3_column_double(stmt_, rang);
+        if (lu.genre_valeur == valeur_lue::genre::entier) {
+            // The digits SQLite would give, without its copy and a decoding:
+            // a journal holds three numbers a row.
+            char chiffres[24];
+            const char* fin = std::to_chars(std::begin(chiffres), std::end(chiffres), lu.entier).ptr;
+            lu.texte.assign(static_cast<const char*>(chiffres), fin);
+            return lu;
+        }
         // Asked last: turning a number into text may change the column's representation.
         const auto* octets = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, rang));
         if (octets == nullptr) return std::nullopt;  // out of memory
@@ -198,6 +208,7 @@ std::variant<std::vector<std::vector<valeur_lue>>, erreur_base> base_sqlite::lir
     int code;
     while ((code = q.avancer()) == SQLITE_ROW) {
         std::vector<valeur_lue>& ligne = lignes.emplace_back();
+        ligne.reserve(static_cast<std::size_t>(q.colonnes()));
         for (int rang = 0; rang < q.colonnes(); ++rang) {
             if (q.octets(rang) > octets_maximum) return erreur(SQLITE_TOOBIG, cause_base::trop_long, table);
             auto lu = q.colonne(rang);
@@ -247,7 +258,7 @@ char32_t point_valide(char32_t c) { return (c >= 0xD800 && c <= 0xDFFF) || c > 0
 
 }  // namespace
 
-std::string en_utf8(const texte& t) {
+std::string en_utf8(std::u32string_view t) {
     std::string octets;
     octets.reserve(octets_utf8(t));
     for (const char32_t brut : t) {
@@ -272,7 +283,7 @@ std::string en_utf8(const texte& t) {
     return octets;
 }
 
-std::size_t octets_utf8(const texte& t) {
+std::size_t octets_utf8(std::u32string_view t) {
     std::size_t n = 0;
     for (const char32_t brut : t) {
         const char32_t c = point_valide(brut);

@@ -27,7 +27,8 @@ struct valeur_lue {
     vorel::texte texte;
 };
 
-using valeur_ecrite = std::variant<std::int64_t, texte>;
+// A text is read where it lies, not copied: it outlives the call it is given to.
+using valeur_ecrite = std::variant<std::int64_t, std::u32string_view>;
 
 // One row with its columns' names; a column that could not be read holds nothing.
 struct ligne_lue {
@@ -116,10 +117,10 @@ private:
 };
 
 // The file holds UTF-8; the game works on code points.
-std::string en_utf8(const texte& t);
+std::string en_utf8(std::u32string_view t);
 texte depuis_utf8(std::string_view octets);
 // The size of en_utf8(t), counted without making it.
-std::size_t octets_utf8(const texte& t);
+std::size_t octets_utf8(std::u32string_view t);
 
 // How long a write waits for another copy of the program to let go of the file.
 inline constexpr int attente_verrou_ms = 2000;

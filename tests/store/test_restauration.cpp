@@ -31,6 +31,9 @@ const cas_textes textes[] = {
     // Bytes that are not UTF-8 are shown as replacement characters, never as a failure.
     {"utf8_invalide", "UPDATE \"données\" SET base = CAST(x'41C328' AS TEXT)", U"A\uFFFD(", U"", U"", U""},
     {"nombre_lu_en_texte", "UPDATE \"données\" SET base = 42, lettres = 'A '", U"42", U"", U"", U"A "},
+    {"entiers_extremes_lus_en_texte",
+     "UPDATE \"données\" SET base = -9223372036854775808, result = 9223372036854775807, propal = -7, lettres = 0",
+     U"-9223372036854775808", U"9223372036854775807", U"-7", U"0"},
     // Longer than the game can use, from 10 001 bytes: unreadable, so that start-up never stalls on it.
     {"base_a_la_limite", "UPDATE \"données\" SET base = printf('%.*c', 10000, 'A')", texte(10'000, U'A'), U"",
      U"", U""},
