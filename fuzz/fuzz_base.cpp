@@ -2,9 +2,9 @@
 // texts and blobs of any bytes and of any length, rows missing or doubled, a
 // field dropped. Then start-up's restore, a save of what it restored with a
 // generated journal, generated colour and font settings written as the menus
-// write them, and a restore again. Aborts as soon as a restore rule breaks, the
-// restore writes to the file, or what the user could have typed, saved or
-// chosen does not come back field for field.
+// write them, and a restore again when any of that was written. Aborts as
+// soon as a restore rule breaks, the restore writes to the file, or what the
+// user could have typed, saved or chosen does not come back field for field.
 //
 // The copy lives in SQLite's memory database ("memdb"), made the default file
 // system here: the program's own open, restore and save run on it unchanged,
@@ -25,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -373,10 +374,14 @@ void lire_table(connexion& c, const char* table, std::vector<valeur_stockee>& va
     if (sqlite3_prepare_v2(c.db(), sql.c_str(), -1, &s, nullptr) != SQLITE_OK)
         echouer("la copie a ses tables", sqlite3_errmsg(c.db()));
     if (sqlite3_step(s) == SQLITE_ROW) {
+        // Each column's field is looked for from the one after the last found:
+        // mostly the very next one, as the file's columns follow `champs`.
+        std::size_t suivant = 0;
         for (int i = 0; i < sqlite3_column_count(s); ++i) {
-            for (std::size_t k = 0; k < nombre_champs; ++k) {
-                if (std::strcmp(champs[k].table, table) != 0 || std::strcmp(champs[k].nom, sqlite3_column_name(s, i)))
-                    continue;
+            const char* nom = sqlite3_column_name(s, i);
+            for (std::size_t j = 0; j < nombre_champs; ++j) {
+                const std::size_t k = (suivant + j) % nombre_champs;
+                if (std::strcmp(champs[k].table, table) != 0 || std::strcmp(champs[k].nom, nom) != 0) continue;
                 valeur_stockee& v = valeurs[k];
                 v.lisible = true;
                 v.type = sqlite3_column_type(s, i);
@@ -384,16 +389,20 @@ void lire_table(connexion& c, const char* table, std::vector<valeur_stockee>& va
                 v.reel = sqlite3_column_double(s, i);
                 if (const auto* t = sqlite3_column_text(s, i))
                     v.octets.assign(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(s, i)));
+                suivant = k + 1;
+                break;
             }
         }
     }
     sqlite3_finalize(s);
 }
 
-// The fields of `champs`, in its order; a missing row or field is not lisible.
-std::vector<valeur_stockee> lire_champs(connexion& c) {
+// The fields of `champs` in `lues`, in its order; a missing row or field, or
+// one of another table, is not lisible.
+std::vector<valeur_stockee> lire_champs(connexion& c,
+                                        std::initializer_list<const char*> lues = {"données", "compteurs", "couleurs"}) {
     std::vector<valeur_stockee> valeurs(nombre_champs);
-    for (const char* t : tables) lire_table(c, t, valeurs);
+    for (const char* t : lues) lire_table(c, t, valeurs);
     return valeurs;
 }
 
@@ -465,8 +474,22 @@ inline void* allouer(std::int64_t* ancien, int n) {
 // The shipped file, once in memory, and the fuzzer's connection to the copy.
 struct bases {
     sqlite3* modele = nullptr;
+    // The template without one of its fields, made the first time it is
+    // needed: dropping a column rewrites the table and reads every definition
+    // again, which cost more than the rest of an input.
+    std::array<std::optional<connexion>, nombre_champs> sans_champ;
     std::optional<connexion> copie;
 };
+
+sqlite3* modele_sans(bases& b, std::size_t retire) {
+    std::optional<connexion>& m = b.sans_champ[retire];
+    if (!m) {
+        m.emplace("/vorel_fuzz_base_sans_" + std::to_string(retire));
+        m->copier(b.modele);
+        m->executer("ALTER TABLE " + nom_sql(champs[retire].table) + " DROP COLUMN " + nom_sql(champs[retire].nom));
+    }
+    return m->db();
+}
 
 bases& preparer_bases() {
     static bases b;
@@ -487,6 +510,8 @@ bases& preparer_bases() {
         nullptr};
     sqlite3_config(SQLITE_CONFIG_MALLOC, &memoire_libc);
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    // One thread speaks to SQLite here: its locks, taken at every call, guard nothing.
+    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
     sqlite3_initialize();
     // Every file SQLite opens from now on is a memory database: a name
     // starting with "/" is one database shared by the process's connections.
@@ -643,34 +668,31 @@ void comparer_apparences(const apparence& relue, const apparence& attendue) {
 void essayer(lecteur in) {
     bases& b = preparer_bases();
     connexion& c = *b.copie;
-    c.copier(b.modele);
 
     const std::uint8_t options = in.octet();
     const std::uint8_t champ_retire = in.octet() % nombre_champs;
+    // A field dropped, unless it is the one of "compteurs": a table keeps at least one column.
+    const bool retire = (options & 0x10) && std::strcmp(champs[champ_retire].table, "compteurs") != 0;
+    c.copier(retire ? modele_sans(b, champ_retire) : b.modele);
     bool table_vide[3] = {};
-    bool champ_de_partie_retire = false;
-    std::string champ_de_reglage_retire;
+    const bool champ_de_partie_retire = retire && std::strcmp(champs[champ_retire].table, "données") == 0;
+    const std::string champ_de_reglage_retire = retire && !champ_de_partie_retire ? champs[champ_retire].nom : "";
     std::vector<valeur_generee> valeurs;
     for (std::size_t k = 0; k < nombre_champs; ++k) valeurs.push_back(generer_valeur(in));
+    if (retire) valeurs[champ_retire] = {};  // its value has nowhere to go
     for (const char* t : tables) ecrire_valeurs(c, t, valeurs);
     if (options & 0x08) {
         // A second row in each table, never read nor written.
         for (const char* t : tables)
             c.executer("INSERT INTO " + nom_sql(t) + " SELECT * FROM " + nom_sql(t) + " ORDER BY rowid LIMIT 1");
-        c.executer("UPDATE \"données\" SET \"base\" = 'DEUXIÈME' WHERE rowid > (SELECT min(rowid) FROM \"données\")");
+        if (!(retire && champ_retire == 0))
+            c.executer("UPDATE \"données\" SET \"base\" = 'DEUXIÈME' "
+                       "WHERE rowid > (SELECT min(rowid) FROM \"données\")");
     }
     for (int t = 0; t < 3; ++t) {
         if (options & (1 << t)) {
             c.executer("DELETE FROM " + nom_sql(tables[t]));
             table_vide[t] = true;
-        }
-    }
-    if (options & 0x10) {
-        const champ& f = champs[champ_retire];
-        if (std::strcmp(f.table, "compteurs") != 0) {  // a table keeps at least one column
-            c.executer("ALTER TABLE " + nom_sql(f.table) + " DROP COLUMN " + nom_sql(f.nom));
-            champ_de_partie_retire = std::strcmp(f.table, "données") == 0;
-            if (!champ_de_partie_retire) champ_de_reglage_retire = f.nom;
         }
     }
 
@@ -738,7 +760,8 @@ void essayer(lecteur in) {
     if (refus) exiger(c.tient(avant), "un enregistrement refusé n'écrit rien");
 
     if (!refus) {
-        const std::vector<valeur_stockee> enregistrees = lire_champs(c);
+        // The save writes the game's two tables, never the settings'.
+        const std::vector<valeur_stockee> enregistrees = lire_champs(c, {"données", "compteurs"});
         const texte* ecrits[] = {&restaure.ref, &restaure.soluce, &restaure.propal, &restaure.lettres};
         for (int k = 0; k < 4; ++k) {
             const valeur_stockee& v = enregistrees[static_cast<std::size_t>(k)];
@@ -757,6 +780,7 @@ void essayer(lecteur in) {
     // Colours and fonts chosen in the menus: each written as one statement,
     // refused whole when its row or one of its fields is missing.
     apparence attendue = d->apparence;
+    bool reglage_ecrit = false;
     for (const reglage_choisi& r : generer_reglages(in)) {
         const std::vector<std::string> ecrits = champs_ecrits_par(r);
         const bool possible = !table_vide[2] && std::find(ecrits.begin(), ecrits.end(), champ_de_reglage_retire) ==
@@ -770,6 +794,7 @@ void essayer(lecteur in) {
             exiger(c.tient(avant_reglage), "un réglage refusé n'écrit rien", ecrits.front().c_str());
             continue;
         }
+        reglage_ecrit = true;
         reglages_zone& z = attendue[r.zone];
         if (!r.est_police) {
             (r.genre == genre_couleur::fond ? z.fond : z.ecriture) = r.couleur;
@@ -780,6 +805,9 @@ void essayer(lecteur in) {
                                                       : std::nullopt,
                     r.police.gras, r.police.italique};
     }
+    // Nothing written: the file is, byte for byte, the one just restored
+    // (checked above), and a second start-up could only give the same back.
+    if (refus && !reglage_ecrit) return;
     d.reset();
 
     etat_partie encore;
