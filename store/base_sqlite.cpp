@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 #include <QString>
 #include <QStringDecoder>
@@ -298,8 +299,9 @@ namespace {
 // false, with `sortie` left as it is, at the first byte that Qt's decoder
 // must judge.
 bool decoder_bien_forme(std::string_view octets, texte& sortie) {
-    texte t(octets.size(), U'\0');
-    char32_t* ecrit = t.data();
+    // Not filled beforehand: a fill cost as much as the decoding itself.
+    const auto points = std::make_unique_for_overwrite<char32_t[]>(octets.size());
+    char32_t* ecrit = points.get();
     const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
     const std::size_t n = octets.size();
     for (std::size_t i = 0; i < n;) {
@@ -328,8 +330,7 @@ bool decoder_bien_forme(std::string_view octets, texte& sortie) {
         *ecrit++ = c;
         i += longueur;
     }
-    t.resize(static_cast<std::size_t>(ecrit - t.data()));
-    sortie = std::move(t);
+    sortie.assign(points.get(), static_cast<std::size_t>(ecrit - points.get()));
     return true;
 }
 
