@@ -59,6 +59,11 @@ fuzzer() {
   mkdir "$travail/artefacts"
   local sortie="$sorties/$cible.log"
   local code=0
+  # Within the minute, an allocation's report keeps its 8 innermost calls
+  # rather than 30, and a freed block stays poisoned for the next 64 MB freed
+  # rather than 256, still well above what one input frees: the same faults
+  # are caught, with shorter traces, and each input costs less.
+  ASAN_OPTIONS="$ASAN_OPTIONS:malloc_context_size=8:quarantine_size_mb=64" \
   "$racine/build-asan/fuzz/$cible" -max_total_time="$duree_fuzz" -print_final_stats=1 \
     -artifact_prefix="$travail/artefacts/" "$travail" >"$sortie" 2>&1 || code=$?
   local executions
