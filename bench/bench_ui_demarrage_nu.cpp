@@ -1,6 +1,7 @@
 // The reference for the start-up: a bare Qt window that looks like the
-// program's (same widgets, places, fonts, menus, always-on scroll bars and a
-// window icon), without the game, the store, the translation or the appearance.
+// program's (same widgets, places, captions, fonts, menus, always-on scroll
+// bars and a window icon), without the game, the store, the translation or
+// the appearance.
 // Given a file, it shows its lines as a played game would: the reference,
 // the found text, the proposal, the remaining letters and their count.
 #include <QApplication>
@@ -12,6 +13,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include "core/catalogue.h"
+
+namespace {
+
+QString libelle_qt(const char32_t* t) { return QString::fromUcs4(t); }
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -46,10 +55,14 @@ int main(int argc, char* argv[]) {
     propal->setFont(zones);
     propal->setGeometry(696, 48, 329, 417);
     propal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (int i = 0; i < 6; ++i) {
-        auto* l = new QLabel(QStringLiteral("Lettres restantes"), fond);
+    namespace t = vorel::textes_fenetre;
+    const std::pair<const char32_t*, QPoint> etiquettes[] = {
+        {t::libelle_ref, {8, 16}},      {t::libelle_soluce, {352, 16}},           {t::libelle_propal, {696, 16}},
+        {t::libelle_lettres, {8, 480}}, {t::libelle_lettres_trouvees, {768, 520}}, {t::libelle_lettres_restantes, {768, 552}}};
+    for (const auto& [libelle, place] : etiquettes) {
+        auto* l = new QLabel(libelle_qt(libelle), fond);
         l->setFont(interface);
-        l->move(8 + 100 * i, 16);
+        l->move(place);
     }
     QFont compte(interface);
     compte.setPointSize(15);
@@ -58,10 +71,14 @@ int main(int argc, char* argv[]) {
         l->setFont(compte);
         l->setGeometry(912, 517 + 33 * i, 33, 25);
     }
-    for (int i = 0; i < 6; ++i) {
-        auto* b = new QPushButton(QStringLiteral("Initialiser"), fond);
+    const std::pair<const char32_t*, QRect> boutons[] = {
+        {t::effacer_proposition, {784, 472, 201, 25}}, {t::initialiser, {32, 616, 105, 25}},
+        {t::enregistrer, {184, 616, 105, 25}},         {t::copier, {408, 616, 113, 25}},
+        {t::generer, {752, 616, 113, 25}},             {t::quitter, {896, 616, 105, 25}}};
+    for (const auto& [libelle, cadre] : boutons) {
+        auto* b = new QPushButton(libelle_qt(libelle), fond);
         b->setFont(interface);
-        b->setGeometry(32 + 150 * i, 616, 105, 25);
+        b->setGeometry(cadre);
     }
     const std::pair<const char*, int> menus[] = {{"Fichier", 3}, {"Couleurs  et  Police", 14}};
     for (const auto& [titre, entrees] : menus) {

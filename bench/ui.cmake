@@ -13,6 +13,8 @@ add_dependencies(bench_ui_demarrage vorel_mdb)
 
 add_executable(bench_ui_demarrage_nu bench_ui_demarrage_nu.cpp premiere_image.cpp)
 target_link_libraries(bench_ui_demarrage_nu PRIVATE Qt6::Widgets)
+# The captions only, from the program's catalogue: none of its code.
+target_include_directories(bench_ui_demarrage_nu PRIVATE ${PROJECT_SOURCE_DIR})
 qt_add_resources(bench_ui_demarrage_nu icone PREFIX / BASE ${PROJECT_SOURCE_DIR}/app/icones
                  FILES ${PROJECT_SOURCE_DIR}/app/icones/io.github.vorel.Vorel-48.png)
 
