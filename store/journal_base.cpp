@@ -44,7 +44,10 @@ std::string sql_creer() {
 // name or on it (no index, no trigger).
 bool table_telle_que_faite(const base_sqlite& sqlite) {
     // The name is the store's own, not the user's: written in the text.
-    const std::string nom = "'" + std::string(table_journal) + "' COLLATE NOCASE";
+    // Appended: at -O3, g++ 12 warns of a false overlap in "'" + std::string.
+    std::string nom = "'";
+    nom += table_journal;
+    nom += "' COLLATE NOCASE";
     auto lu = sqlite.lire_lignes("SELECT type, sql FROM sqlite_schema WHERE name = " + nom + " OR tbl_name = " + nom,
                                  table_journal);
     const auto* lignes = std::get_if<std::vector<std::vector<valeur_lue>>>(&lu);
