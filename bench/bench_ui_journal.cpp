@@ -13,6 +13,12 @@
 #include <QTest>
 #include <QTextEdit>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 #include "fenetre_ouverte.h"
 #include "partie_600.h"
 #include "rapports.h"
@@ -61,6 +67,20 @@ struct partie_ouverte {
     QAction* entree(const char* nom) { return controle<QAction>(nom); }
 };
 
+// Every event the last step posted handled, its timers' included: what it
+// left undone would be counted with the next step.
+void au_repos() { QApplication::processEvents(QEventLoop::AllEvents, 1000); }
+
+// What one check costs the user, from the click to the repainted windows:
+// under `valgrind --tool=callgrind --collect-atstart=no`, the instructions
+// counted are those and nothing else (bench/compter_instructions.sh).
+void generer_et_repeindre(QPushButton* generer) {
+    CALLGRIND_TOGGLE_COLLECT;
+    QTest::mouseClick(generer, Qt::LeftButton);
+    QApplication::processEvents();  // the posted repaints
+    CALLGRIND_TOGGLE_COLLECT;
+}
+
 // Arguments: entries in the journal; 1 when the journal window is open.
 void BM_generer_avec_journal(benchmark::State& etat) {
     partie_ouverte p(static_cast<int>(etat.range(0)));
@@ -74,16 +94,15 @@ void BM_generer_avec_journal(benchmark::State& etat) {
     for (auto _ : etat) {
         etat.PauseTiming();
         propal->setPlainText(proposition);
-        QApplication::processEvents();
+        au_repos();
         etat.ResumeTiming();
 
-        QTest::mouseClick(generer, Qt::LeftButton);
-        QApplication::processEvents();  // the posted repaints
+        generer_et_repeindre(generer);
 
         etat.PauseTiming();
         if (!annuler->isEnabled()) etat.SkipWithError("check not accepted");
         annuler->trigger();
-        QApplication::processEvents();
+        au_repos();
         etat.ResumeTiming();
     }
 }

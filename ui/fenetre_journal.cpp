@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringListModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include "apercu_message.h"
@@ -27,6 +26,7 @@
 #include "polices.h"
 #include "post/bilan_forum.h"
 #include "presse_papiers.h"
+#include "table_journal.h"
 
 namespace vorel {
 
@@ -106,7 +106,7 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     connect(joueur_suivant_, &QLineEdit::textEdited, this,
             [this](const QString& nom) { emit joueur_suivant_tape(depuis_qstring(nom)); });
 
-    table_ = new QTableView(this);
+    table_ = new table_journal(this);
     table_->setObjectName(QStringLiteral("table_journal"));
     table_->setAccessibleName(vers_qstring(textes_journal::titre_fenetre));
     table_->setModel(modele_);
@@ -133,10 +133,6 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     connect(bouton_apercu_bilan_, &QPushButton::clicked, this, &fenetre_journal::montrer_bilan);
     bouton_copier_bilan_ = creer_bouton(this, "bt_copier_bilan", textes_journal::copier_bilan, Qt::Key_B);
     connect(bouton_copier_bilan_, &QPushButton::clicked, this, &fenetre_journal::copier_bilan);
-
-    // Newest last, and in sight as checks are made.
-    connect(modele_, &QAbstractItemModel::rowsInserted, table_, [this] { table_->scrollToBottom(); });
-    connect(modele_, &QAbstractItemModel::modelReset, table_, [this] { table_->scrollToBottom(); });
 
     auto* haut = new QHBoxLayout;
     haut->addWidget(libelle_joueur);

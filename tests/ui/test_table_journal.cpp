@@ -1,12 +1,19 @@
 // The journal's table paints each cell from the start of its text only: what
-// it shows must be, pixel for pixel, what Qt's own delegate shows.
+// it shows must be, pixel for pixel, what Qt's own delegate shows. A check
+// paints only what it changed: the window must then show what it shows
+// painted whole.
 #include <QApplication>
 #include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 #include "outils_fenetre.h"
+#include "ui/courbe_restantes.h"
 #include "ui/delegue_journal.h"
 #include "ui/modele_journal.h"
 
@@ -24,6 +31,16 @@ QString repete(const QString& motif, int n) {
     while (t.size() < n) t += motif;
     return t.left(n);
 }
+
+// What `w` shows of its window, as last painted there, and as it paints
+// whole now.
+QImage montre(QWidget* w) {
+    const QRect ou(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    return w->screen()->grabWindow(w->window()->winId(), ou.x(), ou.y(), ou.width(), ou.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+QImage peint_entier(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 }  // namespace
 
@@ -71,6 +88,67 @@ private slots:
         const QImage attendue = table->viewport()->grab().toImage();
         QCOMPARE(montree.size(), attendue.size());
         QVERIFY(montree == attendue);
+    }
+
+    void peinte_apres_verification_data() {
+        QTest::addColumn<int>("entrees");
+        QTest::addColumn<bool>("en_haut");  // the game master looked at the first rows
+        QTest::newRow("journal vide") << 0 << false;
+        QTest::newRow("quelques lignes") << 2 << false;
+        QTest::newRow("plus que la vue") << 40 << false;
+        QTest::newRow("remonté au début") << 40 << true;
+        QTest::newRow("plus de points que de pixels") << 600 << false;
+    }
+
+    // Checks made with the window open: the newest row in sight, the table
+    // and the chart as they paint whole; after an undo as well.
+    void peinte_apres_verification() {
+        QFETCH(int, entrees);
+        QFETCH(bool, en_haut);
+        const QString reference = repete(QStringLiteral("LE PETIT CHAT GRIS DORT PRÈS DE L'ÉTANG. "), 200);
+        dossier_programme dossier;
+        if (entrees > 0)
+            executer_sql(dossier.fichier(),
+                         ("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                          QString::number(entrees) +
+                          ") INSERT INTO journal SELECT i, '2024-05-01T14:03:22', " + sql_texte(reference) +
+                          ", 'LEPETIT', " + sql_texte(reference) + ", 7, 400 - i % 50, 'Joueur ' || i FROM n")
+                             .toStdString());
+        vorel::essai::ecrire_texte_sql(dossier.fichier(), "données", "base", reference.toStdString());
+        vorel::essai::ecrire_texte_sql(dossier.fichier(), "données", "result",
+                                       QString(reference).replace(QRegularExpression("[A-ZÈÉ]"), "*").toStdString());
+        fenetre_essai f(dossier);
+        f.entree("mnu_journal")->trigger();
+        auto* table = f.fenetre->findChild<QTableView*>(QStringLiteral("table_journal"));
+        auto* courbe = f.fenetre->findChild<vorel::courbe_restantes*>(QStringLiteral("courbe_restantes"));
+        QVERIFY(table && courbe && table->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(table->window()));
+        if (en_haut) table->scrollToTop();
+        QApplication::processEvents();
+
+        const auto comme_entiere = [&](const char* quand) {
+            // Until every update posted is painted, a removal's later layout included.
+            QApplication::processEvents(QEventLoop::AllEvents, 1000);
+            const int n = table->model()->rowCount();
+            if (n > 0) {
+                const QRect derniere = table->visualRect(table->model()->index(n - 1, 0));
+                QVERIFY2(table->viewport()->rect().contains(derniere), quand);
+            }
+            for (QWidget* w : {static_cast<QWidget*>(table), static_cast<QWidget*>(courbe)}) {
+                QVERIFY2(montre(w) == peint_entier(w), qPrintable(w->objectName() + " " + quand));
+            }
+        };
+        for (int i = 0; i < 8; ++i) {
+            QString proposition = reference;
+            proposition[reference.indexOf(u'T', i * 8)] = u'Z';
+            f.controle<QTextEdit>("propal")->setPlainText(proposition);
+            f.cliquer("Générer");
+            QCOMPARE(table->model()->rowCount(), entrees + i + 1);
+            comme_entiere("after a check");
+        }
+        f.entree("mnu_annuler_verification")->trigger();
+        QCOMPARE(table->model()->rowCount(), entrees + 7);
+        comme_entiere("after an undo");
     }
 
     void debut_qui_deborde_data() {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QTableView>
+
+namespace vorel {
+
+// The journal's table: newest last and in sight as checks are made. A row
+// added at the end costs that row: the rows already in sight scroll up as
+// they are, where Qt's own view would lay out and paint them all again.
+class table_journal : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit table_journal(QWidget* parent);
+
+    void setModel(QAbstractItemModel* modele) override;
+
+private:
+    void lignes_comptees(int avant, int apres);
+    void lignes_ajoutees(int premiere, int derniere);
+
+    QMetaObject::Connection ajout_, remise_;
+};
+
+}  // namespace vorel
