@@ -18,26 +18,11 @@ namespace {
 
 constexpr double rayon = 3.0;
 
-// With more checks than pixel columns, the first, highest, lowest and last
-// vertex of each column paint what all of its vertices paint: a check then
-// repaints a few hundred segments, not one per check of the journal.
-QPolygonF une_colonne_par_pixel(const QPolygonF& ligne) {
-    const auto colonne = [&](qsizetype i) { return static_cast<int>(std::floor(ligne[i].x())); };
-    QPolygonF reduite;
-    for (qsizetype debut = 0; debut < ligne.size();) {
-        qsizetype fin = debut, haut = debut, bas = debut;
-        for (; fin < ligne.size() && colonne(fin) == colonne(debut); ++fin) {
-            if (ligne[fin].y() < ligne[haut].y()) haut = fin;
-            if (ligne[fin].y() > ligne[bas].y()) bas = fin;
-        }
-        qsizetype precedent = -1;
-        for (const qsizetype i : {debut, std::min(haut, bas), std::max(haut, bas), fin - 1}) {
-            if (i != precedent) reduite << ligne[i];
-            precedent = i;
-        }
-        debut = fin;
-    }
-    return reduite;
+// Where the point of the check at `rang`, `restantes` letters still hidden,
+// is painted: one formula for the line, the dots and the hover.
+QPointF place(const QRectF& cadre, int points, int maximum, int rang, int restantes) {
+    const double x = points <= 1 ? cadre.center().x() : cadre.left() + cadre.width() * rang / (points - 1);
+    return {x, cadre.bottom() - cadre.height() * std::max(0, restantes) / maximum};
 }
 
 }  // namespace
@@ -73,9 +58,50 @@ courbe_restantes::echelle courbe_restantes::mesurer() const {
 QPointF courbe_restantes::point(int rang) const { return point(rang, mesurer()); }
 
 QPointF courbe_restantes::point(int rang, const echelle& e) const {
-    const double x = e.points <= 1 ? e.cadre.center().x() : e.cadre.left() + e.cadre.width() * rang / (e.points - 1);
-    const int restantes = std::max(0, modele_->entrees()[static_cast<std::size_t>(rang)].lettres_restantes);
-    return {x, e.cadre.bottom() - e.cadre.height() * restantes / e.maximum};
+    return place(e.cadre, e.points, e.maximum, rang,
+                 modele_->entrees()[static_cast<std::size_t>(rang)].lettres_restantes);
+}
+
+QPolygonF courbe_restantes::ligne(const echelle& e) const {
+    const journal& entrees = modele_->entrees();
+    const auto sommet = [&](int rang) {
+        return place(e.cadre, e.points, e.maximum, rang, entrees[static_cast<std::size_t>(rang)].lettres_restantes);
+    };
+    QPolygonF sommets;
+    if (e.points <= e.cadre.width()) {
+        sommets.reserve(e.points);
+        for (int i = 0; i < e.points; ++i) sommets << sommet(i);
+        return sommets;
+    }
+    // More checks than pixel columns: the first, highest, lowest and last
+    // vertex of each column paint what all of its vertices paint, so a check
+    // repaints a few hundred segments, not one per check of the journal.
+    QPointF suivant = sommet(0);
+    for (int debut = 0; debut < e.points;) {
+        const QPointF premier = suivant;
+        const double colonne = std::floor(premier.x());
+        int haut = debut, bas = debut, fin = debut + 1;
+        QPointF plus_haut = premier, plus_bas = premier, dernier = premier;
+        for (; fin < e.points; ++fin) {
+            suivant = sommet(fin);
+            if (std::floor(suivant.x()) != colonne) break;
+            if (suivant.y() < plus_haut.y()) plus_haut = suivant, haut = fin;
+            if (suivant.y() > plus_bas.y()) plus_bas = suivant, bas = fin;
+            dernier = suivant;
+        }
+        // In the order of the checks, each vertex once.
+        sommets << premier;
+        int precedent = debut;
+        const auto ajouter = [&](int rang, const QPointF& p) {
+            if (rang != precedent) sommets << p;
+            precedent = rang;
+        };
+        if (haut < bas) ajouter(haut, plus_haut), ajouter(bas, plus_bas);
+        else ajouter(bas, plus_bas), ajouter(haut, plus_haut);
+        ajouter(fin - 1, dernier);
+        debut = fin;
+    }
+    return sommets;
 }
 
 void courbe_restantes::paintEvent(QPaintEvent*) {
@@ -99,18 +125,16 @@ void courbe_restantes::paintEvent(QPaintEvent*) {
 
     const int n = e.points;
     if (n == 0) return;
-    QPolygonF ligne;
-    ligne.reserve(n);
-    for (int i = 0; i < n; ++i) ligne << point(i, e);
+    const QPolygonF sommets = ligne(e);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(palette().color(QPalette::Dark), 1));
-    p.drawPolyline(n > cadre.width() ? une_colonne_par_pixel(ligne) : ligne);
+    p.drawPolyline(sommets);
     // Points closer than their size would only paint a thick line: the line
     // says it already, at the cost of one path.
     if (n > 1 && cadre.width() / (n - 1) < 2 * rayon + 1) return;
     p.setPen(Qt::NoPen);
     p.setBrush(couleur_point());
-    for (const QPointF& centre : ligne) p.drawEllipse(centre, rayon, rayon);
+    for (const QPointF& centre : sommets) p.drawEllipse(centre, rayon, rayon);
 }
 
 bool courbe_restantes::event(QEvent* e) {

@@ -35,6 +35,8 @@ private:
     };
     echelle mesurer() const;
     QPointF point(int rang, const echelle& e) const;
+    // The vertices of the line through the points, a few per pixel column.
+    QPolygonF ligne(const echelle& e) const;
 
     const modele_journal* modele_;
 };
