@@ -606,11 +606,14 @@ void verifier_journal_ecrit(connexion& c, const journal& j) {
                            "lettres_restantes, joueur FROM journal ORDER BY rowid",
                            -1, &s, nullptr) != SQLITE_OK)
         echouer("le journal enregistré a sa table", sqlite3_errmsg(c.db()));
-    const auto colonne_texte = [&](int i) {
+    // The column holds `attendu` in UTF-8; one buffer for every cell of the journal.
+    std::string utf8;
+    const auto colonne_texte = [&](int i, const texte& attendu) {
+        utf8.clear();
+        for (const char32_t ch : attendu) ajouter_utf8(utf8, ch);
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-        return sqlite3_column_type(s, i) == SQLITE_TEXT && t
-                   ? std::optional<std::string>(std::in_place, t, static_cast<std::size_t>(sqlite3_column_bytes(s, i)))
-                   : std::nullopt;
+        return sqlite3_column_type(s, i) == SQLITE_TEXT && t &&
+               std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(s, i))) == utf8;
     };
     const auto colonne_entier = [&](int i) {
         return sqlite3_column_type(s, i) == SQLITE_INTEGER ? std::optional<std::int64_t>(sqlite3_column_int64(s, i))
@@ -621,14 +624,14 @@ void verifier_journal_ecrit(connexion& c, const journal& j) {
         if (k >= j.size()) echouer("le journal enregistré n'a pas de ligne de trop");
         const entree_journal& e = j[k++];
         exiger(colonne_entier(0) == e.numero, "le numéro s'écrit", "numero");
-        exiger(colonne_texte(1) == encoder_utf8(e.heure), "l'heure s'écrit en UTF-8", "heure");
-        exiger(colonne_texte(2) == encoder_utf8(e.proposition), "la proposition s'écrit en UTF-8", "proposition");
-        exiger(colonne_texte(3) == encoder_utf8(e.lettres_revelees), "les lettres révélées s'écrivent",
+        exiger(colonne_texte(1, e.heure), "l'heure s'écrit en UTF-8", "heure");
+        exiger(colonne_texte(2, e.proposition), "la proposition s'écrit en UTF-8", "proposition");
+        exiger(colonne_texte(3, e.lettres_revelees), "les lettres révélées s'écrivent",
                "lettres_revelees");
-        exiger(colonne_texte(4) == encoder_utf8(e.soluce), "le texte trouvé s'écrit", "soluce");
+        exiger(colonne_texte(4, e.soluce), "le texte trouvé s'écrit", "soluce");
         exiger(colonne_entier(5) == e.lettres_trouvees, "le compte trouvé s'écrit", "lettres_trouvees");
         exiger(colonne_entier(6) == e.lettres_restantes, "le reste s'écrit", "lettres_restantes");
-        exiger(colonne_texte(7) == encoder_utf8(e.joueur), "le joueur s'écrit en UTF-8", "joueur");
+        exiger(colonne_texte(7, e.joueur), "le joueur s'écrit en UTF-8", "joueur");
     }
     sqlite3_finalize(s);
     exiger(k == j.size(), "chaque ligne du journal s'écrit, la dernière comprise");

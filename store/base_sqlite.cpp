@@ -59,12 +59,15 @@ erreur_base erreur_sqlite(sqlite3* db, int code, const std::filesystem::path& fi
     return e;
 }
 
+void ajouter_utf8(std::u32string_view t, std::string& octets);
+
 // One prepared statement, finalised when it goes. The first failure, of the
 // preparation or of a bind, is kept and returned by avancer().
 class instruction {
 public:
     instruction(sqlite3* db, std::string_view sql)
-        : code_(sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr)) {}
+        : code_(sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr)),
+          utf8_(static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_))) {}
     ~instruction() { sqlite3_finalize(stmt_); }
     instruction(const instruction&) = delete;
     instruction& operator=(const instruction&) = delete;
@@ -74,9 +77,15 @@ public:
         if (code_ != SQLITE_OK) return;
         if (const auto* entier = std::get_if<std::int64_t>(&valeur)) {
             code_ = sqlite3_bind_int64(stmt_, rang, *entier);
+        } else if (rang < 1 || static_cast<std::size_t>(rang) > utf8_.size()) {
+            code_ = SQLITE_RANGE;
         } else {
-            const std::string utf8 = en_utf8(std::get<std::u32string_view>(valeur));
-            code_ = sqlite3_bind_text64(stmt_, rang, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+            // Read by SQLite where it lies, until this parameter is bound
+            // again: a journal's rows reuse the same buffers.
+            std::string& utf8 = utf8_[static_cast<std::size_t>(rang) - 1];
+            utf8.clear();
+            ajouter_utf8(std::get<std::u32string_view>(valeur), utf8);
+            code_ = sqlite3_bind_text64(stmt_, rang, utf8.data(), utf8.size(), SQLITE_STATIC, SQLITE_UTF8);
         }
     }
 
@@ -135,6 +144,7 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
     int code_;
+    std::vector<std::string> utf8_;  // one per parameter, never moved once made
 };
 
 }  // namespace
@@ -259,9 +269,10 @@ char32_t point_valide(char32_t c) { return (c >= 0xD800 && c <= 0xDFFF) || c > 0
 
 }  // namespace
 
-std::string en_utf8(std::u32string_view t) {
-    std::string octets;
-    octets.reserve(octets_utf8(t));
+namespace {
+
+void ajouter_utf8(std::u32string_view t, std::string& octets) {
+    octets.reserve(octets.size() + octets_utf8(t));
     for (const char32_t brut : t) {
         const char32_t c = point_valide(brut);
         const auto octet = [&](char32_t v) { octets.push_back(static_cast<char>(v)); };
@@ -281,6 +292,13 @@ std::string en_utf8(std::u32string_view t) {
             octet(0x80 | (c & 0x3F));
         }
     }
+}
+
+}  // namespace
+
+std::string en_utf8(std::u32string_view t) {
+    std::string octets;
+    ajouter_utf8(t, octets);
     return octets;
 }
 
