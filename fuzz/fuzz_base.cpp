@@ -541,10 +541,12 @@ std::int64_t nombre(lecteur& in) {
     return b - 64;
 }
 
-// 0 to 15 rows mostly, up to 4096 now and then; each field typed or numbered.
+// 0 to 15 rows mostly, up to 1024 now and then, three times a long game's
+// journal: more rows take the same road and only make the minute's inputs
+// fewer. Each field typed or numbered.
 journal generer_journal(lecteur& in) {
     const std::uint8_t b = in.octet();
-    const std::size_t lignes = b < 0xFC ? b % 16 : std::size_t{64} << 2 * (b - 0xFC);
+    const std::size_t lignes = b < 0xFC ? b % 16 : std::size_t{16} << 2 * (b - 0xFC);
     journal j;
     for (std::size_t k = 0; k < lignes; ++k) {
         entree_journal e;
