@@ -18,13 +18,6 @@ namespace {
 
 constexpr double rayon = 3.0;
 
-// Where the point of the check at `rang`, `restantes` letters still hidden,
-// is painted: one formula for the line, the dots and the hover.
-QPointF place(const QRectF& cadre, int points, int maximum, int rang, int restantes) {
-    const double x = points <= 1 ? cadre.center().x() : cadre.left() + cadre.width() * rang / (points - 1);
-    return {x, cadre.bottom() - cadre.height() * std::max(0, restantes) / maximum};
-}
-
 }  // namespace
 
 courbe_restantes::courbe_restantes(QWidget* parent, const modele_journal* modele)
@@ -58,15 +51,13 @@ courbe_restantes::echelle courbe_restantes::mesurer() const {
 QPointF courbe_restantes::point(int rang) const { return point(rang, mesurer()); }
 
 QPointF courbe_restantes::point(int rang, const echelle& e) const {
-    return place(e.cadre, e.points, e.maximum, rang,
-                 modele_->entrees()[static_cast<std::size_t>(rang)].lettres_restantes);
+    const double x = e.points <= 1 ? e.cadre.center().x() : e.cadre.left() + e.cadre.width() * rang / (e.points - 1);
+    const int restantes = std::max(0, modele_->entrees()[static_cast<std::size_t>(rang)].lettres_restantes);
+    return {x, e.cadre.bottom() - e.cadre.height() * restantes / e.maximum};
 }
 
 QPolygonF courbe_restantes::ligne(const echelle& e) const {
-    const journal& entrees = modele_->entrees();
-    const auto sommet = [&](int rang) {
-        return place(e.cadre, e.points, e.maximum, rang, entrees[static_cast<std::size_t>(rang)].lettres_restantes);
-    };
+    const auto sommet = [&](int rang) { return point(rang, e); };
     QPolygonF sommets;
     if (e.points <= e.cadre.width()) {
         sommets.reserve(e.points);
