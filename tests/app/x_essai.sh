@@ -5,7 +5,9 @@
 # sets $xvfb to its process. <log file>
 demarrer_x() {
   exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 1100x760x24 -nolisten tcp 2>"$1" &
+  # No reset when the last program quits: a start right after would meet a
+  # server still resetting, and fail to connect.
+  Xvfb -displayfd 3 -screen 0 1100x760x24 -nolisten tcp -noreset 2>"$1" &
   xvfb=$!
   local numero
   read -r -t 10 numero <&3 || { cat "$1"; echo "Xvfb did not start"; return 1; }
