@@ -19,23 +19,28 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(vorel::vers_qstring(vorel::nom_programme));
     vorel::presenter_au_bureau();
     vorel::substituer_polices();
-    vorel::passer_en_francais(application);
+    vorel::choisir_locale_francaise();
+    // A start that fails says so in a box of Qt's, in French.
+    const auto echouer = [&application](const vorel::message& erreur) {
+        vorel::traduire_qt_en_francais(application);
+        vorel::montrer_message(nullptr, erreur);
+        return EXIT_FAILURE;
+    };
 
     const auto fichier = vorel::fichier_partie();
-    if (const auto* erreur = std::get_if<vorel::message>(&fichier)) {
-        vorel::montrer_message(nullptr, *erreur);
-        return EXIT_FAILURE;
-    }
+    if (const auto* erreur = std::get_if<vorel::message>(&fichier)) return echouer(*erreur);
     // The store is already closed when the window ends the program. Leaving
     // through the event loop lets QApplication go as Qt means it to: under X11
     // it hands the copied forum post to the desktop's clipboard manager.
     auto ouverte = vorel::fenetre_principale::ouvrir(std::get<std::filesystem::path>(fichier).parent_path(),
                                                      [] { QCoreApplication::exit(EXIT_SUCCESS); });
-    if (const auto* erreur = std::get_if<vorel::message>(&ouverte)) {
-        vorel::montrer_message(nullptr, *erreur);
-        return EXIT_FAILURE;
-    }
+    if (const auto* erreur = std::get_if<vorel::message>(&ouverte)) return echouer(*erreur);
     const auto& fenetre = std::get<std::unique_ptr<vorel::fenetre_principale>>(ouverte);
+    // Qt's words show only in what the user opens from the window (message
+    // boxes, context menus, pickers), none of them in its first frame: the
+    // translation is read once that frame is out.
+    QObject::connect(fenetre.get(), &vorel::fenetre_principale::premiere_image_peinte, &application,
+                     [&application] { vorel::traduire_qt_en_francais(application); }, Qt::QueuedConnection);
     fenetre->show();
     return QApplication::exec();
 }

@@ -132,6 +132,9 @@ fenetre_principale::fenetre_principale(etat_partie etat, demarrage d, std::funct
     creer_menus();
     connecter();
     demarrer(d.apparence);
+    // Queued: it runs after the children have painted and the frame is flushed.
+    connect(this, &fenetre_principale::premiere_image_peinte, partie_, &partie_en_cours::lire_journal,
+            Qt::QueuedConnection);
 }
 
 fenetre_principale::~fenetre_principale() {
@@ -442,10 +445,9 @@ void fenetre_principale::closeEvent(QCloseEvent* e) {
 }
 
 bool fenetre_principale::event(QEvent* e) {
-    if (e->type() == QEvent::Paint && !journal_demande_) {
-        journal_demande_ = true;
-        // Queued: it runs after the children have painted and the frame is flushed.
-        QMetaObject::invokeMethod(partie_, &partie_en_cours::lire_journal, Qt::QueuedConnection);
+    if (e->type() == QEvent::Paint && !image_peinte_) {
+        image_peinte_ = true;
+        emit premiere_image_peinte();
     }
     return QMainWindow::event(e);
 }

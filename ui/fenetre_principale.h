@@ -50,10 +50,14 @@ public:
     // The mismatch dialog, made the first time a check or a test needs it.
     dialogue_ecart& dialogue_mots();
 
+signals:
+    // The window's first frame is painted: what it needs no part of can start.
+    void premiere_image_peinte();
+
 protected:
     // Every close request is refused and handed to the quit operation.
     void closeEvent(QCloseEvent* e) override;
-    // The first paint asks for the saved journal, read once the frame is out.
+    // Announces the first paint.
     bool event(QEvent* e) override;
 
 private:
@@ -120,7 +124,7 @@ private:
     QAction* retablir_ = nullptr;
     QPointer<fenetre_journal> fenetre_journal_;
     apercu_message* apercu_message_ = nullptr;
-    bool journal_demande_ = false;
+    bool image_peinte_ = false;
 };
 
 }  // namespace vorel

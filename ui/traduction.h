@@ -13,4 +13,10 @@ namespace vorel {
 bool passer_en_francais(QCoreApplication& application,
                         const QString& dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
+// Its two halves, for a start that needs Qt's words only once its window is
+// shown: the locale, then the translation.
+void choisir_locale_francaise();
+bool traduire_qt_en_francais(QCoreApplication& application,
+                             const QString& dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
 }  // namespace vorel

@@ -24,6 +24,7 @@ const QPoint enregistrer(184 + 52, 616 + 12);
 const QPoint copier(408 + 56, 616 + 12);
 const QPoint quitter(896 + 52, 616 + 12);
 const QPoint zone_reference(100, 100);
+const QPoint zone_proposition(760, 110);
 
 QByteArray octets(const QString& fichier) {
     QFile f(fichier);
@@ -106,6 +107,40 @@ private slots:
         QVERIFY(programme.waitForFinished(10000));
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programme.exitCode(), 0);
+    }
+
+    // Once the window is shown, Qt's words are French: a text box's menu
+    // pastes with "Co&ller", and the question of "Quitter" is answered "&Oui".
+    void mots_de_qt_en_francais() {
+        serveur_x x;
+        QVERIFY(x.pret());
+        const programme_copie dossier;
+        QVERIFY(dossier.pret());
+        const QString base = dossier.base();
+        QProcess programme;
+        const QString fenetre = fenetre_lancee(dossier, programme, x);
+        QVERIFY(!fenetre.isEmpty());
+
+        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
+        x.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c"), QStringLiteral("End")});
+        QTRY_COMPARE(x.presse_papiers(), QStringLiteral("xyz"));
+        x.cliquer(fenetre, zone_reference.x(), zone_reference.y(), 3);
+        QTest::qWait(300);
+        x.xdotool({QStringLiteral("key"), QStringLiteral("l")});
+        x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
+        QTRY_COMPARE(reference_enregistree(base), QStringLiteral("XYZXYZ"));
+
+        x.cliquer(fenetre, zone_proposition.x(), zone_proposition.y());
+        x.xdotool({QStringLiteral("type"), QStringLiteral("a")});
+        x.cliquer(fenetre, quitter.x(), quitter.y());
+        const QStringList boites = x.fenetres(titre_boite);
+        QCOMPARE(boites.size(), 1);
+        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), boites.front()});
+        x.xdotool({QStringLiteral("key"), QStringLiteral("o")});
+        QVERIFY(programme.waitForFinished(10000));
+        QCOMPARE(programme.exitCode(), 0);
+        QCOMPARE(reference_enregistree(base), QStringLiteral("XYZXYZ"));
     }
 
     // Under a window manager, the window's outer frame, title bar included,
