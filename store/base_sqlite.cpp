@@ -152,6 +152,15 @@ private:
 void base_sqlite::fermer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 std::variant<base_sqlite, erreur_base> base_sqlite::ouvrir(const std::filesystem::path& fichier) {
+    // A game file is a few pages: no connection sets memory aside up front
+    // for its small allocations or its page cache. Only taken before SQLite's
+    // first use in the process; later, SQLite keeps its defaults.
+    static const bool configuree = [] {
+        sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        return true;
+    }();
+    (void)configuree;
     sqlite3* db = nullptr;
     // READWRITE without CREATE: a missing file is an error, never a new empty base.
     const int code = sqlite3_open_v2(fichier.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
