@@ -1,7 +1,9 @@
 #include "emplacement_partie.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -20,6 +22,15 @@ texte nom_texte(const fs::path& chemin) { return depuis_utf8(chemin.string()); }
 // access() and not the mode bits: it also answers for root, a read-only
 // mount and an immutable folder.
 bool inscriptible(const fs::path& dossier) { return ::access(dossier.c_str(), W_OK) == 0; }
+
+// Asked of the system as access() is: every start asks, and the C++
+// library's own file-system calls would bring their code pages in for it.
+// `lien`: a link is itself the thing asked about, not what it points to.
+std::optional<struct stat> etat_fichier(const fs::path& chemin, bool lien = false) {
+    struct stat etat {};
+    if ((lien ? ::lstat(chemin.c_str(), &etat) : ::stat(chemin.c_str(), &etat)) != 0) return std::nullopt;
+    return etat;
+}
 
 message erreur(const texte& raison) { return message_erreur_base(demarrage_impossible, raison); }
 
@@ -51,17 +62,17 @@ std::optional<message> copier_modele(const fs::path& modele, const fs::path& fic
 std::variant<fs::path, message> trouver_fichier_partie(const fs::path& dossier_programme,
                                                        const fs::path& dossier_donnees,
                                                        const std::vector<fs::path>& modeles) {
-    std::error_code ec;
     const fs::path a_cote = dossier_programme / nom_fichier_base;
-    if (fs::exists(a_cote, ec) && inscriptible(dossier_programme)) return a_cote;
+    if (etat_fichier(a_cote) && inscriptible(dossier_programme)) return a_cote;
 
     if (dossier_donnees.empty()) return erreur(raison_base::sans_dossier_donnees);
     const fs::path gardee = dossier_donnees / nom_fichier_base;
     // Whatever is there is the user's: the store tells if it cannot be played.
-    if (fs::exists(fs::symlink_status(gardee, ec))) return gardee;
+    if (etat_fichier(gardee, true)) return gardee;
 
     for (const fs::path& modele : modeles) {
-        if (!fs::is_regular_file(modele, ec)) continue;
+        const std::optional<struct stat> etat = etat_fichier(modele);
+        if (!etat || !S_ISREG(etat->st_mode)) continue;
         if (auto refus = copier_modele(modele, gardee)) return std::move(*refus);
         return gardee;
     }
