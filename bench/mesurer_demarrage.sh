@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Start-up to the first frame: the program, its own main() with everything it
-# does before that frame (icon, translation, restore, journal), against a bare
+# does before that frame (icon, store, restore), against a bare
 # Qt window that looks the same (bench_ui_demarrage_nu), run in turn under the
 # same platform, on an empty game and on a played game of 300 journal rows.
 # Prints the medians of the wall time, of the peak resident memory and of the
 # instructions to the first paint (valgrind's callgrind, steady on a busy
 # machine), and each one's ratio to the bare window (goal: 1.05 or less).
-# The program reads the journal right after its first frame: the played game
-# is also measured up to the end of that read.
+# The program reads the journal and Qt's translation right after its first
+# frame: the played game is also measured up to the end of those reads.
 # Usage: bench/mesurer_demarrage.sh [build folder] [runs] [runs under valgrind]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -42,7 +42,7 @@ sqlite3 "$dossier/jouee/vorel.mdb" 'SELECT base FROM "données"; SELECT result F
   SELECT propal FROM "données"; SELECT lettres FROM "données"; SELECT nb_lettres FROM compteurs;' \
   >"$dossier/textes_joues"
 # jouee_lu: the played game up to the end of what its first paint queued, the
-# journal's read, which the program does right after its first frame.
+# journal's and the translation's reads, which follow its first frame.
 noms=(nu nu_textes vide jouee jouee_lu)
 # Runs one of them, under the command given (valgrind) if any. <name> [command...]
 lancer() {

@@ -4,8 +4,8 @@
 // goes to the standard output, in kB ("VmHWM 31234"); with
 // VOREL_CARTE_MEMOIRE set, the memory map (/proc/self/smaps) goes to that file.
 // With VOREL_APRES_PREMIERE_IMAGE set, it ends one turn of the event loop
-// later, once what the window queued at its first paint (the journal's read)
-// has run.
+// later, once what the window queued at its first paint (the journal's and
+// Qt's translation's reads) has run.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
