@@ -1,6 +1,7 @@
 #include "table_journal.h"
 
 #include <QHeaderView>
+#include <QShowEvent>
 
 namespace vorel {
 
@@ -19,6 +20,13 @@ void table_journal::setModel(QAbstractItemModel* modele) {
     ajout_ = connect(modele, &QAbstractItemModel::rowsInserted, this,
                      [this](const QModelIndex&, int premiere, int derniere) { lignes_ajoutees(premiere, derniere); });
     remise_ = connect(modele, &QAbstractItemModel::modelReset, this, &QTableView::scrollToBottom);
+}
+
+void table_journal::showEvent(QShowEvent* e) {
+    QTableView::showEvent(e);
+    // Opened on the newest checks, where the next one comes: opened on the
+    // oldest, the first check would move every row in sight.
+    if (!e->spontaneous()) scrollToBottom();
 }
 
 void table_journal::lignes_comptees(int avant, int apres) {

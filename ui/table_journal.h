@@ -4,9 +4,10 @@
 
 namespace vorel {
 
-// The journal's table: newest last and in sight as checks are made. A row
-// added at the end costs that row: the rows already in sight scroll up as
-// they are, where Qt's own view would lay out and paint them all again.
+// The journal's table: newest last, and in sight when opened and as checks
+// are made. A row added at the end costs that row: the rows already in sight
+// scroll up as they are, where Qt's own view would lay out and paint them
+// all again.
 class table_journal : public QTableView {
     Q_OBJECT
 
@@ -14,6 +15,9 @@ public:
     explicit table_journal(QWidget* parent);
 
     void setModel(QAbstractItemModel* modele) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     void lignes_comptees(int avant, int apres);

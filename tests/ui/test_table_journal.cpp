@@ -58,6 +58,7 @@ private slots:
         QTest::newRow("déborde de peu") << repete(QStringLiteral("MMMMMMMM"), 40);
         QTest::newRow("saut de ligne") << repete(QStringLiteral("LE CHAT\u2028DORT "), 300);
         QTest::newRow("espaces") << repete(QStringLiteral("A      "), 600);
+        QTest::newRow("de droite à gauche") << repete(QStringLiteral("LE CHAT שלום עולם DORT "), 600);
     }
 
     // The journal window on entries of that text, painted by its own table,
@@ -100,8 +101,9 @@ private slots:
         QTest::newRow("plus de points que de pixels") << 600 << false;
     }
 
-    // Checks made with the window open: the newest row in sight, the table
-    // and the chart as they paint whole; after an undo as well.
+    // The window opened, then checks made with it open: the newest row in
+    // sight, the table and the chart as they paint whole; after an undo as
+    // well.
     void peinte_apres_verification() {
         QFETCH(int, entrees);
         QFETCH(bool, en_haut);
@@ -123,8 +125,6 @@ private slots:
         auto* courbe = f.fenetre->findChild<vorel::courbe_restantes*>(QStringLiteral("courbe_restantes"));
         QVERIFY(table && courbe && table->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(table->window()));
-        if (en_haut) table->scrollToTop();
-        QApplication::processEvents();
 
         const auto comme_entiere = [&](const char* quand) {
             // Until every update posted is painted, a removal's later layout included.
@@ -138,6 +138,9 @@ private slots:
                 QVERIFY2(montre(w) == peint_entier(w), qPrintable(w->objectName() + " " + quand));
             }
         };
+        comme_entiere("when opened");
+        if (en_haut) table->scrollToTop();
+        QApplication::processEvents();
         for (int i = 0; i < 8; ++i) {
             QString proposition = reference;
             proposition[reference.indexOf(u'T', i * 8)] = u'Z';
