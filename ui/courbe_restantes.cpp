@@ -18,6 +18,9 @@ namespace {
 
 constexpr double rayon = 3.0;
 
+// The letters hidden after a check, as drawn.
+int restantes(const entree_journal& v) { return std::max(0, v.lettres_restantes); }
+
 }  // namespace
 
 courbe_restantes::courbe_restantes(QWidget* parent, const modele_journal* modele)
@@ -50,47 +53,59 @@ courbe_restantes::echelle courbe_restantes::mesurer() const {
 
 QPointF courbe_restantes::point(int rang) const { return point(rang, mesurer()); }
 
+double courbe_restantes::abscisse(int rang, const echelle& e) {
+    return e.points <= 1 ? e.cadre.center().x() : e.cadre.left() + e.cadre.width() * rang / (e.points - 1);
+}
+
 QPointF courbe_restantes::point(int rang, const echelle& e) const {
-    const double x = e.points <= 1 ? e.cadre.center().x() : e.cadre.left() + e.cadre.width() * rang / (e.points - 1);
-    const int restantes = std::max(0, modele_->entrees()[static_cast<std::size_t>(rang)].lettres_restantes);
-    return {x, e.cadre.bottom() - e.cadre.height() * restantes / e.maximum};
+    const int r = restantes(modele_->entrees()[static_cast<std::size_t>(rang)]);
+    return {abscisse(rang, e), e.cadre.bottom() - e.cadre.height() * r / e.maximum};
+}
+
+int courbe_restantes::dernier_de_la_colonne(int rang, const echelle& e) {
+    // The points go left to right: a guess from the scale, then the points' own places.
+    const double colonne = std::floor(abscisse(rang, e));
+    const auto dans_la_colonne = [&](int r) { return std::floor(abscisse(r, e)) == colonne; };
+    int fin = rang;
+    if (e.cadre.width() > 0)
+        fin = static_cast<int>(std::clamp((colonne + 1 - e.cadre.left()) * (e.points - 1) / e.cadre.width(),
+                                          double(rang), double(e.points - 1)));
+    while (fin > rang && !dans_la_colonne(fin)) --fin;
+    while (fin + 1 < e.points && dans_la_colonne(fin + 1)) ++fin;
+    return fin;
 }
 
 QPolygonF courbe_restantes::ligne(const echelle& e) const {
-    const auto sommet = [&](int rang) { return point(rang, e); };
     QPolygonF sommets;
     if (e.points <= e.cadre.width()) {
         sommets.reserve(e.points);
-        for (int i = 0; i < e.points; ++i) sommets << sommet(i);
+        for (int i = 0; i < e.points; ++i) sommets << point(i, e);
         return sommets;
     }
     // More checks than pixel columns: the first, highest, lowest and last
     // vertex of each column paint what all of its vertices paint, so a check
     // repaints a few hundred segments, not one per check of the journal.
-    QPointF suivant = sommet(0);
+    const std::vector<entree_journal>& entrees = modele_->entrees();
     for (int debut = 0; debut < e.points;) {
-        const QPointF premier = suivant;
-        const double colonne = std::floor(premier.x());
-        int haut = debut, bas = debut, fin = debut + 1;
-        QPointF plus_haut = premier, plus_bas = premier, dernier = premier;
-        for (; fin < e.points; ++fin) {
-            suivant = sommet(fin);
-            if (std::floor(suivant.x()) != colonne) break;
-            if (suivant.y() < plus_haut.y()) plus_haut = suivant, haut = fin;
-            if (suivant.y() > plus_bas.y()) plus_bas = suivant, bas = fin;
-            dernier = suivant;
+        const int fin = dernier_de_la_colonne(debut, e);
+        int haut = debut, bas = debut;
+        int plus_haut = restantes(entrees[static_cast<std::size_t>(debut)]), plus_bas = plus_haut;
+        for (int i = debut + 1; i <= fin; ++i) {
+            const int r = restantes(entrees[static_cast<std::size_t>(i)]);
+            if (r > plus_haut) plus_haut = r, haut = i;
+            if (r < plus_bas) plus_bas = r, bas = i;
         }
         // In the order of the checks, each vertex once.
-        sommets << premier;
+        sommets << point(debut, e);
         int precedent = debut;
-        const auto ajouter = [&](int rang, const QPointF& p) {
-            if (rang != precedent) sommets << p;
+        const auto ajouter = [&](int rang) {
+            if (rang != precedent) sommets << point(rang, e);
             precedent = rang;
         };
-        if (haut < bas) ajouter(haut, plus_haut), ajouter(bas, plus_bas);
-        else ajouter(bas, plus_bas), ajouter(haut, plus_haut);
-        ajouter(fin - 1, dernier);
-        debut = fin;
+        if (haut < bas) ajouter(haut), ajouter(bas);
+        else ajouter(bas), ajouter(haut);
+        ajouter(fin);
+        debut = fin + 1;
     }
     return sommets;
 }

@@ -34,7 +34,10 @@ private:
         int points = 0;
     };
     echelle mesurer() const;
+    static double abscisse(int rang, const echelle& e);
     QPointF point(int rang, const echelle& e) const;
+    // The last check whose point falls in the same pixel column as `rang`'s.
+    static int dernier_de_la_colonne(int rang, const echelle& e);
     // The vertices of the line through the points, a few per pixel column.
     QPolygonF ligne(const echelle& e) const;
 
