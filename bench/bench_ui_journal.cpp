@@ -17,6 +17,7 @@
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS
 #endif
 
 #include "fenetre_ouverte.h"
@@ -73,12 +74,14 @@ void au_repos() { QApplication::processEvents(QEventLoop::AllEvents, 1000); }
 
 // What one check costs the user, from the click to the repainted windows:
 // under `valgrind --tool=callgrind --collect-atstart=no`, the instructions
-// counted are those and nothing else (bench/compter_instructions.sh).
+// counted are those and nothing else, one profile a check
+// (bench/compter_instructions.sh).
 void generer_et_repeindre(QPushButton* generer) {
     CALLGRIND_TOGGLE_COLLECT;
     QTest::mouseClick(generer, Qt::LeftButton);
     QApplication::processEvents();  // the posted repaints
     CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS;
 }
 
 // Arguments: entries in the journal; 1 when the journal window is open.
