@@ -35,7 +35,11 @@ QByteArray octets(const QString& fichier) {
 QString fenetre_lancee(const programme_copie& dossier, QProcess& programme, const serveur_x& x) {
     if (!dossier.lancer(programme, x)) return {};
     const QStringList principales = x.fenetres(titre_principal);
-    return principales.size() == 1 ? principales.front() : QString();
+    if (principales.size() != 1) return {};
+    // Without a window manager, the keyboard goes where the focus was left:
+    // after a copy that was killed, nowhere until the new window takes it.
+    x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), principales.front()});
+    return principales.front();
 }
 
 QString reference_enregistree(const QString& base) {
