@@ -25,10 +25,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -70,6 +70,8 @@ constexpr champ champs[] = {
 };
 constexpr std::size_t nombre_champs = std::size(champs);
 constexpr const char* tables[] = {"données", "compteurs", "couleurs"};
+// The game's two tables, the ones a save writes; the settings' come last.
+constexpr std::span<const char* const> tables_partie(tables, 2);
 
 void echouer(const char* regle, const char* detail = "") {
     std::fprintf(stderr, "Règle violée : %s %s\n", regle, detail);
@@ -399,8 +401,7 @@ void lire_table(connexion& c, const char* table, std::vector<valeur_stockee>& va
 
 // The fields of `champs` in `lues`, in its order; a missing row or field, or
 // one of another table, is not lisible.
-std::vector<valeur_stockee> lire_champs(connexion& c,
-                                        std::initializer_list<const char*> lues = {"données", "compteurs", "couleurs"}) {
+std::vector<valeur_stockee> lire_champs(connexion& c, std::span<const char* const> lues = tables) {
     std::vector<valeur_stockee> valeurs(nombre_champs);
     for (const char* t : lues) lire_table(c, t, valeurs);
     return valeurs;
@@ -766,7 +767,7 @@ void essayer(lecteur in) {
 
     if (!refus) {
         // The save writes the game's two tables, never the settings'.
-        const std::vector<valeur_stockee> enregistrees = lire_champs(c, {"données", "compteurs"});
+        const std::vector<valeur_stockee> enregistrees = lire_champs(c, tables_partie);
         const texte* ecrits[] = {&restaure.ref, &restaure.soluce, &restaure.propal, &restaure.lettres};
         for (int k = 0; k < 4; ++k) {
             const valeur_stockee& v = enregistrees[static_cast<std::size_t>(k)];
