@@ -31,10 +31,29 @@ courbe_restantes::courbe_restantes(QWidget* parent, const modele_journal* modele
     setMinimumSize(160, 90);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(modele_, signal, this, [this] { update(); });
-    connect(modele_, &QAbstractItemModel::modelReset, this, [this] { update(); });
-    connect(modele_, &QAbstractItemModel::dataChanged, this, [this] { update(); });
+    connect(modele_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int premiere, int derniere) {
+        restantes_.insert(restantes_.begin() + premiere, static_cast<std::size_t>(derniere - premiere + 1), 0);
+        relire(premiere, derniere);
+    });
+    connect(modele_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int premiere, int derniere) {
+        restantes_.erase(restantes_.begin() + premiere, restantes_.begin() + derniere + 1);
+        update();
+    });
+    connect(modele_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& haut, const QModelIndex& bas) { relire(haut.row(), bas.row()); });
+    connect(modele_, &QAbstractItemModel::modelReset, this, &courbe_restantes::relire_tout);
+    relire_tout();
+}
+
+void courbe_restantes::relire_tout() {
+    restantes_.assign(modele_->entrees().size(), 0);
+    relire(0, static_cast<int>(restantes_.size()) - 1);
+}
+
+void courbe_restantes::relire(int premiere, int derniere) {
+    for (int i = premiere; i <= derniere; ++i)
+        restantes_[static_cast<std::size_t>(i)] = restantes(modele_->entrees()[static_cast<std::size_t>(i)]);
+    update();
 }
 
 QSize courbe_restantes::sizeHint() const { return {240, 150}; }
@@ -43,8 +62,8 @@ QColor courbe_restantes::couleur_point() { return QColor(0x1F, 0x5F, 0xBF); }
 
 courbe_restantes::echelle courbe_restantes::mesurer() const {
     echelle e;
-    e.points = static_cast<int>(modele_->entrees().size());
-    for (const entree_journal& v : modele_->entrees()) e.maximum = std::max(e.maximum, v.lettres_restantes);
+    e.points = static_cast<int>(restantes_.size());
+    if (!restantes_.empty()) e.maximum = std::max(e.maximum, *std::max_element(restantes_.begin(), restantes_.end()));
     // Room on the left for the highest count, written beside its axis.
     const double marge = fontMetrics().horizontalAdvance(QString::number(e.maximum)) + 10;
     e.cadre = QRectF(rect()).adjusted(marge + rayon, 8 + rayon, -(8 + rayon), -(10 + rayon));
@@ -58,7 +77,7 @@ double courbe_restantes::abscisse(int rang, const echelle& e) {
 }
 
 QPointF courbe_restantes::point(int rang, const echelle& e) const {
-    const int r = restantes(modele_->entrees()[static_cast<std::size_t>(rang)]);
+    const int r = restantes_[static_cast<std::size_t>(rang)];
     return {abscisse(rang, e), e.cadre.bottom() - e.cadre.height() * r / e.maximum};
 }
 
@@ -85,13 +104,12 @@ QPolygonF courbe_restantes::ligne(const echelle& e) const {
     // More checks than pixel columns: the first, highest, lowest and last
     // vertex of each column paint what all of its vertices paint, so a check
     // repaints a few hundred segments, not one per check of the journal.
-    const std::vector<entree_journal>& entrees = modele_->entrees();
     for (int debut = 0; debut < e.points;) {
         const int fin = dernier_de_la_colonne(debut, e);
         int haut = debut, bas = debut;
-        int plus_haut = restantes(entrees[static_cast<std::size_t>(debut)]), plus_bas = plus_haut;
+        int plus_haut = restantes_[static_cast<std::size_t>(debut)], plus_bas = plus_haut;
         for (int i = debut + 1; i <= fin; ++i) {
-            const int r = restantes(entrees[static_cast<std::size_t>(i)]);
+            const int r = restantes_[static_cast<std::size_t>(i)];
             if (r > plus_haut) plus_haut = r, haut = i;
             if (r < plus_bas) plus_bas = r, bas = i;
         }

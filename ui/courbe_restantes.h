@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QWidget>
 
 namespace vorel {
@@ -40,8 +42,14 @@ private:
     static int dernier_de_la_colonne(int rang, const echelle& e);
     // The vertices of the line through the points, a few per pixel column.
     QPolygonF ligne(const echelle& e) const;
+    // The counts of the rows from `premiere` to `derniere` read again.
+    void relire(int premiere, int derniere);
+    void relire_tout();
 
     const modele_journal* modele_;
+    // The one column drawn, kept as the model changes: a paint reads these
+    // few kilobytes, not the whole journal's entries.
+    std::vector<int> restantes_;
 };
 
 }  // namespace vorel

@@ -780,6 +780,39 @@ private slots:
         QVERIFY2(haut <= sommet.y() + 1, qPrintable(QStringLiteral("line tops at %1, point at %2").arg(haut).arg(sommet.y())));
     }
 
+    // The chart keeps the counts it draws as the journal changes: after each
+    // change it paints as a chart made afresh on the same journal.
+    void courbe_suit_le_journal() {
+        const auto entree = [](int numero, int restantes) {
+            vorel::entree_journal e;
+            e.numero = numero;
+            e.lettres_restantes = restantes;
+            return e;
+        };
+        vorel::modele_journal modele(nullptr);
+        vorel::courbe_restantes suivie(nullptr, &modele);
+        suivie.resize(240, 150);
+        const auto comme_neuve = [&](const char* apres) {
+            vorel::courbe_restantes neuve(nullptr, &modele);
+            neuve.resize(suivie.size());
+            QVERIFY2(suivie.grab().toImage() == neuve.grab().toImage(), apres);
+        };
+        for (int i = 0; i < 5; ++i) modele.ajouter(entree(i + 1, 40 - 7 * i));
+        comme_neuve("checks");
+        modele.retirer_derniere();
+        comme_neuve("an undo");
+        QVERIFY(modele.nommer(1, U"Zoé"));
+        comme_neuve("a player named");
+        vorel::journal lu;
+        for (int i = 0; i < 700; ++i) lu.push_back(entree(i + 1, (i * 37) % 90));
+        modele.remplacer(std::move(lu));
+        comme_neuve("a journal read");
+        modele.ajouter(entree(701, 200));
+        comme_neuve("a check above the others");
+        modele.remplacer({});
+        comme_neuve("a journal emptied");
+    }
+
     // The post of "Copier" as the forum shows it, from the same text: red
     // bold counts, the blue letters, and the same text copied.
     void apercu_du_message() {
