@@ -7,7 +7,8 @@ namespace vorel {
 // The journal's table: newest last, and in sight when opened and as checks
 // are made. A row added at the end costs that row: the rows already in sight
 // scroll up as they are, where Qt's own view would lay out and paint them
-// all again.
+// all again, and the scroll bars show their last picture while their
+// handles stay where they were.
 class table_journal : public QTableView {
     Q_OBJECT
 

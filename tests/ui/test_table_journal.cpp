@@ -16,6 +16,7 @@
 #include "ui/courbe_restantes.h"
 #include "ui/delegue_journal.h"
 #include "ui/modele_journal.h"
+#include "ui/table_journal.h"
 
 using vorel::essai::dossier_programme;
 using vorel::essai::executer_sql;
@@ -152,6 +153,78 @@ private slots:
         f.entree("mnu_annuler_verification")->trigger();
         QCOMPARE(table->model()->rowCount(), entrees + 7);
         comme_entiere("after an undo");
+    }
+
+    // The table's scroll bars, painted from their last picture, show what
+    // Qt's own bars show in the same state, whatever changed since.
+    void barres_comme_qt() {
+        vorel::modele_journal modele(nullptr);
+        const auto ajouter = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                vorel::entree_journal e;
+                e.numero = modele.rowCount() + 1;
+                e.proposition = U"LE PETIT CHAT GRIS DORT PRÈS DE L'ÉTANG";
+                modele.ajouter(std::move(e));
+            }
+        };
+        ajouter(3000);
+        QWidget fenetre;
+        auto* table = new vorel::table_journal(&fenetre);
+        table->setModel(&modele);
+        // Narrower than its columns: both bars.
+        table->setGeometry(0, 0, 300, 200);
+        fenetre.resize(300, 200);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        QScrollBar qt_verticale(Qt::Vertical, &fenetre), qt_horizontale(Qt::Horizontal, &fenetre);
+        qt_verticale.hide();
+        qt_horizontale.hide();
+
+        const auto comme_qt = [&](const char* apres) {
+            QApplication::processEvents();
+            for (QScrollBar* barre : {table->verticalScrollBar(), table->horizontalScrollBar()}) {
+                QScrollBar& qt = barre->orientation() == Qt::Vertical ? qt_verticale : qt_horizontale;
+                qt.resize(barre->size());
+                qt.setRange(barre->minimum(), barre->maximum());
+                qt.setPageStep(barre->pageStep());
+                qt.setValue(barre->value());
+                qt.setEnabled(barre->isEnabled());
+                QPalette couleurs = barre->palette();
+                couleurs.setResolveMask(~QPalette::ResolveMask(0));  // every role, not only those set on the bar
+                qt.setPalette(couleurs);
+                qt.setLayoutDirection(barre->layoutDirection());
+                const char* sens = barre->orientation() == Qt::Vertical ? "vertical" : "horizontal";
+                QVERIFY2(barre->grab().toImage() == qt.grab().toImage(),
+                         qPrintable(QStringLiteral("%1 bar, %2").arg(sens, apres)));
+            }
+        };
+        comme_qt("opened");
+        ajouter(1);
+        comme_qt("a row more");
+        // Each change alone, so that none hides another.
+        for (QScrollBar* barre : {table->verticalScrollBar(), table->horizontalScrollBar()})
+            barre->setValue(barre->maximum() / 2);
+        comme_qt("scrolled half way");
+        for (QScrollBar* barre : {table->verticalScrollBar(), table->horizontalScrollBar()})
+            barre->setValue(barre->maximum() * 3 / 4);
+        comme_qt("scrolled a quarter more");
+        table->scrollToTop();
+        comme_qt("scrolled to the top");
+        table->resize(250, 150);
+        comme_qt("narrower");
+        table->setEnabled(false);
+        comme_qt("disabled");
+        table->setEnabled(true);
+        comme_qt("enabled");
+        QPalette autre = table->palette();
+        autre.setColor(QPalette::Button, Qt::darkRed);
+        autre.setColor(QPalette::Window, Qt::darkGreen);
+        table->setPalette(autre);
+        comme_qt("another palette");
+        table->setLayoutDirection(Qt::RightToLeft);
+        comme_qt("right to left");
+        modele.remplacer({});
+        comme_qt("emptied");
     }
 
     void debut_qui_deborde_data() {
