@@ -115,7 +115,7 @@ BENCHMARK(BM_generer_avec_journal)
     ->Args({0, 1})
     ->Args({100, 1})
     ->Args({10000, 1})
-    ->Repetitions(5)
+    ->Repetitions(9)
     ->Unit(benchmark::kMillisecond);
 [[maybe_unused]] const bool ouverte_sur_fermee =
     vorel::bench::rapporter("« Générer », journal de 10 000 lignes : fenêtre ouverte / fermée",

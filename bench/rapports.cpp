@@ -51,8 +51,16 @@ bool rapporter(std::string libelle, std::string numerateur, std::string denomina
     return true;
 }
 
-void lancer_et_rapporter(int& argc, char* argv[]) {
-    benchmark::Initialize(&argc, argv);
+void lancer_et_rapporter(int argc, char* argv[]) {
+    // Repetitions in a random order, each a short while, rather than all of
+    // one benchmark then all of the next: a machine that slows down part way
+    // through slows both sides of a ratio. A flag given on the command line
+    // comes after, and wins.
+    static char entrelacer[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, entrelacer);
+    int nombre = static_cast<int>(arguments.size());
+    benchmark::Initialize(&nombre, arguments.data());
     rapporteur r;
     benchmark::RunSpecifiedBenchmarks(&r);
     for (const rapport& x : rapports()) {

@@ -12,6 +12,6 @@ namespace vorel::bench {
 bool rapporter(std::string libelle, std::string numerateur, std::string denominateur);
 
 // The benchmarks' run, the declared ratios printed after it.
-void lancer_et_rapporter(int& argc, char* argv[]);
+void lancer_et_rapporter(int argc, char* argv[]);
 
 }  // namespace vorel::bench
