@@ -8,9 +8,13 @@
 namespace vorel::essai {
 
 serveur_x::serveur_x() {
+    // No reset when the last client leaves: the tests' own xdotool and xprop
+    // come and go while the program starts, and a program that connects
+    // while the server resets fails to start.
     xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                          QStringLiteral("0"), QStringLiteral("1100x760x24"),
-                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                                         QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                         QStringLiteral("-noreset")});
     if (xvfb_.waitForReadyRead(10000))
         affichage_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
 }
