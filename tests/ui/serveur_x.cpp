@@ -72,9 +72,9 @@ QStringList serveur_x::fenetres(const QString& titre, bool attendre) const {
     return {};
 }
 
-void serveur_x::appuyer_entree(const QString& fenetre) const {
+void serveur_x::appuyer(const QString& fenetre, const QString& touche) const {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenetre});
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    xdotool({QStringLiteral("key"), touche});
 }
 
 namespace {

@@ -37,7 +37,8 @@ public:
     // The visible windows whose title matches, waited for up to 10 s when `attendre`.
     QStringList fenetres(const QString& titre, bool attendre = true) const;
 
-    void appuyer_entree(const QString& fenetre) const;
+    // The key `touche` (xdotool's name) typed into `fenetre`, given the keyboard first.
+    void appuyer(const QString& fenetre, const QString& touche = QStringLiteral("Return")) const;
 
     // The text on the server's clipboard, as another program pastes it; empty when none.
     QString presse_papiers() const;

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(boites.size(), 1);
         QVERIFY(x.fenetres(titre_principal, false).isEmpty());
         QCOMPARE(programme.state(), QProcess::Running);  // waits for the answer
-        x.appuyer_entree(boites.front());
+        x.appuyer(boites.front());
         QVERIFY(programme.waitForFinished(10000));
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
         QVERIFY(programme.exitCode() != 0);
@@ -97,7 +97,7 @@ private slots:
         x.cliquer(fenetre, quitter.x(), quitter.y());
         QStringList boites = x.fenetres(titre_boite);
         QCOMPARE(boites.size(), 1);
-        x.appuyer_entree(boites.front());
+        x.appuyer(boites.front());
         QTRY_VERIFY(x.fenetres(titre_boite, false).isEmpty());
         QCOMPARE(programme.state(), QProcess::Running);
         QCOMPARE(x.fenetres(titre_principal, false).size(), 1);
@@ -107,7 +107,7 @@ private slots:
         x.cliquer(fenetre, quitter.x(), quitter.y());
         boites = x.fenetres(titre_boite);
         QCOMPARE(boites.size(), 1);
-        x.appuyer_entree(boites.front());
+        x.appuyer(boites.front());
         QVERIFY(programme.waitForFinished(10000));
         QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programme.exitCode(), 0);
@@ -140,8 +140,7 @@ private slots:
         x.cliquer(fenetre, quitter.x(), quitter.y());
         const QStringList boites = x.fenetres(titre_boite);
         QCOMPARE(boites.size(), 1);
-        x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), boites.front()});
-        x.xdotool({QStringLiteral("key"), QStringLiteral("o")});
+        x.appuyer(boites.front(), QStringLiteral("o"));
         QVERIFY(programme.waitForFinished(10000));
         QCOMPARE(programme.exitCode(), 0);
         QCOMPARE(reference_enregistree(base), QStringLiteral("XYZXYZ"));
@@ -260,7 +259,7 @@ private slots:
                                 QStringLiteral(" » est déjà ouvert par un autre exemplaire du programme ; fermez "
                                                "cet exemplaire avant d'en lancer un autre.");
         QCOMPARE(x.texte_boite(boites.front()), attendu);
-        x.appuyer_entree(boites.front());
+        x.appuyer(boites.front());
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QVERIFY(second.exitCode() != 0);
