@@ -4,6 +4,8 @@
 // the appearance.
 // Given a file, it shows its lines as a played game would: the reference,
 // the found text, the proposal, the remaining letters and their count.
+// Built with VOREL_NU_LIT_LA_BASE, it is given a game file instead and reads
+// those texts from it with SQLite, and the colours' row too, as a restore does.
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -14,22 +16,46 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#ifdef VOREL_NU_LIT_LA_BASE
+#include <sqlite3.h>
+#endif
+
 #include "core/catalogue.h"
 
 namespace {
 
 QString libelle_qt(const char32_t* t) { return QString::fromUcs4(t); }
 
+QStringList lire_textes(const char* fichier) {
+    QStringList textes;
+#ifdef VOREL_NU_LIT_LA_BASE
+    sqlite3* base = nullptr;
+    if (sqlite3_open_v2(fichier, &base, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        for (const char* requete : {"SELECT base, result, propal, lettres FROM \"données\" LIMIT 1",
+                                    "SELECT nb_lettres FROM compteurs LIMIT 1", "SELECT * FROM couleurs LIMIT 1"}) {
+            sqlite3_stmt* lecture = nullptr;
+            if (sqlite3_prepare_v2(base, requete, -1, &lecture, nullptr) == SQLITE_OK &&
+                sqlite3_step(lecture) == SQLITE_ROW)
+                for (int i = 0; i < sqlite3_column_count(lecture); ++i)
+                    textes.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lecture, i))));
+            sqlite3_finalize(lecture);
+        }
+    }
+    sqlite3_close(base);
+#else
+    QFile lu(QString::fromLocal8Bit(fichier));
+    if (lu.open(QIODevice::ReadOnly)) textes = QString::fromUtf8(lu.readAll()).split(u'\n');
+#endif
+    return textes;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QStringList textes(5);
-    if (argc > 1) {
-        QFile fichier(QString::fromLocal8Bit(argv[1]));
-        if (fichier.open(QIODevice::ReadOnly)) textes = QString::fromUtf8(fichier.readAll()).split(u'\n');
-        while (textes.size() < 5) textes.append(QString());
-    }
+    QStringList textes;
+    if (argc > 1) textes = lire_textes(argv[1]);
+    while (textes.size() < 5) textes.append(QString());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/io.github.vorel.Vorel-48.png")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QMainWindow fenetre;

@@ -8,6 +8,8 @@
 # machine), and each one's ratio to the bare window (goal: 1.05 or less).
 # The program reads the journal and Qt's translation right after its first
 # frame: the played game is also measured up to the end of those reads.
+# The bare window that reads the same game with SQLite and nothing else shows
+# how much of the program's ratio the store alone takes (its "plancher").
 # Usage: bench/mesurer_demarrage.sh [build folder] [runs] [runs under valgrind]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,7 +17,8 @@ construction="${1:-$racine/build}"
 essais="${2:-21}"
 essais_instructions="${3:-3}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-cmake --build "$construction" --target bench_ui_demarrage bench_ui_demarrage_nu vorel_mdb -j 6 >/dev/null
+cmake --build "$construction" --target bench_ui_demarrage bench_ui_demarrage_nu bench_ui_demarrage_nu_base vorel_mdb \
+  -j 6 >/dev/null
 
 dossier="$(mktemp -d)"
 trap 'rm -rf "$dossier"' EXIT
@@ -43,7 +46,9 @@ sqlite3 "$dossier/jouee/vorel.mdb" 'SELECT base FROM "données"; SELECT result F
   >"$dossier/textes_joues"
 # jouee_lu: the played game up to the end of what its first paint queued, the
 # journal's and the translation's reads, which follow its first frame.
-noms=(nu nu_textes vide jouee jouee_lu)
+# nu_base_*: the bare window showing a game read with SQLite alone, the floor
+# of any start that restores its game from the store.
+noms=(nu nu_textes nu_base_vide nu_base_jouee vide jouee jouee_lu)
 # Runs one of them, under the command given (valgrind) if any. <name> [command...]
 lancer() {
   local nom="$1"
@@ -54,6 +59,7 @@ lancer() {
   case "$nom" in
     nu) "$@" "$construction/bench/bench_ui_demarrage_nu" ;;
     nu_textes) "$@" "$construction/bench/bench_ui_demarrage_nu" "$dossier/textes_joues" ;;
+    nu_base_*) "$@" "$construction/bench/bench_ui_demarrage_nu_base" "$dossier/${nom#nu_base_}/vorel.mdb" ;;
     jouee_lu) env VOREL_APRES_PREMIERE_IMAGE=1 "$@" "$dossier/jouee/bench_ui_demarrage" ;;
     *) "$@" "$dossier/$nom/bench_ui_demarrage" ;;
   esac
@@ -92,8 +98,9 @@ med() { tr ' ' '\n' <<<"$1" | grep . | mediane; }
 printf 'plateforme %s, %d essais chacun (%d sous valgrind), médianes\n' \
   "$QT_QPA_PLATFORM" "$essais" "$essais_instructions"
 printf '%-32s %10s %10s %10s\n' "" "ms" "Mo" "M instr."
-declare -A libelles=([nu]="fenêtre nue" [nu_textes]="fenêtre nue, textes joués" [vide]="vorel, partie vide"
-  [jouee]="vorel, partie jouée" [jouee_lu]="vorel, partie jouée, journal lu")
+declare -A libelles=([nu]="fenêtre nue" [nu_textes]="fenêtre nue, textes joués"
+  [nu_base_vide]="fenêtre nue + SQLite, vide" [nu_base_jouee]="fenêtre nue + SQLite, jouée"
+  [vide]="vorel, partie vide" [jouee]="vorel, partie jouée" [jouee_lu]="vorel, partie jouée, journal lu")
 for nom in "${noms[@]}"; do
   awk -v l="${libelles[$nom]}" -v t="$(med "${temps[$nom]}")" -v m="$(med "${memoire[$nom]}")" \
       -v n="$(med "${instructions[$nom]:-0}")" \
@@ -111,4 +118,6 @@ rapport "rapport, partie vide" vide nu
 rapport "rapport, partie jouée" jouee nu_textes
 rapport "  (à la fenêtre nue vide)" jouee nu
 rapport "  (journal lu, après l'image)" jouee_lu nu_textes
+rapport "plancher SQLite, partie vide" nu_base_vide nu
+rapport "plancher SQLite, partie jouée" nu_base_jouee nu_textes
 echo "(but : 1,05 ou moins dans chaque colonne)"

@@ -11,12 +11,18 @@ add_executable(bench_ui_demarrage premiere_image.cpp)
 target_link_libraries(bench_ui_demarrage PRIVATE vorel_programme)
 add_dependencies(bench_ui_demarrage vorel_mdb)
 
-add_executable(bench_ui_demarrage_nu bench_ui_demarrage_nu.cpp premiere_image.cpp)
-target_link_libraries(bench_ui_demarrage_nu PRIVATE Qt6::Widgets)
-# The captions only, from the program's catalogue: none of its code.
-target_include_directories(bench_ui_demarrage_nu PRIVATE ${PROJECT_SOURCE_DIR})
-qt_add_resources(bench_ui_demarrage_nu icone PREFIX / BASE ${PROJECT_SOURCE_DIR}/app/icones
-                 FILES ${PROJECT_SOURCE_DIR}/app/icones/io.github.vorel.Vorel-48.png)
+# The bare window, and the same window showing a game file's texts read with
+# SQLite alone: the least that a start restoring its game from the store costs.
+foreach(cible bench_ui_demarrage_nu bench_ui_demarrage_nu_base)
+  add_executable(${cible} bench_ui_demarrage_nu.cpp premiere_image.cpp)
+  target_link_libraries(${cible} PRIVATE Qt6::Widgets)
+  # The captions only, from the program's catalogue: none of its code.
+  target_include_directories(${cible} PRIVATE ${PROJECT_SOURCE_DIR})
+  qt_add_resources(${cible} icone PREFIX / BASE ${PROJECT_SOURCE_DIR}/app/icones
+                   FILES ${PROJECT_SOURCE_DIR}/app/icones/io.github.vorel.Vorel-48.png)
+endforeach()
+target_compile_definitions(bench_ui_demarrage_nu_base PRIVATE VOREL_NU_LIT_LA_BASE)
+target_link_libraries(bench_ui_demarrage_nu_base PRIVATE SQLite::SQLite3)
 
 # "Générer" with a 10,000-entry journal against none, and the journal window's opening.
 add_executable(bench_ui_journal bench_ui_journal.cpp)
