@@ -72,8 +72,12 @@ QStringList serveur_x::fenetres(const QString& titre, bool attendre) const {
     return {};
 }
 
-void serveur_x::appuyer(const QString& fenetre, const QString& touche) const {
+void serveur_x::donner_clavier(const QString& fenetre) const {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenetre});
+}
+
+void serveur_x::appuyer(const QString& fenetre, const QString& touche) const {
+    donner_clavier(fenetre);
     xdotool({QStringLiteral("key"), touche});
 }
 

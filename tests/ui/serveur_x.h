@@ -37,6 +37,9 @@ public:
     // The visible windows whose title matches, waited for up to 10 s when `attendre`.
     QStringList fenetres(const QString& titre, bool attendre = true) const;
 
+    // The keyboard given to `fenetre`, once the server has done so. Without a
+    // window manager it stays where the focus was left until then.
+    void donner_clavier(const QString& fenetre) const;
     // The key `touche` (xdotool's name) typed into `fenetre`, given the keyboard first.
     void appuyer(const QString& fenetre, const QString& touche = QStringLiteral("Return")) const;
 

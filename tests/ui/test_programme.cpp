@@ -38,7 +38,7 @@ QString fenetre_lancee(const programme_copie& dossier, QProcess& programme, cons
     if (principales.size() != 1) return {};
     // Without a window manager, the keyboard goes where the focus was left:
     // after a copy that was killed, nowhere until the new window takes it.
-    x.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), principales.front()});
+    x.donner_clavier(principales.front());
     return principales.front();
 }
 
