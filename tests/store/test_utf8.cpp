@@ -1,5 +1,7 @@
 // The game file's texts read straight from UTF-8 must give, code point for
 // code point, what Qt's decoder gives, on good and bad bytes alike.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include <QStringDecoder>
@@ -29,6 +31,28 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string("\xED\xA0\x80"),                                           // a surrogate
                     std::string("\xF4\x90\x80\x80"), std::string("\xF8\x88\x80\x80\x80"),  // past U+10FFFF
                     std::string("\xE2\x82" "A"), std::string("\xEF\xBF\xBD")));
+
+// Bad bytes go through Qt's decoder: a byte-order mark before them, or a
+// character outside the BMP, is kept as the character it is.
+struct octets_attendus {
+    std::string octets;
+    texte attendu;
+};
+
+void PrintTo(const octets_attendus& o, std::ostream* os) {
+    for (const unsigned char c : o.octets) *os << std::hex << std::uppercase << int(c) << ' ';
+}
+
+class octets_mal_formes : public testing::TestWithParam<octets_attendus> {};
+
+TEST_P(octets_mal_formes, GardentChaqueCaractere) { EXPECT_EQ(depuis_utf8(GetParam().octets), GetParam().attendu); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, octets_mal_formes,
+    testing::Values(octets_attendus{"\xEF\xBB\xBF\xFF", U"\uFEFF\uFFFD"},
+                    octets_attendus{"\xEF\xBB\xBF" "A\xC3", U"\uFEFFA\uFFFD"},
+                    octets_attendus{"\xEF\xBB\xBF\xEF\xBB\xBF\x80", U"\uFEFF\uFEFF\uFFFD"},
+                    octets_attendus{"\xF0\x9F\xA6\x8A\xFF", U"\U0001F98A\uFFFD"}));
 
 // What is written reads back as it was, for every text a box can hold.
 TEST(Utf8, RelitCeQuiEstEcrit) {

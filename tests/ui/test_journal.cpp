@@ -757,15 +757,23 @@ private slots:
     }
 
     // With more checks than the chart has pixel columns, a check that left
-    // many letters hidden among low ones still shows: its column paints the
-    // line up to its point.
+    // many letters hidden among low ones, or few among many, still shows:
+    // its column paints the line up, or down, to its point.
+    void courbe_dense_garde_les_extremes_data() {
+        QTest::addColumn<int>("autour");
+        QTest::addColumn<int>("extreme");
+        QTest::newRow("pic") << 10 << 500;
+        QTest::newRow("creux") << 500 << 10;
+    }
     void courbe_dense_garde_les_extremes() {
+        QFETCH(int, autour);
+        QFETCH(int, extreme);
         vorel::modele_journal modele(nullptr);
         constexpr int checks = 3000, pic = 1700;
         for (int i = 0; i < checks; ++i) {
             vorel::entree_journal e;
             e.numero = i + 1;
-            e.lettres_restantes = i == pic ? 500 : 10;
+            e.lettres_restantes = i == pic ? extreme : autour;
             modele.ajouter(std::move(e));
         }
         vorel::courbe_restantes courbe(nullptr, &modele);
@@ -773,11 +781,15 @@ private slots:
         const QImage image = courbe.grab().toImage();
         const QPoint sommet = courbe.point(pic).toPoint();
         const QColor fond = image.pixelColor(1, 1);
-        int haut = image.height();
+        // The line's end nearest the point, in the point's columns; a dip
+        // looks no lower than the point, where the axis runs.
+        const bool creux = extreme < autour;
+        int bout = creux ? -1 : image.height();
         for (int x = sommet.x() - 1; x <= sommet.x() + 1; ++x)
-            for (int y = 0; y < image.height(); ++y)
-                if (image.pixelColor(x, y) != fond) haut = std::min(haut, y);
-        QVERIFY2(haut <= sommet.y() + 1, qPrintable(QStringLiteral("line tops at %1, point at %2").arg(haut).arg(sommet.y())));
+            for (int y = 0; y < (creux ? sommet.y() + 2 : image.height()); ++y)
+                if (image.pixelColor(x, y) != fond) bout = creux ? std::max(bout, y) : std::min(bout, y);
+        QVERIFY2(creux ? bout >= sommet.y() - 1 : bout <= sommet.y() + 1,
+                 qPrintable(QStringLiteral("line ends at %1, point at %2").arg(bout).arg(sommet.y())));
     }
 
     // The chart keeps the counts it draws as the journal changes: after each
