@@ -12,9 +12,22 @@ namespace {
 
 bool est_blanc(char32_t c) { return QChar::isSpace(c); }
 
+bool coupe_ou_retourne(char32_t c) {
+    if ((c >= U'\u202A' && c <= U'\u202E') || (c >= U'\u2066' && c <= U'\u2069')) return true;
+    const QChar::Category genre = QChar::category(c);
+    return genre == QChar::Other_Control || genre == QChar::Separator_Line || genre == QChar::Separator_Paragraph;
+}
+
 }  // namespace
 
-texte nom_joueur(const texte& nom) {
+texte nom_sur_une_ligne(texte nom) {
+    for (char32_t& c : nom)
+        if (coupe_ou_retourne(c)) c = U' ';
+    return nom;
+}
+
+texte nom_joueur(const texte& brut) {
+    const texte nom = nom_sur_une_ligne(brut);
     std::size_t debut = 0;
     std::size_t fin = nom.size();
     while (debut < fin && est_blanc(nom[debut])) ++debut;

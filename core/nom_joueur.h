@@ -7,8 +7,16 @@
 
 namespace vorel {
 
-// A player's name as the game keeps it: without the white space (any
-// Unicode space, tab or line break) at either end.
+// A name on one line, in the order it was typed: each control character
+// (line breaks, tabs), line or paragraph separator and bidirectional
+// embedding, override or isolate control (U+202A to U+202E, U+2066 to
+// U+2069) becomes a space. Such a name can neither break a line of the
+// recap nor turn the lines after it around.
+texte nom_sur_une_ligne(texte nom);
+
+// A player's name as the game keeps and shows it, whatever the file holds:
+// on one line, as above, without the white space (any Unicode space) at
+// either end.
 texte nom_joueur(const texte& nom);
 
 // What two spellings of one player share: the name trimmed, each run of

@@ -10,6 +10,7 @@
 #include "conversion_texte.h"
 #include "core/catalogue.h"
 #include "core/nom_joueur.h"
+#include "infobulle.h"
 #include "modele_journal.h"
 
 namespace vorel {
@@ -184,9 +185,9 @@ bool courbe_restantes::event(QEvent* e) {
     const texte numero = depuis_qstring(QString::number(v.numero));
     const texte restantes = depuis_qstring(QString::number(v.lettres_restantes));
     QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
-                       vers_qstring(textes_journal::point_courbe(
+                       infobulle(vers_qstring(textes_journal::point_courbe(
                            numero, nom.empty() ? texte(textes_forum::joueur_sans_nom) : nom, restantes,
-                           v.lettres_restantes)),
+                           v.lettres_restantes))),
                        this);
     return true;
 }

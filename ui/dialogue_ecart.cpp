@@ -35,6 +35,8 @@ QPixmap dessiner_image() {
 QLabel* etiquette(QWidget* parent, const char* nom, const char32_t* texte, int gauche, int haut,
                   int largeur, int hauteur, bool gras) {
     auto* l = new QLabel(vers_qstring(texte), parent);
+    // The words come from the game's texts: shown as typed, never as markup.
+    l->setTextFormat(Qt::PlainText);
     l->setObjectName(QString::fromUtf8(nom));
     l->setFont(police_interface(12, gras));
     l->setGeometry(rectangle_twips(gauche, haut, largeur, hauteur));

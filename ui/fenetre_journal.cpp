@@ -26,13 +26,14 @@
 #include "polices.h"
 #include "post/bilan_forum.h"
 #include "presse_papiers.h"
+#include "saisie_nom.h"
 #include "table_journal.h"
 
 namespace vorel {
 
 namespace {
 
-// A name of any length: the line edit's own limit is 32767 characters.
+// A name of any length (the line edit's own limit is 32767 characters), on one line.
 class delegue_joueur : public delegue_journal {
 public:
     using delegue_journal::delegue_journal;
@@ -40,7 +41,10 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editeur = delegue_journal::createEditor(parent, option, index);
-        if (auto* ligne = qobject_cast<QLineEdit*>(editeur)) ligne->setMaxLength(std::numeric_limits<int>::max());
+        if (auto* ligne = qobject_cast<QLineEdit*>(editeur)) {
+            ligne->setMaxLength(std::numeric_limits<int>::max());
+            ligne->setValidator(new saisie_nom(ligne));
+        }
         return editeur;
     }
 };
@@ -84,6 +88,7 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     joueur_suivant_ = new QLineEdit(this);
     joueur_suivant_->setObjectName(QStringLiteral("joueur_suivant"));
     joueur_suivant_->setMaxLength(std::numeric_limits<int>::max());
+    joueur_suivant_->setValidator(new saisie_nom(joueur_suivant_));
     joueur_suivant_->setPlaceholderText(vers_qstring(textes_journal::joueur_suivant_description));
     joueur_suivant_->setAccessibleName(vers_qstring(textes_journal::joueur_suivant_description));
     joueur_suivant_->setMinimumWidth(260);

@@ -6,6 +6,8 @@
 #include "conversion_texte.h"
 #include "core/alphabet_jeu.h"
 #include "core/catalogue.h"
+#include "core/nom_joueur.h"
+#include "infobulle.h"
 #include "polices.h"
 
 namespace vorel {
@@ -55,12 +57,6 @@ int modele_journal::columnCount(const QModelIndex& parent) const { return parent
 
 namespace {
 
-// A hover text wraps, and keeps its runs of spaces, only as rich text.
-QString infobulle(const QString& t) {
-    if (t.isEmpty()) return {};
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + t.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
 QString compte(long long n) {
     return vers_qstring(remplir(compte_de_lettres(n), {depuis_qstring(QString::number(n))}));
 }
@@ -78,7 +74,7 @@ QString modele_journal::texte_montre(const entree_journal& e, int rang, int colo
             return montre == vers_qstring(e.heure) ? QString() : montre;
         }
         case heure: return heure_montree(e.heure, textes_journal::format_heure_seule);
-        case joueur: return vers_qstring(e.joueur);
+        case joueur: return vers_qstring(nom_joueur(e.joueur));
         case proposition: return vers_qstring(e.proposition);
         case revelees: return vers_qstring(grouper_lettres(e.lettres_revelees));
         case nombre: return compte(static_cast<long long>(e.lettres_revelees.size()));

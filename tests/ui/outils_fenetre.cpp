@@ -1,6 +1,7 @@
 #include "outils_fenetre.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -141,6 +142,19 @@ int pixels_de_couleur(QWidget* boite, const QColor& couleur, int ecart) {
                  std::abs(c.blue() - couleur.blue()) <= ecart;
         }
     return n;
+}
+
+QLabel* infobulle_visible() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return qobject_cast<QLabel*>(w);
+    return nullptr;
+}
+
+QString infobulle_lue() {
+    QLabel* bulle = infobulle_visible();
+    if (!bulle) return QStringLiteral("(rien)");
+    QAccessibleInterface* lue = QAccessible::queryAccessibleInterface(bulle);
+    return lue ? lue->text(QAccessible::Name) : QStringLiteral("(illisible)");
 }
 
 }  // namespace vorel::essai

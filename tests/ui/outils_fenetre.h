@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QColor>
+#include <QLabel>
 #include <QFont>
 #include <QMap>
 #include <QMessageBox>
@@ -88,5 +89,10 @@ QColor couleur_peinte(const QWidget* boite, const QTextCharFormat& format);
 // How many pixels of what `boite` paints (its text area, without frame and
 // scroll bar) are within `ecart` of `couleur` on each of red, green and blue.
 int pixels_de_couleur(QWidget* boite, const QColor& couleur, int ecart = 40);
+
+// The hover text on the screen, or null; and what it shows, as a screen
+// reader reads it (Qt's own plain text of the label, markup rendered).
+QLabel* infobulle_visible();
+QString infobulle_lue();
 
 }  // namespace vorel::essai

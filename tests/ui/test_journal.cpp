@@ -750,7 +750,7 @@ private slots:
         QHelpEvent e(QEvent::ToolTip, p, courbe->mapToGlobal(p));
         QApplication::sendEvent(courbe, &e);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("Vérification 2, Zoé : 1 lettre encore cachée"));
+        QCOMPARE(infobulle_lue(), QStringLiteral("Vérification 2, Zoé : 1 lettre encore cachée"));
         QToolTip::hideText();
         f.entree("mnu_annuler_verification")->trigger();
         QCOMPARE(points_peints(courbe), 2);
