@@ -1,6 +1,8 @@
-// A player's name reaches nothing but the text: typed, pasted or read from a
-// file, it shows and copies as the one line it is, markup and all, on every
-// surface that shows it (field, table, hover texts, recap, preview).
+// A text from outside reaches nothing but the text. A player's name, typed,
+// pasted or read from a file, shows and copies as the one line it is, markup
+// and all, on every surface that shows it (field, table, hover texts, recap,
+// preview); a message box shows a path as it is.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
@@ -10,11 +12,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolTip>
 
 #include "outils_fenetre.h"
+#include "ui/boite_message.h"
 #include "ui/courbe_restantes.h"
 #include "ui/modele_journal.h"
 #include "ui/polices.h"
@@ -203,6 +207,34 @@ private slots:
         const QString lu = rendu->document()->toRawText();
         for (int i = 0; i < 3; ++i) QVERIFY2(lu.contains(QStringLiteral("%1. %2 : ").arg(i + 1).arg(montres[i])), qPrintable(lu));
         QCOMPARE(pixels_magenta(rendu->viewport()), 0);
+    }
+    // A file's path in a box, markup in it: the box reads it as written.
+    void boite_en_texte() {
+        QTemporaryDir images;
+        const QString texte = QStringLiteral("Le fichier « /tmp/<b>x</b>/<img src=\"%1\"> » est endommagé.\rRien n'est perdu.")
+                                  .arg(image_locale(images));
+        QString lu;
+        int magenta_vu = -1;
+        QTimer minuterie;
+        minuterie.setInterval(10);
+        int essais = 0;
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite) {
+                if (++essais > 500) minuterie.stop();
+                return;
+            }
+            minuterie.stop();
+            auto* libelle = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (QAccessibleInterface* a = libelle ? QAccessible::queryAccessibleInterface(libelle) : nullptr)
+                lu = a->text(QAccessible::Name);
+            magenta_vu = pixels_magenta(boite);
+            boite->button(QMessageBox::Ok)->click();
+        });
+        minuterie.start();
+        vorel::montrer_message(nullptr, {vorel::icone_message::erreur, texte.toStdU32String()});
+        QCOMPARE(lu, texte);
+        QCOMPARE(magenta_vu, 0);
     }
 };
 
