@@ -24,7 +24,8 @@ const cas_nom noms[] = {
     {"au_bord_puis_retire", U"\u202E\n Zoé\u2069\t", U"Zoé"},
     {"rien_qu_eux", U"\n\u202E\u2069", U""},
     // What shows as itself stays: marks of direction, markup, joiners, emoji.
-    {"gardes", U"<img src=\"/dev/zero\"> <b>x</b> [i] \u05E9\u200F\u05DC \u2060🦊", U"<img src=\"/dev/zero\"> <b>x</b> [i] \u05E9\u200F\u05DC \u2060🦊"},
+    {"gardes", U"<img src=\"/dev/zero\"> <b>x</b> [i] \u05E9\u200F\u05DC \u2060🦊",
+     U"<img src=\"/dev/zero\"> <b>x</b> [i] \u05E9\u200F\u05DC \u2060🦊"},
 };
 
 class NomJoueur : public testing::TestWithParam<cas_nom> {};

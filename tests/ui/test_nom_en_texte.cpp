@@ -192,27 +192,32 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(table->model()->index(i, c::joueur).data().toString(), montres[i]);
             QCOMPARE(survoler_joueur(table, i), montres[i]);
-            QCOMPARE(survoler_point(w, i), QStringLiteral("Vérification %1, %2 : %3").arg(i + 1).arg(montres[i], restantes[i]));
+            QCOMPARE(survoler_point(w, i),
+                     QStringLiteral("Vérification %1, %2 : %3").arg(i + 1).arg(montres[i], restantes[i]));
             QCOMPARE(pixels_magenta(infobulle_visible()), 0);
         }
         QToolTip::hideText();
 
         const QString bilan = copier_bilan(w);
-        QCOMPARE(bilan, titre_bilan + "1. " + montres[0] + " : " + rouge(5) + " lettres [font=Courier New]A C H L T[/font]\r\n" +
-                            "2. " + montres[1] + " : " + rouge(1) + " lettre [font=Courier New]E[/font]\r\n" + "3. " +
-                            montres[2] + " : " + rouge(0) + " lettre\r\n" + titre_totaux + montres[0] + " : " + rouge(5) +
-                            " lettres\r\n" + montres[1] + " : " + rouge(1) + " lettre\r\n" + montres[2] + " : " +
-                            rouge(0) + " lettre\r\n");
+        QCOMPARE(bilan, titre_bilan + "1. " + montres[0] + " : " + rouge(5) +
+                            " lettres [font=Courier New]A C H L T[/font]\r\n" + "2. " + montres[1] + " : " + rouge(1) +
+                            " lettre [font=Courier New]E[/font]\r\n" + "3. " + montres[2] + " : " + rouge(0) +
+                            " lettre\r\n" + titre_totaux + montres[0] + " : " + rouge(5) + " lettres\r\n" +
+                            montres[1] + " : " + rouge(1) + " lettre\r\n" + montres[2] + " : " + rouge(0) +
+                            " lettre\r\n");
         QTextEdit* rendu = apercu_bilan(w);
         const QString lu = rendu->document()->toRawText();
-        for (int i = 0; i < 3; ++i) QVERIFY2(lu.contains(QStringLiteral("%1. %2 : ").arg(i + 1).arg(montres[i])), qPrintable(lu));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(lu.contains(QStringLiteral("%1. %2 : ").arg(i + 1).arg(montres[i])), qPrintable(lu));
         QCOMPARE(pixels_magenta(rendu->viewport()), 0);
     }
+
     // A file's path in a box, markup in it: the box reads it as written.
     void boite_en_texte() {
         QTemporaryDir images;
-        const QString texte = QStringLiteral("Le fichier « /tmp/<b>x</b>/<img src=\"%1\"> » est endommagé.\rRien n'est perdu.")
-                                  .arg(image_locale(images));
+        const QString texte =
+            QStringLiteral("Le fichier « /tmp/<b>x</b>/<img src=\"%1\"> » est endommagé.\rRien n'est perdu.")
+                .arg(image_locale(images));
         QString lu;
         int magenta_vu = -1;
         QTimer minuterie;
