@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 
 #include "outils_fenetre.h"
 #include "ui/conversion_texte.h"
@@ -27,7 +28,9 @@ private slots:
         dossier_programme dossier;
         fenetre_essai f(dossier);
         QCOMPARE(f.fenetre->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET));
+        // The title the window system shows; "[*]" is Qt's mark of changes.
+        QCOMPARE(f.fenetre->windowHandle()->title(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET));
+        QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET "[*]"));
         QCOMPARE(f.fenetre->pos(), QPoint(13, 13));
         QCOMPARE(f.fenetre->minimumSize(), f.fenetre->maximumSize());
         QCOMPARE(f.fenetre->centralWidget()->size(), QSize(1036, 653));
@@ -45,7 +48,8 @@ private slots:
     void menus() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
-        const QString tirets(20, QLatin1Char('-'));
+        // The dividers are separators: the keyboard passes them, a screen reader reads no item.
+        const QString tirets = QStringLiteral("(séparateur)");
         const QList<QPair<QString, QStringList>> attendu{
             {QStringLiteral("Fichier"),
              {QStringLiteral("menu_delete=Effacer les données de la page"), "filler=" + tirets,
@@ -76,10 +80,26 @@ private slots:
             QCOMPARE(titres[i]->text(), attendu[i].first);
             QStringList entrees;
             if (QMenu* m = titres[i]->menu())
-                for (QAction* a : m->actions()) entrees << a->objectName() + "=" + a->text();
+                for (QAction* a : m->actions())
+                    entrees << a->objectName() + "=" + (a->isSeparator() ? tirets : a->text());
             QCOMPARE(entrees, attendu[i].second);
         }
         QCOMPARE(titres[2]->objectName(), QStringLiteral("mnu_version"));
+        // The keys stand beside their entries, as the menu paints them.
+        QCOMPARE(f.entree("menu_quit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(f.entree("mnu_journal")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+J")));
+
+        // The keyboard walks from "Effacer les données de la page" to "Quitter".
+        f.fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
+        auto* fichier = f.controle<QMenu>("menu_Fichier");
+        f.fenetre->menuBar()->setActiveAction(fichier->menuAction());
+        QTRY_COMPARE(QApplication::activePopupWidget(), fichier);
+        QTest::keyClick(fichier, Qt::Key_Down);
+        QCOMPARE(fichier->activeAction(), f.entree("menu_delete"));
+        QTest::keyClick(fichier, Qt::Key_Down);
+        QCOMPARE(fichier->activeAction(), f.entree("menu_quit"));
+        QTest::keyClick(fichier, Qt::Key_Escape);
 
         // A divider does nothing: no box, no picker (the test pickers would abort).
         f.controle<QPlainTextEdit>("ref")->setPlainText(QStringLiteral("abc"));

@@ -459,7 +459,8 @@ private slots:
             QCOMPARE(f.texte("ref"), QString());
         }
         QCOMPARE(modele(f)->rowCount(), 0);
-        QVERIFY(!f.entree("mnu_annuler_verification")->isEnabled());
+        // A cleared page is itself a step that can be undone.
+        QCOMPARE(f.entree("mnu_annuler_verification")->isEnabled(), action == QLatin1String("menu_delete"));
         QVERIFY(!f.entree("mnu_retablir_verification")->isEnabled());
         // The next check starts the new journal at 1.
         if (action == QLatin1String("init")) {
