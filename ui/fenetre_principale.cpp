@@ -356,6 +356,8 @@ void fenetre_principale::demarrer(const apparence& reglages) {
     // "[*]" shows, as the desktop does, whether the game holds what
     // "Enregistrer" has not written.
     setWindowTitle(vers_qstring(remplir(textes_fenetre::titre, {version_programme})) + QStringLiteral("[*]"));
+    // There from the start: the message of a save moves no edge of the window.
+    statusBar();
     // The outer frame, title bar included, 200 twips from the screen's corner.
     // Sized first: the resize of the first show would otherwise place the
     // inside there, with the title bar above the screen.

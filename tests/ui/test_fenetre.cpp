@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QWindow>
 
@@ -107,6 +108,37 @@ private slots:
             QVERIFY(sans_boite([&] { f.entree(nom)->trigger(); }));
         }
         QCOMPARE(f.texte("ref"), QStringLiteral("abc"));
+    }
+
+    // The title bar marks changes that "Enregistrer" has not written: none
+    // at start, one after an edit, none after a save (which the status bar
+    // tells for a moment), one again after a save that failed.
+    void titre_marque_les_modifications() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        const QString titre = QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET);
+        QWindow* montree = f.fenetre->windowHandle();
+        QCOMPARE(montree->title(), titre);
+        QCOMPARE(f.fenetre->statusBar()->currentMessage(), QString());
+
+        f.taper("ref", QStringLiteral("le chat"));
+        QCOMPARE(montree->title(), titre + "*");
+        QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        QCOMPARE(montree->title(), titre);
+        QCOMPARE(f.fenetre->statusBar()->currentMessage(), QStringLiteral("Partie enregistrée."));
+        QTRY_COMPARE_WITH_TIMEOUT(f.fenetre->statusBar()->currentMessage(), QString(), 6000);
+
+        // The look of a box is no change of the game.
+        f.selecteur->couleurs.push_back(QColor(Qt::blue));
+        f.entree("mnu_police_lettres")->trigger();
+        QCOMPARE(montree->title(), titre);
+
+        executer_sql(dossier.fichier(), "DELETE FROM \"compteurs\";");
+        const std::optional<boite_lue> lue = repondre_boite([&] { f.cliquer("record"); }, QMessageBox::Ok);
+        QVERIFY(lue);
+        QCOMPARE(lue->icone, QMessageBox::Critical);
+        QCOMPARE(montree->title(), titre + "*");
+        QCOMPARE(f.fenetre->statusBar()->currentMessage(), QString());
     }
 
     // Screen readers and outside tools find each control by its caption or
