@@ -498,8 +498,9 @@ private slots:
             QVERIFY(f.controle("propal")->hasFocus());
         }
 
+        // Its window's own wait passes at once: the main window, its parent, is active.
         journal->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(journal));
+        QTRY_COMPARE(QApplication::activeWindow(), journal);
         QWidget* joueur = journal->findChild<QWidget*>(QStringLiteral("joueur_suivant"));
         QVERIFY(sans_boite([&] { QTest::keyClick(joueur, Qt::Key_S, Qt::ControlModifier); }));
         QCOMPARE(QString::fromStdString(
@@ -519,8 +520,7 @@ private slots:
         f.entree("mnu_apercu_message")->trigger();
         auto* apercu = f.fenetre->findChild<QWidget*>(QStringLiteral("apercu_message"));
         QVERIFY(apercu && apercu->isVisible());
-        apercu->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(apercu));
+        QTRY_COMPARE(QApplication::activeWindow(), apercu);
         QVERIFY(sans_boite([&] { QTest::keyClick(apercu, Qt::Key_S, Qt::ControlModifier); }));
         QCOMPARE(QString::fromStdString(valeur_sql(dossier.fichier(), "SELECT \"base\" FROM \"données\"")),
                  QStringLiteral("LE CHAT"));
@@ -602,7 +602,7 @@ private slots:
         // From the journal window too.
         QWidget* w = ouvrir_journal(f);
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_COMPARE(QApplication::activeWindow(), w);
         QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(modele(f)->rowCount(), 3);
         QCOMPARE(f.texte("soluce"), soluce);
@@ -731,7 +731,7 @@ private slots:
         jouer(f);
         QWidget* w = ouvrir_journal(f);
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_COMPARE(QApplication::activeWindow(), w);
         QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(w);
         QVERIFY(lu);
         QCOMPARE(lu->role(), QAccessible::Window);
@@ -1033,7 +1033,7 @@ private slots:
         nommer(f, 2, QStringLiteral("Max"));
         QWidget* w = ouvrir_journal(f);
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_COMPARE(QApplication::activeWindow(), w);
         auto* champ = w->findChild<QLineEdit*>(QStringLiteral("joueur_suivant"));
         QTest::mouseClick(champ, Qt::LeftButton);
         taper_caracteres(champ, QStringLiteral("z"));
