@@ -261,6 +261,8 @@ void fenetre_principale::creer_menu_partie() {
                                &partie_en_cours::retablir);
     connect(partie_->pile(), &QUndoStack::canUndoChanged, annuler_, &QAction::setEnabled);
     connect(partie_->pile(), &QUndoStack::canRedoChanged, retablir_, &QAction::setEnabled);
+    annuler_->setEnabled(partie_->pile()->canUndo());
+    retablir_->setEnabled(partie_->pile()->canRedo());
     connect(partie_->pile(), &QUndoStack::indexChanged, this, &fenetre_principale::nommer_annulations);
     nommer_annulations();
     menu->addActions({annuler_, retablir_});
@@ -276,11 +278,10 @@ void fenetre_principale::creer_menu_partie() {
     connect(apercu, &QAction::triggered, this, &fenetre_principale::montrer_apercu);
 }
 
+// Each entry says what it would undo or redo: a check or a cleared page.
 void fenetre_principale::nommer_annulations() {
     annuler_->setText(vers_qstring(partie_->libelle_annuler()));
     retablir_->setText(vers_qstring(partie_->libelle_retablir()));
-    annuler_->setEnabled(partie_->pile()->canUndo());
-    retablir_->setEnabled(partie_->pile()->canRedo());
 }
 
 // An undo or redo reads the shown values into the game before running, so

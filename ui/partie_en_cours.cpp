@@ -111,7 +111,9 @@ partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, QObject* pa
 }
 
 partie_en_cours::~partie_en_cours() {
-    // The commands refer to the journal: they go first.
+    // The commands refer to the journal: they go first. The stack's last
+    // signals would reach a window already half gone.
+    pile_->disconnect();
     delete pile_;
 }
 
