@@ -44,7 +44,8 @@ public:
     // Reads the saved journal now, if nothing has needed it yet: the window
     // asks once its first frame is painted, which the journal is no part of.
     void lire_journal() { journal(); }
-    // The checks' undo and redo; the window's actions follow it.
+    // The undo and redo of the checks and of the page clears; the window's
+    // actions follow it.
     QUndoStack* pile() const { return pile_; }
     // For the appearance settings, which the window writes as they are chosen.
     base_partie& base() { return *base_; }
