@@ -46,9 +46,12 @@ inline const message message_partie_non_initialisee{
 inline const message message_proposition_absente{
     icone_message::avertissement, U"Vous n'avez pas renseigné le texte de proposition !"};
 
+// The user may still leave: staying is the default answer.
 inline const message message_quitter_sans_reference{
     icone_message::avertissement,
-    U"Vous ne pouvez pas quitter le programme sans avoir au moins renseigné le texte de référence"};
+    U"Vous ne pouvez pas quitter le programme sans avoir au moins renseigné le texte de référence\r"
+    U"Voulez-vous quand même quitter le programme ?",
+    true};
 
 inline const message message_quitter_sans_enregistrer{
     icone_message::question,
@@ -154,8 +157,8 @@ inline constexpr char32_t menu_fichier[] = U"Fichier";
 inline constexpr char32_t effacer_page[] = U"Effacer les données de la page";
 inline constexpr char32_t menu_apparence[] = U"Couleurs  et  Police";
 inline constexpr char32_t menu_version[] = U"Version";
-// The dividers of the menus are entries that show this.
-inline constexpr char32_t separateur_menu[] = U"--------------------";
+// Shown for a moment in the status bar after a save.
+inline constexpr char32_t partie_enregistree[] = U"Partie enregistrée.";
 
 // The twelve appearance entries of the menu.
 inline constexpr char32_t fond_ref[] = U"Couleur du fond de référence";
@@ -201,6 +204,8 @@ namespace textes_journal {
 inline constexpr char32_t menu_partie[] = U"Partie";
 inline constexpr char32_t annuler_verification[] = U"Annuler la dernière vérification";
 inline constexpr char32_t retablir_verification[] = U"Rétablir la vérification";
+inline constexpr char32_t annuler_effacement[] = U"Annuler l'effacement de la page";
+inline constexpr char32_t retablir_effacement[] = U"Rétablir l'effacement de la page";
 inline constexpr char32_t ouvrir_journal[] = U"Journal des vérifications…";
 
 inline constexpr char32_t apercu_message[] = U"Aperçu du message…";

@@ -57,9 +57,9 @@ struct etat_partie : etat_verification {
 
     // Not shown.
     // Set by a save; cleared since by a change of the proposal's text, a
-    // player named or a check undone or redone (partie_modifiee). A check
-    // that keeps the proposal, an initialisation or an edit of another box
-    // leaves it set: quitting then asks nothing.
+    // player named or a check undone or redone (partie_modifiee), and by the
+    // holder of the game for every other change of what a save writes (the
+    // other texts, the count, the journal) and for a save that failed.
     bool marque_enregistre = false;
     vorel::ecart_mots ecart_mots;
 };

@@ -11,6 +11,9 @@ enum class icone_message { aucune, erreur, avertissement, question };
 struct message {
     icone_message icone = icone_message::aucune;
     texte texte_message;
+    // Asked with Yes and No, No the default, whatever the icon: the answer
+    // that loses nothing is the one Enter gives.
+    bool non_par_defaut = false;
 
     friend bool operator==(const message&, const message&) = default;
 };

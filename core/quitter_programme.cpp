@@ -5,7 +5,9 @@
 namespace vorel {
 
 decision_quitter quitter_programme(const etat_partie& etat) {
-    if (etat.ref.empty()) return {suite_quitter::rester, message_quitter_sans_reference};
+    // Never a program that cannot be left: without a reference there is no
+    // game to keep, and staying is only the default answer.
+    if (etat.ref.empty()) return {suite_quitter::demander, message_quitter_sans_reference};
     if (etat.marque_enregistre) return {suite_quitter::fermer_et_quitter, {}};
     return {suite_quitter::demander, message_quitter_sans_enregistrer};
 }

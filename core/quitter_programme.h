@@ -6,9 +6,8 @@
 namespace vorel {
 
 enum class suite_quitter {
-    rester,            // show `message` (no reference text) and go on
     fermer_et_quitter, // the game is saved: close the store and end at once
-    demander,          // show `message` (Yes/No, Yes default); Yes ends at once
+    demander,          // show `message` (Yes/No); Yes ends at once, No goes on
 };
 
 struct decision_quitter {

@@ -22,13 +22,16 @@ QMessageBox::Icon icone_qt(icone_message icone) {
 }  // namespace
 
 bool montrer_message(QWidget* parent, const message& m) {
-    const bool question = m.icone == icone_message::question;
+    const bool question = m.icone == icone_message::question || m.non_par_defaut;
     QMessageBox boite(icone_qt(m.icone), vers_qstring(nom_programme), vers_qstring(m.texte_message),
                       question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    boite.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+    boite.setDefaultButton(m.non_par_defaut ? QMessageBox::No : question ? QMessageBox::Yes : QMessageBox::Ok);
+    // Escape and the title bar's close stay, as No does.
+    if (question) boite.setEscapeButton(QMessageBox::No);
     // A plain text keeps the lone carriage return as a line break.
     boite.setTextFormat(Qt::PlainText);
-    return boite.exec() != QMessageBox::No;
+    // A question closed any other way than by Yes is answered No.
+    return boite.exec() == QMessageBox::Yes || !question;
 }
 
 }  // namespace vorel

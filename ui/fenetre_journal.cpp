@@ -161,9 +161,11 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
 void fenetre_journal::ouvrir() {
     if (laissee_) setGeometry(*laissee_);
     else placer();
+    // The caret stays where the game master was typing: the window comes up
+    // without taking the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     show();
     raise();
-    activateWindow();
 }
 
 void fenetre_journal::placer() {

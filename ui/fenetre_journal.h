@@ -28,8 +28,9 @@ class fenetre_journal : public QWidget {
 public:
     fenetre_journal(QWidget* parent, modele_journal* modele);
 
-    // Shows the window: the first time beside its main window, covering
-    // none of its buttons, afterwards where and as large as it was left.
+    // Shows the window, without taking the keyboard from the window in
+    // use: the first time beside its main window, covering none of its
+    // buttons, afterwards where and as large as it was left.
     void ouvrir();
 
     // The game's next player, shown in the field that names them.

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QUndoStack>
 
 #include "boite_message.h"
@@ -59,6 +60,16 @@ const std::array<entree_apparence, 12> entrees_apparence{{
     {"mnu_font_propal", textes_fenetre::police_propal, zone_texte::propal, std::nullopt},
     {"mnu_font_lettres", textes_fenetre::police_lettres, zone_texte::lettres, std::nullopt},
 }};
+
+// The program's keys work from each of its windows (the journal, the
+// previews, the mismatch dialog), never through a modal box.
+void partout(QAction* action, const QKeySequence& touches) {
+    action->setShortcut(touches);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+// How long the status bar tells that the game was saved.
+constexpr int duree_annonce_ms = 4000;
 
 // A divider stands after these entries.
 constexpr std::array<std::pair<std::size_t, const char*>, 2> separateurs_apparence{
@@ -205,10 +216,18 @@ void fenetre_principale::creer_menus() {
     QAction* effacer_donnees = fichier->addAction(vers_qstring(textes_fenetre::effacer_page));
     effacer_donnees->setObjectName(QStringLiteral("menu_delete"));
     connect(effacer_donnees, &QAction::triggered, this, &fenetre_principale::effacer_donnees_page);
-    fichier->addAction(vers_qstring(textes_fenetre::separateur_menu))->setObjectName(QStringLiteral("filler"));
+    fichier->addSeparator()->setObjectName(QStringLiteral("filler"));
     QAction* quitter_menu = fichier->addAction(vers_qstring(textes_fenetre::quitter));
     quitter_menu->setObjectName(QStringLiteral("menu_quit"));
-    connect(quitter_menu, &QAction::triggered, this, &fenetre_principale::quitter);
+    // Named outright: not every platform theme binds the standard Quit key.
+    partout(quitter_menu, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitter_menu, &QAction::triggered, this, [this] { presser(bouton_quitter_); });
+    // "Enregistrer" has no menu entry; its key is the window's.
+    QAction* enregistrer_touche = new QAction(this);
+    enregistrer_touche->setObjectName(QStringLiteral("touche_enregistrer"));
+    partout(enregistrer_touche, QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(enregistrer_touche, &QAction::triggered, this, [this] { presser(bouton_enregistrer_); });
+    addAction(enregistrer_touche);
 
     QMenu* couleurs = menuBar()->addMenu(vers_qstring(textes_fenetre::menu_apparence));
     couleurs->setObjectName(QStringLiteral("mnu_couleur"));
@@ -221,7 +240,7 @@ void fenetre_principale::creer_menus() {
             else choisir_police(e.zone);
         });
         for (const auto& [apres, nom] : separateurs_apparence)
-            if (apres == i) couleurs->addAction(vers_qstring(textes_fenetre::separateur_menu))->setObjectName(QString::fromUtf8(nom));
+            if (apres == i) couleurs->addSeparator()->setObjectName(QString::fromUtf8(nom));
     }
 
     QAction* version = menuBar()->addAction(vers_qstring(textes_fenetre::menu_version));
@@ -236,32 +255,42 @@ void fenetre_principale::creer_menu_partie() {
     QMenu* menu = menuBar()->addMenu(vers_qstring(textes_journal::menu_partie));
     menu->setObjectName(QStringLiteral("mnu_partie"));
     // Ctrl+Z and Ctrl+Shift+Z stay with the text boxes, for their own typing.
-    annuler_ = action_de_pile(partie_->pile()->createUndoAction(menu, vers_qstring(textes_journal::annuler_verification)),
-                              "mnu_annuler_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z),
+    annuler_ = action_de_pile(menu, "mnu_annuler_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z),
                               &partie_en_cours::annuler);
-    retablir_ = action_de_pile(partie_->pile()->createRedoAction(menu, vers_qstring(textes_journal::retablir_verification)),
-                               "mnu_retablir_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y),
+    retablir_ = action_de_pile(menu, "mnu_retablir_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y),
                                &partie_en_cours::retablir);
+    connect(partie_->pile(), &QUndoStack::canUndoChanged, annuler_, &QAction::setEnabled);
+    connect(partie_->pile(), &QUndoStack::canRedoChanged, retablir_, &QAction::setEnabled);
+    annuler_->setEnabled(partie_->pile()->canUndo());
+    retablir_->setEnabled(partie_->pile()->canRedo());
+    connect(partie_->pile(), &QUndoStack::indexChanged, this, &fenetre_principale::nommer_annulations);
+    nommer_annulations();
     menu->addActions({annuler_, retablir_});
 
     QAction* ouvrir = menu->addAction(vers_qstring(textes_journal::ouvrir_journal));
     ouvrir->setObjectName(QStringLiteral("mnu_journal"));
-    ouvrir->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J));
+    partout(ouvrir, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J));
     connect(ouvrir, &QAction::triggered, this, &fenetre_principale::ouvrir_journal);
 
     QAction* apercu = menu->addAction(vers_qstring(textes_journal::apercu_message));
     apercu->setObjectName(QStringLiteral("mnu_apercu_message"));
-    apercu->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+    partout(apercu, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     connect(apercu, &QAction::triggered, this, &fenetre_principale::montrer_apercu);
 }
 
-// The stack's action keeps its caption and state; it reads the shown values
-// into the game before running, so that an edit of ref outlives the undo.
-QAction* fenetre_principale::action_de_pile(QAction* action, const char* nom, const QKeySequence& touches,
+// Each entry says what it would undo or redo: a check or a cleared page.
+void fenetre_principale::nommer_annulations() {
+    annuler_->setText(vers_qstring(partie_->libelle_annuler()));
+    retablir_->setText(vers_qstring(partie_->libelle_retablir()));
+}
+
+// An undo or redo reads the shown values into the game before running, so
+// that an edit of ref outlives it.
+QAction* fenetre_principale::action_de_pile(QMenu* menu, const char* nom, const QKeySequence& touches,
                                             void (partie_en_cours::*operation)()) {
+    auto* action = new QAction(menu);
     action->setObjectName(QString::fromUtf8(nom));
-    action->setShortcut(touches);
-    disconnect(action, &QAction::triggered, partie_->pile(), nullptr);
+    partout(action, touches);
     connect(action, &QAction::triggered, this, [this, operation] {
         lire_valeurs();
         // The dialog would show a word of a check no longer in the game, and
@@ -290,7 +319,6 @@ void fenetre_principale::connecter() {
     connect(zone_ref_, &zone_simple::focus_quitte, this, &fenetre_principale::nettoyer_ref);
     connect(zone_propal_, &zone_proposition::focus_quitte, this, &fenetre_principale::normaliser_propal);
     connect(zone_propal_, &zone_proposition::bouton_presse, this, &fenetre_principale::coller_propal);
-    connect(zone_propal_, &zone_proposition::texte_modifie, partie_, &partie_en_cours::proposition_tapee);
     connect(bouton_initialiser_, &QPushButton::clicked, this, &fenetre_principale::initialiser);
     connect(bouton_enregistrer_, &QPushButton::clicked, this, &fenetre_principale::enregistrer);
     connect(bouton_copier_, &QPushButton::clicked, this, &fenetre_principale::copier_message);
@@ -298,20 +326,39 @@ void fenetre_principale::connecter() {
     connect(bouton_quitter_, &QPushButton::clicked, this, &fenetre_principale::quitter);
     connect(bouton_effacer_proposition_, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
     connect(partie_, &partie_en_cours::partie_changee, this, &fenetre_principale::montrer_valeurs);
-    // The keys every program has press their buttons, focus first, as a click does.
-    // Named outright: not every platform theme binds the standard Quit key.
-    for (const auto& raccourci : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_S), bouton_enregistrer_},
-                                  std::pair{QKeySequence(Qt::CTRL | Qt::Key_Q), bouton_quitter_}}) {
-        QPushButton* bouton = raccourci.second;
-        new QShortcut(raccourci.first, this, [bouton] {
-            bouton->setFocus(Qt::ShortcutFocusReason);
-            bouton->click();
-        });
+    connect(partie_, &partie_en_cours::modifiee_changee, this, &QWidget::setWindowModified);
+    // A desktop logout waits on no box of the program.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { fin_de_session(); }, Qt::DirectConnection);
+}
+
+// Once the restored game is shown, every edit of a box the user types in is
+// a change of the game.
+void fenetre_principale::suivre_saisie() {
+    connect(zone_propal_, &zone_proposition::texte_modifie, partie_, &partie_en_cours::proposition_tapee);
+    for (zone_simple* zone : {zone_ref_, zone_lettres_})
+        connect(zone, &QPlainTextEdit::textChanged, partie_, &partie_en_cours::zone_tapee);
+}
+
+void fenetre_principale::fin_de_session() { session_finissante_ = true; }
+
+// A key of the program presses its button, focus first, as a click does.
+// From another window of the program this window's box lost no focus that
+// counts: it is cleaned up here, as the click's focus would have.
+void fenetre_principale::presser(QPushButton* bouton) {
+    if (!isActiveWindow()) {
+        if (focusWidget() == zone_ref_) nettoyer_ref();
+        else if (focusWidget() == zone_propal_) normaliser_propal();
     }
+    bouton->setFocus(Qt::ShortcutFocusReason);
+    bouton->click();
 }
 
 void fenetre_principale::demarrer(const apparence& reglages) {
-    setWindowTitle(vers_qstring(remplir(textes_fenetre::titre, {version_programme})));
+    // "[*]" shows, as the desktop does, whether the game holds what
+    // "Enregistrer" has not written.
+    setWindowTitle(vers_qstring(remplir(textes_fenetre::titre, {version_programme})) + QStringLiteral("[*]"));
+    // There from the start: the message of a save moves no edge of the window.
+    statusBar();
     // The outer frame, title bar included, 200 twips from the screen's corner.
     // Sized first: the resize of the first show would otherwise place the
     // inside there, with the title bar above the screen.
@@ -320,6 +367,7 @@ void fenetre_principale::demarrer(const apparence& reglages) {
     // The saved look before the texts: each box lays its text out once, in its own font.
     appliquer_apparence(reglages);
     montrer_valeurs();
+    suivre_saisie();
 }
 
 void fenetre_principale::lire_valeurs() {
@@ -361,6 +409,7 @@ void fenetre_principale::initialiser() {
 void fenetre_principale::enregistrer() {
     lire_valeurs();
     if (const std::optional<message> refus = partie_->enregistrer()) montrer_message(this, *refus);
+    else statusBar()->showMessage(vers_qstring(textes_fenetre::partie_enregistree), duree_annonce_ms);
 }
 
 void fenetre_principale::copier_message() {
@@ -379,16 +428,11 @@ void fenetre_principale::quitter() {
     if (partie_->fermee()) return;  // already ending: a late close request changes nothing
     lire_valeurs();
     const decision_quitter decision = partie_->quitter();
-    switch (decision.suite) {
-        case suite_quitter::rester:
-            montrer_message(this, decision.message_a_montrer);
-            return;
-        case suite_quitter::demander:
-            if (!montrer_message(this, decision.message_a_montrer)) return;
-            break;
-        case suite_quitter::fermer_et_quitter:
-            break;
-    }
+    if (decision.suite == suite_quitter::demander && !montrer_message(this, decision.message_a_montrer)) return;
+    terminer();
+}
+
+void fenetre_principale::terminer() {
     partie_->fermer();
     // The event loop may still hand out a few queued clicks and keys before it returns.
     setEnabled(false);
@@ -410,8 +454,6 @@ void fenetre_principale::effacer_donnees_page() {
 void fenetre_principale::ouvrir_journal() {
     if (!fenetre_journal_) {
         fenetre_journal_ = new fenetre_journal(this, partie_->journal_verifications());
-        // The undo and redo keys work from the journal window as well.
-        fenetre_journal_->addActions({annuler_, retablir_});
         fenetre_journal_->montrer_joueur_suivant(partie_->joueur_suivant());
         connect(fenetre_journal_, &fenetre_journal::joueur_suivant_tape, partie_,
                 &partie_en_cours::nommer_joueur_suivant);
@@ -441,6 +483,11 @@ void fenetre_principale::colorer_mot_propose() {
 
 void fenetre_principale::closeEvent(QCloseEvent* e) {
     e->ignore();
+    // The end of the desktop session: no question that it would wait on.
+    if (session_finissante_) {
+        if (!partie_->fermee()) terminer();
+        return;
+    }
     quitter();
 }
 

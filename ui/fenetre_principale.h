@@ -17,6 +17,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace vorel {
@@ -49,6 +50,10 @@ public:
     const etat_partie& etat() const;
     // The mismatch dialog, made the first time a check or a test needs it.
     dialogue_ecart& dialogue_mots();
+    // The desktop session is ending (its manager asks the program to keep
+    // its data): the close requests that follow end the program at once,
+    // with no box.
+    void fin_de_session();
 
 signals:
     // The window's first frame is painted: what it needs no part of can start.
@@ -68,8 +73,11 @@ private:
     void creer_controles();
     void creer_menus();
     void creer_menu_partie();
-    QAction* action_de_pile(QAction* action, const char* nom, const QKeySequence& touches,
+    QAction* action_de_pile(QMenu* menu, const char* nom, const QKeySequence& touches,
                             void (partie_en_cours::*operation)());
+    void nommer_annulations();
+    void suivre_saisie();
+    void presser(QPushButton* bouton);
     void ouvrir_menus_au_clavier();
     void connecter();
     void demarrer(const apparence& reglages);
@@ -85,6 +93,8 @@ private:
     void copier_message();
     void verifier();
     void quitter();
+    // The store closed, the program ends.
+    void terminer();
     void effacer_proposition();
     void effacer_donnees_page();
     void ouvrir_journal();
@@ -125,6 +135,7 @@ private:
     QPointer<fenetre_journal> fenetre_journal_;
     apercu_message* apercu_message_ = nullptr;
     bool image_peinte_ = false;
+    bool session_finissante_ = false;
 };
 
 }  // namespace vorel

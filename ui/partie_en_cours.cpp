@@ -4,6 +4,7 @@
 #include <QUndoStack>
 
 #include "conversion_texte.h"
+#include "core/catalogue.h"
 #include "core/effacer_page.h"
 #include "core/initialiser_partie.h"
 #include "core/nom_joueur.h"
@@ -52,6 +53,41 @@ private:
     bool poussee_ = true;
 };
 
+// "Effacer les données de la page" on the undo stack: the page it emptied,
+// journal included, comes back with the undo.
+class commande_effacement : public QUndoCommand {
+public:
+    commande_effacement(partie_en_cours& partie, etat_partie avant, journal journal_avant)
+        : partie_(partie), avant_(std::move(avant)), journal_avant_(std::move(journal_avant)) {}
+
+    void undo() override {
+        etat_partie& etat = partie_.etat_;
+        etat.ref = avant_.ref;
+        etat.soluce = avant_.soluce;
+        remplacer_proposition(etat, avant_.propal);
+        etat.lettres = avant_.lettres;
+        etat.lettres_restantes = avant_.lettres_restantes;
+        partie_.journal_->remplacer(journal_avant_);
+        emit partie_.partie_changee();
+    }
+
+    void redo() override {
+        if (poussee_) {
+            poussee_ = false;  // pushing runs redo(): the page is already empty
+            return;
+        }
+        vorel::effacer_page(partie_.etat_);
+        partie_.journal_->remplacer({});
+        emit partie_.partie_changee();
+    }
+
+private:
+    partie_en_cours& partie_;
+    etat_partie avant_;
+    journal journal_avant_;
+    bool poussee_ = true;
+};
+
 partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, QObject* parent)
     : QObject(parent),
       etat_(std::move(etat)),
@@ -59,10 +95,25 @@ partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, QObject* pa
       journal_(new modele_journal(this)),
       pile_(new QUndoStack(this)) {
     connect(journal_, &modele_journal::joueur_saisi, this, &partie_en_cours::nommer_joueur);
+    // Whatever changes the journal changes what a save writes.
+    const auto journal_change = [this] {
+        if (lecture_journal_) return;
+        ++version_journal_;
+        suivre_modifications();
+    };
+    connect(journal_, &QAbstractItemModel::rowsInserted, this, journal_change);
+    connect(journal_, &QAbstractItemModel::rowsRemoved, this, journal_change);
+    connect(journal_, &QAbstractItemModel::modelReset, this, journal_change);
+    connect(journal_, &QAbstractItemModel::dataChanged, this, journal_change);
+    connect(pile_, &QUndoStack::indexChanged, this, &partie_en_cours::suivre_modifications);
+    dans_le_fichier_ = ecrit();
+    marque_vue_ = etat_.marque_enregistre;
 }
 
 partie_en_cours::~partie_en_cours() {
-    // The commands refer to the journal: they go first.
+    // The commands refer to the journal: they go first. The stack's last
+    // signals would reach a window already half gone.
+    pile_->disconnect();
     delete pile_;
 }
 
@@ -70,19 +121,27 @@ void partie_en_cours::lire(texte ref, texte propal, texte lettres) {
     etat_.ref = std::move(ref);
     etat_.propal = std::move(propal);
     etat_.lettres = std::move(lettres);
+    suivre_modifications();
 }
 
-void partie_en_cours::proposition_tapee() { partie_modifiee(etat_); }
+void partie_en_cours::proposition_tapee() {
+    partie_modifiee(etat_);
+    marquer_modifiee();
+}
+
+void partie_en_cours::zone_tapee() { marquer_modifiee(); }
 
 std::optional<message> partie_en_cours::initialiser() {
     std::optional<message> refus = initialiser_partie(etat_);
     if (!refus) vider_journal();
+    suivre_modifications();
     emit partie_changee();
     return refus;
 }
 
 resultat_verification partie_en_cours::verifier() {
     verification_jouee jouee = jouer_verification(etat_);
+    suivre_modifications();
     emit partie_changee();
     if (jouee.faite) {
         const texte heure = depuis_qstring(QDateTime::currentDateTime().toString(Qt::ISODate));
@@ -97,18 +156,47 @@ resultat_verification partie_en_cours::verifier() {
 
 void partie_en_cours::effacer_proposition() {
     remplacer_proposition(etat_, {});
+    suivre_modifications();
     emit partie_changee();
 }
 
 void partie_en_cours::effacer_page() {
+    vorel::journal entrees = journal().entrees();
+    etat_partie avant = etat_;
     vorel::effacer_page(etat_);
-    vider_journal();
+    journal_->remplacer({});
+    pile_->push(new commande_effacement(*this, std::move(avant), std::move(entrees)));
+    suivre_modifications();
     emit partie_changee();
 }
 
-void partie_en_cours::annuler() { pile_->undo(); }
+void partie_en_cours::annuler() {
+    pile_->undo();
+    suivre_modifications();
+}
 
-void partie_en_cours::retablir() { pile_->redo(); }
+void partie_en_cours::retablir() {
+    pile_->redo();
+    suivre_modifications();
+}
+
+namespace {
+
+bool est_effacement(const QUndoCommand* commande) {
+    return dynamic_cast<const commande_effacement*>(commande) != nullptr;
+}
+
+}  // namespace
+
+const char32_t* partie_en_cours::libelle_annuler() const {
+    return est_effacement(pile_->command(pile_->index() - 1)) ? textes_journal::annuler_effacement
+                                                                : textes_journal::annuler_verification;
+}
+
+const char32_t* partie_en_cours::libelle_retablir() const {
+    return est_effacement(pile_->command(pile_->index())) ? textes_journal::retablir_effacement
+                                                            : textes_journal::retablir_verification;
+}
 
 void partie_en_cours::nommer_joueur_suivant(texte nom) {
     joueur_suivant_ = std::move(nom);
@@ -126,7 +214,20 @@ void partie_en_cours::nommer_joueur(int rang, texte nom) {
 }
 
 std::optional<message> partie_en_cours::enregistrer() {
-    return enregistrer_partie(*base_, etat_, journal().entrees());
+    std::optional<message> refus = enregistrer_partie(*base_, etat_, journal().entrees());
+    if (refus) {
+        // What the file holds is no longer sure: nothing counts as saved.
+        partie_modifiee(etat_);
+        marquer_modifiee();
+        return refus;
+    }
+    dans_le_fichier_ = ecrit();
+    marque_vue_ = etat_.marque_enregistre;
+    if (modifiee_) {
+        modifiee_ = false;
+        emit modifiee_changee(false);
+    }
+    return refus;
 }
 
 decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_); }
@@ -146,9 +247,31 @@ void partie_en_cours::vider_journal() {
 modele_journal& partie_en_cours::journal() {
     if (!journal_lu_ && base_) {
         journal_lu_ = true;
+        lecture_journal_ = true;
         journal_->remplacer(vorel::lire_journal(*base_));
+        lecture_journal_ = false;
     }
     return *journal_;
+}
+
+partie_en_cours::ecrit_par_enregistrer partie_en_cours::ecrit() const {
+    return {etat_.ref, etat_.soluce, etat_.propal, etat_.lettres, etat_.lettres_restantes, version_journal_};
+}
+
+void partie_en_cours::suivre_modifications() {
+    // A marker that the game's own rules emptied (a change of the proposal,
+    // a check undone) is a change as well.
+    const bool marque_perdue = marque_vue_ && !etat_.marque_enregistre;
+    if (!modifiee_ && (marque_perdue || ecrit() != dans_le_fichier_)) marquer_modifiee();
+    marque_vue_ = etat_.marque_enregistre;
+}
+
+void partie_en_cours::marquer_modifiee() {
+    partie_modifiee(etat_);
+    marque_vue_ = false;
+    if (modifiee_) return;
+    modifiee_ = true;
+    emit modifiee_changee(true);
 }
 
 }  // namespace vorel

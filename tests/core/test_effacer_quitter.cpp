@@ -57,9 +57,11 @@ struct cas_quitter {
     decision_quitter attendue;
 };
 
+// The warning asks too, with No the default: the program can always be left.
 const message avertissement{icone_message::avertissement,
                             U"Vous ne pouvez pas quitter le programme sans avoir au moins renseigné le "
-                            U"texte de référence"};
+                            U"texte de référence\rVoulez-vous quand même quitter le programme ?",
+                            true};
 const message question{icone_message::question,
                        U"Vos données n'ont pas été enregistrées.\rVoulez-vous quand même quitter le "
                        U"programme ?"};
@@ -79,8 +81,8 @@ TEST_P(Quitter, DecideSelonReferenceEtMarque) {
 
 INSTANTIATE_TEST_SUITE_P(
     Etats, Quitter,
-    testing::Values(cas_quitter{"sans_reference", U"", false, {suite_quitter::rester, avertissement}},
-                    cas_quitter{"sans_reference_enregistree", U"", true, {suite_quitter::rester, avertissement}},
+    testing::Values(cas_quitter{"sans_reference", U"", false, {suite_quitter::demander, avertissement}},
+                    cas_quitter{"sans_reference_enregistree", U"", true, {suite_quitter::demander, avertissement}},
                     cas_quitter{"enregistree", U"A", true, {suite_quitter::fermer_et_quitter, {}}},
                     cas_quitter{"non_enregistree", U"A", false, {suite_quitter::demander, question}}),
     [](const auto& info) { return std::string(info.param.nom); });

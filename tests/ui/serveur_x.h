@@ -8,8 +8,9 @@
 
 namespace vorel::essai {
 
-// The titles of the program's windows, as xdotool searches them.
-inline const QString titre_principal = QStringLiteral("^DUVO - Vorel : Jeux de mots - Version 2\\.6\\.8$");
+// The titles of the program's windows, as xdotool searches them; the main
+// one ends with "*" while the game holds changes not saved.
+inline const QString titre_principal = QStringLiteral("^DUVO - Vorel : Jeux de mots - Version 2\\.6\\.8\\*?$");
 inline const QString titre_boite = QStringLiteral("^vorel$");
 
 // An X server (Xvfb) of the test's own, on a display it picks, gone with the

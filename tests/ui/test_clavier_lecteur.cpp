@@ -108,9 +108,9 @@ private slots:
         // Saved: Ctrl+Q ends without a question.
         QVERIFY(sans_boite([&] { touche("lettres", Qt::Key_Q); }));
         QCOMPARE(f.fins, 1);
-        // The menu entry keeps its caption and shows no key.
+        // The menu entry keeps its caption and shows its key.
         QCOMPARE(f.entree("menu_quit")->text(), QStringLiteral("Quitter"));
-        QVERIFY(f.entree("menu_quit")->shortcut().isEmpty());
+        QCOMPARE(f.entree("menu_quit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     }
 
     // The mismatch dialog keeps Enter for OK.

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
 #include "outils_fenetre.h"
 #include "ui/conversion_texte.h"
@@ -27,7 +29,9 @@ private slots:
         dossier_programme dossier;
         fenetre_essai f(dossier);
         QCOMPARE(f.fenetre->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET));
+        // The title the window system shows; "[*]" is Qt's mark of changes.
+        QCOMPARE(f.fenetre->windowHandle()->title(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET));
+        QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET "[*]"));
         QCOMPARE(f.fenetre->pos(), QPoint(13, 13));
         QCOMPARE(f.fenetre->minimumSize(), f.fenetre->maximumSize());
         QCOMPARE(f.fenetre->centralWidget()->size(), QSize(1036, 653));
@@ -45,7 +49,8 @@ private slots:
     void menus() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
-        const QString tirets(20, QLatin1Char('-'));
+        // The dividers are separators: the keyboard passes them, a screen reader reads no item.
+        const QString tirets = QStringLiteral("(séparateur)");
         const QList<QPair<QString, QStringList>> attendu{
             {QStringLiteral("Fichier"),
              {QStringLiteral("menu_delete=Effacer les données de la page"), "filler=" + tirets,
@@ -76,10 +81,26 @@ private slots:
             QCOMPARE(titres[i]->text(), attendu[i].first);
             QStringList entrees;
             if (QMenu* m = titres[i]->menu())
-                for (QAction* a : m->actions()) entrees << a->objectName() + "=" + a->text();
+                for (QAction* a : m->actions())
+                    entrees << a->objectName() + "=" + (a->isSeparator() ? tirets : a->text());
             QCOMPARE(entrees, attendu[i].second);
         }
         QCOMPARE(titres[2]->objectName(), QStringLiteral("mnu_version"));
+        // The keys stand beside their entries, as the menu paints them.
+        QCOMPARE(f.entree("menu_quit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(f.entree("mnu_journal")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+J")));
+
+        // The keyboard walks from "Effacer les données de la page" to "Quitter".
+        f.fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
+        auto* fichier = f.controle<QMenu>("menu_Fichier");
+        f.fenetre->menuBar()->setActiveAction(fichier->menuAction());
+        QTRY_COMPARE(QApplication::activePopupWidget(), fichier);
+        QTest::keyClick(fichier, Qt::Key_Down);
+        QCOMPARE(fichier->activeAction(), f.entree("menu_delete"));
+        QTest::keyClick(fichier, Qt::Key_Down);
+        QCOMPARE(fichier->activeAction(), f.entree("menu_quit"));
+        QTest::keyClick(fichier, Qt::Key_Escape);
 
         // A divider does nothing: no box, no picker (the test pickers would abort).
         f.controle<QPlainTextEdit>("ref")->setPlainText(QStringLiteral("abc"));
@@ -87,6 +108,37 @@ private slots:
             QVERIFY(sans_boite([&] { f.entree(nom)->trigger(); }));
         }
         QCOMPARE(f.texte("ref"), QStringLiteral("abc"));
+    }
+
+    // The title bar marks changes that "Enregistrer" has not written: none
+    // at start, one after an edit, none after a save (which the status bar
+    // tells for a moment), one again after a save that failed.
+    void titre_marque_les_modifications() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        const QString titre = QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET);
+        QWindow* montree = f.fenetre->windowHandle();
+        QCOMPARE(montree->title(), titre);
+        QCOMPARE(f.fenetre->statusBar()->currentMessage(), QString());
+
+        f.taper("ref", QStringLiteral("le chat"));
+        QCOMPARE(montree->title(), titre + "*");
+        QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        QCOMPARE(montree->title(), titre);
+        QCOMPARE(f.fenetre->statusBar()->currentMessage(), QStringLiteral("Partie enregistrée."));
+        QTRY_COMPARE_WITH_TIMEOUT(f.fenetre->statusBar()->currentMessage(), QString(), 6000);
+
+        // The look of a box is no change of the game.
+        f.selecteur->couleurs.push_back(QColor(Qt::blue));
+        f.entree("mnu_police_lettres")->trigger();
+        QCOMPARE(montree->title(), titre);
+
+        executer_sql(dossier.fichier(), "DELETE FROM \"compteurs\";");
+        const std::optional<boite_lue> lue = repondre_boite([&] { f.cliquer("record"); }, QMessageBox::Ok);
+        QVERIFY(lue);
+        QCOMPARE(lue->icone, QMessageBox::Critical);
+        QCOMPARE(montree->title(), titre + "*");
+        QCOMPARE(f.fenetre->statusBar()->currentMessage(), QString());
     }
 
     // Screen readers and outside tools find each control by its caption or

@@ -438,6 +438,94 @@ private slots:
         QCOMPARE(f.fins, 0);
     }
 
+    // A cleared page comes back whole with "Annuler", names of the journal
+    // included; "Rétablir" clears it again, and the checks below it can
+    // still be undone.
+    void effacer_page_annule() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        jouer(f);
+        nommer(f, 1, QStringLiteral("Ana"));
+        f.taper("lettres", QStringLiteral("Z"));
+        const QString avant = decrire(f);
+        const QStringList entrees_avant = propositions(f);
+        QAction* annuler = f.entree("mnu_annuler_verification");
+        QAction* retablir = f.entree("mnu_retablir_verification");
+
+        f.entree("menu_delete")->trigger();
+        QCOMPARE(f.texte("ref"), QString());
+        QCOMPARE(f.texte("lettres"), QString());
+        QCOMPARE(f.texte("lettres_restantes"), QStringLiteral("0"));
+        QCOMPARE(modele(f)->rowCount(), 0);
+        QCOMPARE(annuler->text(), QStringLiteral("Annuler l'effacement de la page"));
+
+        // With its key, from the main window.
+        f.fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
+        QTest::keyClick(f.controle("ref"), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(decrire(f), avant);
+        QCOMPARE(propositions(f), entrees_avant);
+        QCOMPARE(cellule(modele(f), 1, vorel::modele_journal::joueur), QStringLiteral("Ana"));
+        QCOMPARE(annuler->text(), QStringLiteral("Annuler la dernière vérification"));
+        QCOMPARE(retablir->text(), QStringLiteral("Rétablir l'effacement de la page"));
+
+        retablir->trigger();
+        QCOMPARE(f.texte("ref"), QString());
+        QCOMPARE(modele(f)->rowCount(), 0);
+        annuler->trigger();
+        annuler->trigger();
+        QCOMPARE(modele(f)->rowCount(), entrees_avant.size() - 1);
+        QCOMPARE(f.texte("ref"), reference);
+    }
+
+    // Opening the journal leaves the caret in the proposal; from the
+    // journal window, Ctrl+S saves what the boxes show, cleaned as a click
+    // would, and Ctrl+Q quits.
+    void touches_depuis_le_journal() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        f.taper("ref", QStringLiteral("le chat"));
+        f.cliquer("init");
+        f.taper("propal", QStringLiteral("le chut"));
+        QTest::keyClick(f.controle("propal"), Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+        auto* journal = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
+        QVERIFY(journal && journal->isVisible());
+        // The offscreen platform activates every window it shows: the keyboard
+        // is seen kept on a real X server (test_ui_journal_x11).
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            QTest::qWait(300);
+            QCOMPARE(QApplication::activeWindow(), f.fenetre.get());
+            QVERIFY(f.controle("propal")->hasFocus());
+        }
+
+        // Its window's own wait passes at once: the main window, its parent, is active.
+        journal->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), journal);
+        QWidget* joueur = journal->findChild<QWidget*>(QStringLiteral("joueur_suivant"));
+        QVERIFY(sans_boite([&] { QTest::keyClick(joueur, Qt::Key_S, Qt::ControlModifier); }));
+        QCOMPARE(QString::fromStdString(
+                     valeur_sql(dossier.fichier(), "SELECT \"base\" || '|' || \"propal\" FROM \"données\"")),
+                 QStringLiteral("LE CHAT|LE CHUT"));
+        QVERIFY(!f.fenetre->isWindowModified());
+        QVERIFY(sans_boite([&] { QTest::keyClick(joueur, Qt::Key_Q, Qt::ControlModifier); }));
+        QCOMPARE(f.fins, 1);
+    }
+
+    // The keys of the program from the previews too.
+    void touches_depuis_l_apercu() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        f.taper("ref", QStringLiteral("le chat"));
+        f.cliquer("init");
+        f.entree("mnu_apercu_message")->trigger();
+        auto* apercu = f.fenetre->findChild<QWidget*>(QStringLiteral("apercu_message"));
+        QVERIFY(apercu && apercu->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), apercu);
+        QVERIFY(sans_boite([&] { QTest::keyClick(apercu, Qt::Key_S, Qt::ControlModifier); }));
+        QCOMPARE(QString::fromStdString(valeur_sql(dossier.fichier(), "SELECT \"base\" FROM \"données\"")),
+                 QStringLiteral("LE CHAT"));
+    }
+
     void initialiser_et_effacer_videnent_le_journal_data() {
         QTest::addColumn<QString>("action");
         QTest::newRow("Initialiser") << QStringLiteral("init");
@@ -459,7 +547,8 @@ private slots:
             QCOMPARE(f.texte("ref"), QString());
         }
         QCOMPARE(modele(f)->rowCount(), 0);
-        QVERIFY(!f.entree("mnu_annuler_verification")->isEnabled());
+        // A cleared page is itself a step that can be undone.
+        QCOMPARE(f.entree("mnu_annuler_verification")->isEnabled(), action == QLatin1String("menu_delete"));
         QVERIFY(!f.entree("mnu_retablir_verification")->isEnabled());
         // The next check starts the new journal at 1.
         if (action == QLatin1String("init")) {
@@ -512,7 +601,8 @@ private slots:
         QCOMPARE(f.texte("soluce"), QStringLiteral("LE CHAT DORT SUR LE M*R"));
         // From the journal window too.
         QWidget* w = ouvrir_journal(f);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
         QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(modele(f)->rowCount(), 3);
         QCOMPARE(f.texte("soluce"), soluce);
@@ -640,7 +730,8 @@ private slots:
         fenetre_essai f(dossier);
         jouer(f);
         QWidget* w = ouvrir_journal(f);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
         QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(w);
         QVERIFY(lu);
         QCOMPARE(lu->role(), QAccessible::Window);
@@ -953,7 +1044,8 @@ private slots:
         nommer(f, 1, QStringLiteral("ZOÉ"));
         nommer(f, 2, QStringLiteral("Max"));
         QWidget* w = ouvrir_journal(f);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
         auto* champ = w->findChild<QLineEdit*>(QStringLiteral("joueur_suivant"));
         QTest::mouseClick(champ, Qt::LeftButton);
         taper_caracteres(champ, QStringLiteral("z"));

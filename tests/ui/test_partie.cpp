@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 #include <QTextEdit>
 
 
@@ -18,6 +19,10 @@ const QString message_copie =
                    "[b][color=#FF0000]9[/color][/b] lettre(s) trouvée(s). \r\n"
                    "[b][color=#FF0000]1[/color][/b] lettres à placer \r\n"
                    "[font=Courier New][size=5][color=#4132F5]T [/color][/size][/font]\r\n");
+
+const QString sans_reference =
+    QStringLiteral("Vous ne pouvez pas quitter le programme sans avoir au moins renseigné le texte de référence\r"
+                   "Voulez-vous quand même quitter le programme ?");
 
 const QString question_quitter =
     QStringLiteral("Vos données n'ont pas été enregistrées.\rVoulez-vous quand même quitter le programme ?");
@@ -113,19 +118,20 @@ private slots:
             else f.cliquer(demande.toUtf8().constData());
         };
 
-        // No reference: a warning, and the program goes on.
-        std::optional<boite_lue> lue = repondre_boite(demander, QMessageBox::Ok);
+        // No reference: a warning that asks, No the default; No goes on.
+        std::optional<boite_lue> lue = repondre_boite(demander, QMessageBox::No);
         QVERIFY(lue);
         QCOMPARE(lue->titre, QStringLiteral("vorel"));
         QCOMPARE(lue->icone, QMessageBox::Warning);
-        QCOMPARE(lue->texte, QStringLiteral("Vous ne pouvez pas quitter le programme sans avoir au moins "
-                                            "renseigné le texte de référence"));
-        QCOMPARE(lue->boutons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(lue->texte, sans_reference);
+        QCOMPARE(lue->boutons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(lue->defaut, QMessageBox::No);
         QCOMPARE(f.fins, 0);
         QVERIFY(f.fenetre->isVisible());
 
         // Not saved during this run: the question; No stays, Yes ends.
-        f.taper("ref", QStringLiteral("abc"));
+        // Clean already: whichever control the request leaves, the text stays.
+        f.taper("ref", QStringLiteral("ABC"));
         lue = repondre_boite(demander, QMessageBox::No);
         QVERIFY(lue);
         QCOMPARE(lue->titre, QStringLiteral("vorel"));
@@ -135,12 +141,27 @@ private slots:
         QCOMPARE(lue->defaut, QMessageBox::Yes);
         QCOMPARE(f.fins, 0);
         QVERIFY(f.fenetre->isVisible());
-        QCOMPARE(f.texte("ref"), QStringLiteral("abc"));
+        QCOMPARE(f.texte("ref"), QStringLiteral("ABC"));
         QVERIFY(repondre_boite(demander, QMessageBox::Yes));
         QCOMPARE(f.fins, 1);
+
+        // No reference, and told to: the program ends.
+        dossier_programme vierge;
+        fenetre_essai g(vierge);
+        const auto demander_vierge = [&] {
+            if (demande.isEmpty()) g.fenetre->close();
+            else if (demande == QLatin1String("menu_quit")) g.entree("menu_quit")->trigger();
+            else g.cliquer(demande.toUtf8().constData());
+        };
+        lue = repondre_boite(demander_vierge, QMessageBox::Yes);
+        QVERIFY(lue);
+        QCOMPARE(lue->texte, sans_reference);
+        QCOMPARE(g.fins, 1);
+        QVERIFY(!g.fenetre->isEnabled());
     }
 
     // Saved, then the proposal changes: asked again; a change of its look alone is no change.
+    // The other changes of the game are in sauvegarde_perdue.
     void proposition_modifiee() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
@@ -150,7 +171,8 @@ private slots:
         QVERIFY(sans_boite([&] { f.cliquer("record"); }));
         f.selecteur->couleurs.push_back(QColor(Qt::blue));
         f.entree("mnu_police_propal")->trigger();
-        f.taper("ref", QStringLiteral("S"));  // the reference does not count
+        f.selecteur->couleurs.push_back(QColor(Qt::blue));
+        f.entree("mnu_police_ref")->trigger();
         f.controle("propal")->setFocus();
         QVERIFY(sans_boite([&] { f.cliquer("quit"); }));
         QCOMPARE(f.fins, 1);
@@ -160,6 +182,91 @@ private slots:
         suite.taper("propal", QStringLiteral("X"));
         QVERIFY(repondre_boite([&] { suite.cliquer("quit"); }, QMessageBox::No));
         QCOMPARE(suite.fins, 0);
+    }
+
+    // After a save, every change of what "Enregistrer" writes, and a save
+    // that failed, make "Quitter" ask again. The proposal is saved empty, so
+    // that no change of it hides the others, but for the check made again.
+    void sauvegarde_perdue_data() {
+        using geste = std::function<void(fenetre_essai&, const dossier_programme&)>;
+        QTest::addColumn<geste>("changer");
+        QTest::addColumn<bool>("proposition_gardee");
+        const auto remplacer_ref = [](fenetre_essai& f, const QString& texte) {
+            auto* ref = f.controle<QPlainTextEdit>("ref");
+            f.fenetre->activateWindow();
+            ref->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(ref, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(ref, texte);
+        };
+        QTest::newRow("nouvelle référence initialisée") << geste([=](fenetre_essai& f, const dossier_programme&) {
+            remplacer_ref(f, QStringLiteral("le chien"));
+            f.cliquer("init");
+            QCOMPARE(f.texte("soluce"), QStringLiteral("** *****"));
+        }) << false;
+        QTest::newRow("référence modifiée") << geste([](fenetre_essai& f, const dossier_programme&) {
+            f.taper("ref", QStringLiteral("S"));
+        }) << false;
+        QTest::newRow("lettres restantes modifiées") << geste([](fenetre_essai& f, const dossier_programme&) {
+            f.taper("lettres", QStringLiteral("Z"));
+        }) << false;
+        QTest::newRow("page effacée puis nouvelle référence")
+            << geste([=](fenetre_essai& f, const dossier_programme&) {
+                   f.entree("menu_delete")->trigger();
+                   remplacer_ref(f, QStringLiteral("le chien"));
+               }) << false;
+        QTest::newRow("même proposition vérifiée de nouveau")
+            << geste([](fenetre_essai& f, const dossier_programme&) {
+                   QVERIFY(sans_boite([&] { f.cliquer("Générer"); }));
+               }) << true;
+        QTest::newRow("enregistrement raté") << geste([](fenetre_essai& f, const dossier_programme& d) {
+            executer_sql(d.fichier(), "DELETE FROM \"données\";");
+            QVERIFY(repondre_boite([&] { f.cliquer("record"); }, QMessageBox::Ok));
+        }) << false;
+    }
+
+    void sauvegarde_perdue() {
+        QFETCH(std::function<void(fenetre_essai&, const dossier_programme&)>, changer);
+        QFETCH(bool, proposition_gardee);
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        f.taper("ref", QStringLiteral("le chat"));
+        f.cliquer("init");
+        f.taper("propal", QStringLiteral("le chut"));
+        f.cliquer("Générer");
+        if (!proposition_gardee) f.cliquer("Command1");
+        QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        QVERIFY(!f.fenetre->isWindowModified());
+        const QString proposition = f.texte("propal");
+
+        changer(f, dossier);
+        QCOMPARE(f.texte("propal"), proposition);
+        QVERIFY(f.fenetre->isWindowModified());
+        const std::optional<boite_lue> lue = repondre_boite([&] { f.cliquer("quit"); }, QMessageBox::No);
+        QVERIFY(lue);
+        QCOMPARE(lue->icone, QMessageBox::Question);
+        QCOMPARE(lue->texte, question_quitter);
+        QCOMPARE(f.fins, 0);
+        QVERIFY(f.fenetre->isVisible());
+    }
+
+    // The end of the desktop session closes the window: no box, whatever the game holds.
+    void fin_de_session_data() {
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("partie non enregistrée") << QStringLiteral("LE CHAT");
+        QTest::newRow("sans référence") << QString();
+    }
+
+    void fin_de_session() {
+        QFETCH(QString, reference);
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        if (!reference.isEmpty()) f.taper("ref", reference);
+        f.fenetre->fin_de_session();
+        QVERIFY(sans_boite([&] { f.fenetre->close(); }));
+        QCOMPARE(f.fins, 1);
+        // A second request of the same end changes nothing.
+        QVERIFY(sans_boite([&] { f.fenetre->close(); }));
+        QCOMPARE(f.fins, 1);
     }
 
     // "Effacer texte ci-dessus" after a save: emptying a proposal is a change
@@ -212,9 +319,10 @@ private slots:
         for (const char* boite : {"ref", "soluce", "propal", "lettres"}) QCOMPARE(f.texte(boite), QString());
         QCOMPARE(f.texte("lettres_restantes"), QStringLiteral("0"));
         QVERIFY(f.controle("ref")->hasFocus());
-        std::optional<boite_lue> lue = repondre_boite([&] { f.cliquer("quit"); }, QMessageBox::Ok);
+        std::optional<boite_lue> lue = repondre_boite([&] { f.cliquer("quit"); }, QMessageBox::No);
         QVERIFY(lue);
         QCOMPARE(lue->icone, QMessageBox::Warning);
+        QCOMPARE(lue->texte, sans_reference);
         QCOMPARE(f.fins, 0);
 
         // The store keeps the last saved game.
