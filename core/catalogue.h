@@ -113,6 +113,11 @@ inline constexpr char32_t plusieurs_noms[] =
     U"arrêté pendant un enregistrement sous un autre nom l'y laisserait abîmé ; remplacez ce nom par une copie "
     U"du fichier (copiez-le, supprimez-le, puis donnez son nom à la copie) ou par un lien symbolique vers l'autre "
     U"nom";
+// A file mounted over another name (mount --bind of one file).
+inline constexpr char32_t monte[] =
+    U"le fichier « %1 » est un autre fichier monté à ce nom (mount --bind) : un exemplaire du programme arrêté "
+    U"pendant un enregistrement sous ce nom laisserait l'autre abîmé ; lancez le programme du dossier du fichier "
+    U"d'origine, ou montez le dossier entier plutôt que le seul fichier";
 // The file that the program opened is no longer at its name.
 inline constexpr char32_t deplace[] =
     U"le fichier « %1 » a été supprimé, renommé, déplacé ou remplacé depuis le démarrage du programme, qui ne "

@@ -313,7 +313,8 @@ private slots:
 
     // Two program folders whose vorel.mdb is one file: one window, the
     // other start says why in a box; a file with two hard links is refused
-    // by both, with what to do.
+    // by both, and a file mounted over another name by that name, each
+    // with what to do.
     void un_fichier_deux_dossiers_data() {
         QTest::addColumn<QString>("relier");
         QTest::newRow("lien symbolique") << QStringLiteral("symbolique");
@@ -369,8 +370,22 @@ private slots:
         QCOMPARE(x.fenetres(titre_principal, false), QStringList{fenetre});
         un.kill();
         QVERIFY(un.waitForFinished(10000));
-        // Killed, the first holds nothing: the second now opens the game.
+        // Killed, the first holds nothing: the second now opens the game,
+        // unless its name is a file mounted over it, where a killed save
+        // would leave the game damaged for the first.
         QProcess trois;
+        if (montage) {
+            QVERIFY(second.lancer(trois, x));
+            QCOMPARE(lire_boite(x), demarrage + second.base() +
+                                        QStringLiteral(" » est un autre fichier monté à ce nom (mount --bind) : un "
+                                                       "exemplaire du programme arrêté pendant un enregistrement sous "
+                                                       "ce nom laisserait l'autre abîmé ; lancez le programme du "
+                                                       "dossier du fichier d'origine, ou montez le dossier entier "
+                                                       "plutôt que le seul fichier."));
+            QVERIFY(trois.waitForFinished(10000));
+            QVERIFY(x.fenetres(titre_principal, false).isEmpty());
+            return;
+        }
         QVERIFY(!fenetre_lancee(second, trois, x).isEmpty());
         QVERIFY(x.fenetres(titre_boite, false).isEmpty());
         trois.kill();
