@@ -72,6 +72,12 @@ inline constexpr char32_t partie_non_enregistrable[] =
     U"la partie de « %2 » s'ouvre, mais « Enregistrer » ne pourra pas la garder.\rPour la continuer et "
     U"l'enregistrer, copiez le dossier du programme sur un disque modifiable, puis lancez le programme de là.";
 
+// The first start of a program whose folder cannot be written and holds no
+// game: %1 the folder, %2 the game file made, %3 the template it came from.
+inline constexpr char32_t partie_dans_donnees[] =
+    U"Le dossier du programme « %1 » ne peut pas être écrit : la partie est gardée dans « %2 », faite à partir de "
+    U"« %3 », qui reste tel quel.";
+
 // The reasons of the store errors, for the sentences above. `%1`... are the
 // bare names of the file, folder, table or field; the reasons quote them.
 namespace raison_base {

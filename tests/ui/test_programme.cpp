@@ -474,7 +474,8 @@ private slots:
     }
 
     // A relative XDG_DATA_HOME is ignored: the game is made in the home's
-    // data folder, never under the folder the program was started from.
+    // data folder, never under the folder the program was started from, and
+    // the first start says where.
     void dossier_de_donnees_relatif() {
         serveur_x x;
         QVERIFY(x.pret());
@@ -491,8 +492,14 @@ private slots:
         programme.setWorkingDirectory(depart.path());
         programme.start(dossier.fichier(QStringLiteral("vorel")), {});
         QVERIFY(programme.waitForStarted());
+        // The first start says where it keeps the game.
+        const QString gardee = depart.filePath(QStringLiteral("maison/.local/share/vorel/vorel.mdb"));
+        QCOMPARE(lire_boite(x), QStringLiteral("Le dossier du programme « ") + QDir(dossier.fichier(QString())).path() +
+                                    QStringLiteral(" » ne peut pas être écrit : la partie est gardée dans « ") +
+                                    gardee + QStringLiteral(" », faite à partir de « ") + dossier.base() +
+                                    QStringLiteral(" », qui reste tel quel."));
         QCOMPARE(x.fenetres(titre_principal).size(), 1);
-        QVERIFY(QFile::exists(depart.filePath(QStringLiteral("maison/.local/share/vorel/vorel.mdb"))));
+        QVERIFY(QFile::exists(gardee));
         QVERIFY(!QDir(depart.filePath(QStringLiteral("relatif"))).exists());
         programme.kill();
         programme.waitForFinished(10000);
