@@ -4,12 +4,14 @@
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace vorel::essai {
@@ -158,6 +160,28 @@ bool rendre_immuable(const std::filesystem::path& fichier, bool immuable) {
     }
     close(fd);
     return fait;
+}
+
+}  // namespace vorel::essai
+
+namespace vorel::essai {
+
+montage montage::disque(const std::filesystem::path& dossier, std::size_t octets) {
+    const std::string options = "size=" + std::to_string(octets);
+    if (::mount("tmpfs", dossier.c_str(), "tmpfs", 0, options.c_str()) != 0) return montage({});
+    return montage(dossier);
+}
+
+montage montage::lier(const std::filesystem::path& source, const std::filesystem::path& cible) {
+    if (::mount(source.c_str(), cible.c_str(), nullptr, MS_BIND, nullptr) != 0) return montage({});
+    return montage(cible);
+}
+
+montage::montage(montage&& autre) noexcept : cible_(std::exchange(autre.cible_, {})) {}
+
+montage::~montage() {
+    // Detached even while a file on it is still open somewhere.
+    if (fait()) ::umount2(cible_.c_str(), MNT_DETACH);
 }
 
 }  // namespace vorel::essai
