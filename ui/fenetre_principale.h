@@ -73,6 +73,8 @@ private:
     void ouvrir_menus_au_clavier();
     void connecter();
     void demarrer(const apparence& reglages);
+    // As designed where the screen's free area holds it, smaller where not.
+    void tenir_dans_ecran();
 
     void lire_valeurs();
     void montrer_valeurs();
@@ -125,6 +127,7 @@ private:
     QPointer<fenetre_journal> fenetre_journal_;
     apercu_message* apercu_message_ = nullptr;
     bool image_peinte_ = false;
+    bool cadre_connu_ = false;
 };
 
 }  // namespace vorel
