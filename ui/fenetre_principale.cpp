@@ -78,6 +78,7 @@ QLabel* creer_compte(QWidget* parent, const char* nom, const QString& libelle) {
     // A screen reader reads the count as the name, the caption as its description.
     l->setAccessibleDescription(libelle);
     l->setFont(police_interface(15));
+    laisser_voir(l);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::red);
@@ -92,6 +93,7 @@ QPushButton* creer_bouton(QWidget* parent, const char* nom, const char32_t* text
     auto* b = new bouton_fenetre(vers_qstring(texte), parent);
     b->setObjectName(QString::fromUtf8(nom));
     b->setFont(police_interface(12));
+    laisser_voir(b);
     // As designed, or as large as its caption needs in a wider font.
     b->setFixedSize(taille_twips(largeur, 375)
                         .expandedTo(QSize(b->sizeHint().width(), b->fontMetrics().height() + pixels(90))));
@@ -224,6 +226,8 @@ void fenetre_principale::creer_controles() {
     zone_soluce_->setReadOnly(true);
     zone_propal_ = creer_zone<zone_proposition>(fond, "propal", libelle_propal, taille_twips(4935, 6255),
                                                 minimale_haut, std::nullopt);
+    // Where proposals are pasted, under their caption.
+    laisser_voir(zone_propal_);
     zone_lettres_ = creer_zone<zone_simple>(fond, "lettres", libelle_lettres, taille_twips(11055, 1575),
                                             QSize(pixels(4500), 2 * ligne + 12), vers_qcolor(0x00C0FFC0));
 
@@ -246,7 +250,9 @@ void fenetre_principale::creer_controles() {
     textes->addSpacing(pixels(160));
     textes->addLayout(legende_sur(creer_etiquette(fond, "Label3", libelle_soluce), zone_soluce_, 480));
     textes->addSpacing(pixels(160));
-    textes->addLayout(legende_sur(creer_etiquette(fond, "Label2", libelle_propal), zone_propal_, 480));
+    QLabel* legende_propal = creer_etiquette(fond, "Label2", libelle_propal);
+    laisser_voir(legende_propal);
+    textes->addLayout(legende_sur(legende_propal, zone_propal_, 480));
     textes->addSpacing(pixels(15540 - 10440 - 4935));
 
     auto* comptes = new QVBoxLayout;
@@ -258,9 +264,13 @@ void fenetre_principale::creer_controles() {
     effacer->addWidget(bouton_effacer_proposition_);
     comptes->addLayout(effacer);
     comptes->addSpacing(pixels(7750 - 7455));
-    comptes->addLayout(ligne_compte(creer_etiquette(fond, "Label5", libelle_trouvees), compte_trouvees_, 50, 600));
+    QLabel* legende_trouvees = creer_etiquette(fond, "Label5", libelle_trouvees);
+    QLabel* legende_restantes = creer_etiquette(fond, "Label4", libelle_restantes);
+    laisser_voir(legende_trouvees);
+    laisser_voir(legende_restantes);
+    comptes->addLayout(ligne_compte(legende_trouvees, compte_trouvees_, 50, 600));
     comptes->addSpacing(pixels(8250 - 8125));
-    comptes->addLayout(ligne_compte(creer_etiquette(fond, "Label4", libelle_restantes), compte_restantes_, 30, 600));
+    comptes->addLayout(ligne_compte(legende_restantes, compte_restantes_, 30, 600));
     comptes->addStretch();
 
     auto* milieu = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTextBlock>
@@ -47,6 +48,9 @@ void simuler_ecran(int largeur, int hauteur) {
 
 std::unique_ptr<fenetre_principale> ouvrir_fenetre(const dossier_programme& dossier, std::function<void()> terminer,
                                                    std::unique_ptr<selecteur_apparence> selecteur) {
+    // The windows' places of this test's own, in its folder: never the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString((dossier.dossier() / "reglages").string()));
     auto ouverte = fenetre_principale::ouvrir(dossier.dossier(), std::move(terminer), std::move(selecteur));
     if (std::holds_alternative<message>(ouverte)) qFatal("start-up failed");
     return std::move(std::get<std::unique_ptr<fenetre_principale>>(ouverte));

@@ -131,10 +131,12 @@ programme_copie::programme_copie(bool avec_base) {
 }
 
 bool programme_copie::lancer(QProcess& programme, const serveur_x& x, const QStringList& arguments) const {
-    // Its own home and data folder: no start may reach the user's game.
+    // Its own home, data and settings folders: no start may reach the user's
+    // game or settings.
     QProcessEnvironment env = x.environnement();
     env.insert(QStringLiteral("HOME"), dossier_.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), fichier(QStringLiteral("donnees")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), fichier(QStringLiteral("reglages")));
     programme.setProcessEnvironment(env);
     programme.start(fichier(QStringLiteral("vorel")), arguments);
     return programme.waitForStarted();
