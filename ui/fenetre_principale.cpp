@@ -582,8 +582,8 @@ void fenetre_principale::closeEvent(QCloseEvent* e) {
 
 bool fenetre_principale::event(QEvent* e) {
     // The frame the window manager gave may not fit where the allowance did.
-    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !cadre_connu_ && isVisible() &&
-        frameGeometry() != geometry()) {
+    const bool place = e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize;
+    if (place && !cadre_connu_ && isVisible() && frameGeometry() != geometry()) {
         cadre_connu_ = true;
         if (screen() && !screen()->availableGeometry().contains(frameGeometry())) tenir_dans_ecran();
     }
