@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "outils_fenetre.h"
+#include "ui/modele_journal.h"
 #include "ui/polices.h"
 
 using namespace vorel::essai;
@@ -65,6 +66,8 @@ private slots:
     // not played with, its columns' headers whole.
     void fenetre_et_journal() {
         dossier_programme dossier;
+        executer_sql(dossier.fichier(), "INSERT INTO journal VALUES "
+                                        "(1234, '2026-09-30T23:59:58', 'LE CHAT', 'ACDHLLMORT', 'L* CHAT', 600, 600, 'Zoé')");
         fenetre_essai f(dossier);
         const QRect libre = f.fenetre->screen()->availableGeometry();
         QVERIFY2(libre.contains(cadre(f.fenetre.get())), qPrintable(decrire(cadre(f.fenetre.get())) + " / " + decrire(libre)));
@@ -110,10 +113,22 @@ private slots:
         if (libre.bottom() - cadre(f.fenetre.get()).bottom() >= journal->minimumHeight() + 4)
             QCOMPARE(cadre(journal).top(), cadre(f.fenetre.get()).bottom() + 1);
 
+        // Headers whole, and the cells of dates, times and counts.
         auto* table = journal->findChild<QTableView*>(QStringLiteral("table_journal"));
-        for (int c = 0; c < table->model()->columnCount(); ++c)
-            QVERIFY2(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c),
-                     qPrintable(table->model()->headerData(c, Qt::Horizontal).toString()));
+        QAbstractItemModel* m = table->model();
+        QTRY_COMPARE(m->rowCount(), 1);
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString entete = m->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c), qPrintable(entete));
+            if (c == vorel::modele_journal::proposition || c == vorel::modele_journal::soluce ||
+                c == vorel::modele_journal::joueur)
+                continue;
+            QStyleOptionViewItem option;
+            option.initFrom(table->viewport());
+            option.font = table->font();
+            const int voulue = table->itemDelegateForIndex(m->index(0, c))->sizeHint(option, m->index(0, c)).width();
+            QVERIFY2(table->columnWidth(c) >= voulue, qPrintable(entete + ": " + m->index(0, c).data().toString()));
+        }
     }
 
     // Where the journal was left, read by the next start from the settings
