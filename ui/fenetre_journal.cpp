@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringListModel>
@@ -187,11 +188,16 @@ void fenetre_journal::placer() {
     if (!ecran) return;
     const QMargins bords = bords_principale();
     const QSize en_plus(bords.left() + bords.right(), bords.top() + bords.bottom());
+    const QRect cadre = principale->frameGeometry();
     QList<QRect> a_laisser;
     for (const QWidget* w : principale->findChildren<QWidget*>())
         if (w->window() == principale && w->isVisible() && a_laisser_voir(w))
             a_laisser << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    const QRect place = placer_a_cote(ecran->availableGeometry(), principale->frameGeometry(), a_laisser,
+    // Its menus, with undo and the journal's own entry, in sight where the rest allows.
+    QList<QRect> a_menager;
+    if (const auto* fenetre = qobject_cast<const QMainWindow*>(principale); fenetre && fenetre->menuWidget())
+        a_menager << QRect(fenetre->menuWidget()->mapToGlobal(QPoint(0, 0)), fenetre->menuWidget()->size());
+    const QRect place = placer_a_cote(ecran->availableGeometry(), cadre, a_laisser, a_menager,
                                       taille_voulue + en_plus, minimumSize() + en_plus);
     setGeometry(place - bords);
 }

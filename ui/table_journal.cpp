@@ -112,7 +112,8 @@ void table_journal::largeurs_d_apres(const QAbstractItemModel& exemple) {
         int largeur = horizontalHeader()->sectionSizeHint(c);
         for (int r = 0; r < exemple.rowCount(); ++r)
             largeur = std::max(largeur, delegue->sizeHint(option, exemple.index(r, c)).width());
-        setColumnWidth(c, largeur);
+        // The grid line is drawn within the column, and the cell is that much narrower.
+        setColumnWidth(c, largeur + (showGrid() ? 1 : 0));
     }
 }
 

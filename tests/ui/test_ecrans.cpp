@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -101,6 +103,7 @@ private slots:
                                   f.controle("Label4"), f.controle("lettres_trouvées"), f.controle("lettres_restantes")};
         for (QPushButton* b : f.fenetre->centralWidget()->findChildren<QPushButton*>()) a_laisser << b;
         QCOMPARE(a_laisser.size(), 12);
+        a_laisser << f.fenetre->menuBar();
         f.entree("mnu_journal")->trigger();
         auto* journal = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
         QVERIFY(journal && QTest::qWaitForWindowExposed(journal));
@@ -120,14 +123,33 @@ private slots:
         for (int c = 0; c < m->columnCount(); ++c) {
             const QString entete = m->headerData(c, Qt::Horizontal).toString();
             QVERIFY2(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c), qPrintable(entete));
+            // The game's texts and names have any length: the hover text shows them whole.
             if (c == vorel::modele_journal::proposition || c == vorel::modele_journal::soluce ||
-                c == vorel::modele_journal::joueur)
+                c == vorel::modele_journal::joueur || c == vorel::modele_journal::revelees)
                 continue;
-            QStyleOptionViewItem option;
-            option.initFrom(table->viewport());
-            option.font = table->font();
-            const int voulue = table->itemDelegateForIndex(m->index(0, c))->sizeHint(option, m->index(0, c)).width();
-            QVERIFY2(table->columnWidth(c) >= voulue, qPrintable(entete + ": " + m->index(0, c).data().toString()));
+            // Painted whole, by the table's own delegate: as much ink as in a
+            // column wider than it needs.
+            const auto encre_cellule = [&](int largeur) {
+                const qreal echelle = table->devicePixelRatioF();
+                // As the table gives it, its grid line off the cell.
+                largeur -= table->showGrid() ? 1 : 0;
+                QImage image(QSize(largeur, table->rowHeight(0)) * echelle, QImage::Format_RGB32);
+                image.setDevicePixelRatio(echelle);
+                image.fill(Qt::white);
+                QStyleOptionViewItem option;
+                option.initFrom(table->viewport());
+                option.rect = QRect(0, 0, largeur, table->rowHeight(0));
+                option.widget = table;
+                option.font = table->font();
+                QPainter peintre(&image);
+                table->itemDelegateForIndex(m->index(0, c))->paint(&peintre, option, m->index(0, c));
+                peintre.end();
+                return encre_sur_fond(image, option.rect, 60).width();
+            };
+            const int peinte = encre_cellule(table->columnWidth(c));
+            const int entiere = encre_cellule(table->columnWidth(c) + 40);
+            QVERIFY2(peinte == entiere, qPrintable(QStringLiteral("%1: %2 %3 / %4").arg(entete, m->index(0, c).data().toString())
+                                                       .arg(peinte).arg(entiere)));
         }
     }
 
