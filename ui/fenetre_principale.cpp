@@ -3,14 +3,14 @@
 #include <array>
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QBoxLayout>
-#include <QScreen>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QUndoStack>
 
