@@ -4,7 +4,8 @@
 # optimisation and debug flags stay the build type's.
 find_program(VOREL_DPKG_BUILDFLAGS dpkg-buildflags)
 option(VOREL_DURCISSEMENT "Build with Debian's hardening flags (dpkg-buildflags)" ON)
-if(NOT VOREL_DURCISSEMENT OR NOT VOREL_DPKG_BUILDFLAGS OR VOREL_SANITIZERS OR VOREL_FUZZ)
+# Linux's flags only: a Windows build made on Debian finds dpkg-buildflags too.
+if(NOT VOREL_DURCISSEMENT OR NOT VOREL_DPKG_BUILDFLAGS OR VOREL_SANITIZERS OR VOREL_FUZZ OR WIN32)
   return()
 endif()
 
