@@ -6,11 +6,16 @@
 #include <memory>
 #include <variant>
 
+#include <QSettings>
+
 #include "ui/fenetre_principale.h"
 
 // The main window on the base of `dossier`, whose quit ends nothing; a
 // measurement cannot go on without it.
 inline std::unique_ptr<vorel::fenetre_principale> ouvrir_fenetre(const std::filesystem::path& dossier) {
+    // The windows' places in the measured folder, never the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString((dossier / "reglages").string()));
     auto ouverte = vorel::fenetre_principale::ouvrir(dossier, [] {});
     if (std::holds_alternative<vorel::message>(ouverte)) {
         std::fputs("start-up failed\n", stderr);

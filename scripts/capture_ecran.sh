@@ -4,7 +4,9 @@
 #   docs/capture_ecran.png    the main window in the middle of a game, after one check;
 #   docs/capture_journal.png  the journal window, opened from its keys, on a
 #                             1280 x 1024 screen, the next player being typed;
-#   docs/capture_apercu.png   the preview of its recap, opened from its keys.
+#   docs/capture_apercu.png   the preview of its recap, opened from its keys;
+#   docs/capture_portable.png the whole screen of a 1366 x 768 laptop at 125 %,
+#                             under a window manager, the journal open.
 # Usage: scripts/capture_ecran.sh [build folder]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,8 +27,11 @@ preparer() {
 
 # Runs the program of folder $1 on its own X server of size $2; the script
 # $3, run there with the main window's id in $fenetre, writes capture.png.
+# $4, when given, is the scale of the screen, and a window manager frames
+# the windows. The program keeps its windows' places in the folder, never
+# in the user's settings.
 photographier() {
-  local dossier="$travail/$1"
+  local dossier="$travail/$1" echelle="${4:-}"
   cat > "$dossier/jouer.sh" <<JEU
 #!/usr/bin/env bash
 set -euo pipefail
@@ -41,9 +46,18 @@ attendre() {
   echo "pas de fenêtre « \$1 »" >&2
   return 1
 }
-"$dossier/vorel" &
+if [ -n "$echelle" ]; then
+  HOME="$dossier" openbox &
+  gestionnaire=\$!
+  for _ in \$(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  export QT_SCALE_FACTOR="$echelle"
+fi
+XDG_CONFIG_HOME="$dossier/reglages" "$dossier/vorel" &
 programme=\$!
-trap 'kill "\$programme"' EXIT
+trap 'kill "\$programme" \${gestionnaire:-}' EXIT
 fenetre="\$(attendre '^DUVO - Vorel')"
 sleep 0.5
 cd "$dossier"
@@ -71,7 +85,7 @@ import -window root -crop "$((WIDTH + 2))x$((HEIGHT + 2))+$((X - 1))+$((Y - 1))"
 cp "$travail/principale/capture.png" "$racine/docs/capture_ecran.png"
 echo "docs/capture_ecran.png"
 
-preparer journal <<'SQL'
+partie_journal="$(cat <<'SQL'
 UPDATE "données" SET
   "base"    = 'LE PETIT CHAT GRIS DORT SUR LE MUR DU JARDIN, PRÈS DE L''ÉTANG.',
   "result"  = 'LE PETIT CHAT G*I* *O** **R LE MU* DU JA*DIN, PRÈ* DE L''ÉTANG.',
@@ -86,6 +100,8 @@ INSERT INTO "journal" VALUES
   (3, '2024-05-02T08:31:12', 'LE PETIT CHAT NOIR FILE SOUS LE MUR DU JARDIN, PRÈS DE L''ÉTANG.',
    'JD', 'LE PETIT CHAT G*I* *O** **R LE MU* DU JA*DIN, PRÈ* DE L''ÉTANG.', 2, 12, '');
 SQL
+)"
+preparer journal <<<"$partie_journal"
 # "Journal des vérifications…" from its keys, Ctrl+Alt+J, then the recap's
 # preview from its own, Ctrl+Alt+P.
 photographier journal 1280x1024 '
@@ -103,3 +119,15 @@ cp "$travail/journal/capture.png" "$racine/docs/capture_journal.png"
 cp "$travail/journal/apercu.png" "$racine/docs/capture_apercu.png"
 echo "docs/capture_journal.png"
 echo "docs/capture_apercu.png"
+
+# The journal on a laptop's screen: no side of the main window has room, so
+# it opens over the reference and the found text, clear of the proposal,
+# the buttons and the counts.
+preparer portable <<<"$partie_journal"
+photographier portable 1366x768 '
+xdotool windowfocus --sync "$fenetre" key ctrl+alt+j
+journal="$(attendre "^Journal des vérifications$")"
+sleep 0.8
+import -window root capture.png' 1.25
+cp "$travail/portable/capture.png" "$racine/docs/capture_portable.png"
+echo "docs/capture_portable.png"

@@ -56,7 +56,7 @@ chroot "$arbre" apt-get update >"$travail/apt.log" 2>&1 || { tail -n 20 "$travai
 chroot "$arbre" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${paquets[@]}" \
   >>"$travail/apt.log" 2>&1 || { tail -n 20 "$travail/apt.log"; exit 1; }
 echo "$(chroot "$arbre" dpkg-query -W -f='${binary:Package}\n' | wc -l) packages in the tree"
-for absent in qt6-qpa-plugins fonts-liberation; do
+for absent in qt6-qpa-plugins; do
   if chroot "$arbre" dpkg-query -W -f='${Status}' "$absent" 2>/dev/null | grep -q "install ok installed"; then
     echo "note: $absent came with them"
   fi

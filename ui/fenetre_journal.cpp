@@ -5,11 +5,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCompleter>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringListModel>
@@ -22,11 +24,13 @@
 #include "courbe_restantes.h"
 #include "delegue_journal.h"
 #include "modele_journal.h"
+#include "geometrie.h"
 #include "placement.h"
 #include "polices.h"
 #include "post/bilan_forum.h"
 #include "presse_papiers.h"
 #include "saisie_nom.h"
+#include "reglages_fenetres.h"
 #include "table_journal.h"
 
 namespace vorel {
@@ -61,6 +65,9 @@ QAccessibleInterface* accessible_fenetre(const QString& classe, QObject* objet) 
 // screen, small enough to sit below the main window there.
 constexpr QSize taille_voulue(1250, 330);
 constexpr QSize taille_minimale(640, 200);
+
+// Where the window was left, frame excluded.
+const QString cle_place = QStringLiteral("fenetre_journal/place");
 
 // A button with the keys Ctrl+Alt and `touche`, as the journal's menu entries
 // have; its hover text tells them.
@@ -111,7 +118,8 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     connect(joueur_suivant_, &QLineEdit::textEdited, this,
             [this](const QString& nom) { emit joueur_suivant_tape(depuis_qstring(nom)); });
 
-    table_ = new table_journal(this);
+    auto* table = new table_journal(this);
+    table_ = table;
     table_->setObjectName(QStringLiteral("table_journal"));
     table_->setAccessibleName(vers_qstring(textes_journal::titre_fenetre));
     table_->setModel(modele_);
@@ -128,9 +136,12 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     table_->setTabKeyNavigation(false);
     table_->setFont(police_interface(9));
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
-    const int largeurs[] = {32, 104, 60, 100, 160, 130, 70, 160, 78, 66};
-    static_assert(std::size(largeurs) == modele_journal::colonnes);
-    for (int c = 0; c < modele_journal::colonnes; ++c) table_->setColumnWidth(c, largeurs[c]);
+    // Widths from the fonts shown, on a check of the widest kind: a larger
+    // font widens the columns instead of clipping them.
+    modele_journal exemple(nullptr);
+    exemple.ajouter({9999, U"2026-09-30T23:59:59", texte(20, U'M'), U"ACDHLLMORT", texte(20, U'M'), 600, 600,
+                     texte(14, U'n')});
+    table->largeurs_d_apres(exemple);
 
     courbe_ = new courbe_restantes(this, modele_);
 
@@ -159,6 +170,7 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
 }
 
 void fenetre_journal::ouvrir() {
+    if (!laissee_) laissee_ = place_gardee();
     if (laissee_) setGeometry(*laissee_);
     else placer();
     // The caret stays where the game master was typing: the window comes up
@@ -168,22 +180,53 @@ void fenetre_journal::ouvrir() {
     raise();
 }
 
+QMargins fenetre_journal::bords_principale() const {
+    // Frames as the main window's: this window has none of its own until shown.
+    const QWidget* principale = parentWidget();
+    const QRect cadre = principale->frameGeometry();
+    const QRect interieur = principale->geometry();
+    return {interieur.left() - cadre.left(), interieur.top() - cadre.top(), cadre.right() - interieur.right(),
+            cadre.bottom() - interieur.bottom()};
+}
+
 void fenetre_journal::placer() {
     QWidget* principale = parentWidget();
     const QScreen* ecran = principale->screen();
     if (!ecran) return;
-    // Frames as the main window's: this window has none of its own until shown.
-    const QRect cadre = principale->frameGeometry();
-    const QRect interieur = principale->geometry();
-    const QMargins bords(interieur.left() - cadre.left(), interieur.top() - cadre.top(),
-                         cadre.right() - interieur.right(), cadre.bottom() - interieur.bottom());
+    const QMargins bords = bords_principale();
     const QSize en_plus(bords.left() + bords.right(), bords.top() + bords.bottom());
-    QList<QRect> boutons;
-    for (const QPushButton* b : principale->findChildren<QPushButton*>())
-        if (b->window() == principale && b->isVisible()) boutons << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
-    const QRect place = placer_a_cote(ecran->availableGeometry(), cadre, boutons, taille_voulue + en_plus,
-                                      minimumSize() + en_plus);
+    const QRect cadre = principale->frameGeometry();
+    QList<QRect> a_laisser;
+    for (const QWidget* w : principale->findChildren<QWidget*>())
+        if (w->window() == principale && w->isVisible() && a_laisser_voir(w))
+            a_laisser << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    // Its menus, with undo and the journal's own entry, in sight where the rest allows.
+    QList<QRect> a_menager;
+    if (const auto* fenetre = qobject_cast<const QMainWindow*>(principale); fenetre && fenetre->menuWidget())
+        a_menager << QRect(fenetre->menuWidget()->mapToGlobal(QPoint(0, 0)), fenetre->menuWidget()->size());
+    const QRect place = placer_a_cote(ecran->availableGeometry(), cadre, a_laisser, a_menager,
+                                      taille_voulue + en_plus, minimumSize() + en_plus);
     setGeometry(place - bords);
+}
+
+std::optional<QRect> fenetre_journal::place_gardee() const {
+    const QRect gardee = reglages_fenetres().value(cle_place).toRect();
+    if (!gardee.isValid() || gardee.width() < minimumWidth() || gardee.height() < minimumHeight()) return {};
+    // Only where the screen it was on, or another, still holds it whole.
+    const QRect cadre = gardee + bords_principale();
+    const QScreen* ecran = QGuiApplication::screenAt(cadre.center());
+    if (!ecran || !ecran->availableGeometry().contains(cadre)) return {};
+    return gardee;
+}
+
+void fenetre_journal::garder_place() {
+    laissee_ = geometry();
+    reglages_fenetres().setValue(cle_place, *laissee_);
+}
+
+fenetre_journal::~fenetre_journal() {
+    // The program ends with the window open: it opens there at the next start.
+    if (isVisible()) garder_place();
 }
 
 void fenetre_journal::montrer_joueur_suivant(const texte& nom) {
@@ -213,7 +256,7 @@ void fenetre_journal::keyPressEvent(QKeyEvent* e) {
 }
 
 void fenetre_journal::hideEvent(QHideEvent* e) {
-    if (!e->spontaneous()) laissee_ = geometry();
+    if (!e->spontaneous()) garder_place();
     QWidget::hideEvent(e);
 }
 

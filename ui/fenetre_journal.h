@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 
@@ -27,10 +28,12 @@ class fenetre_journal : public QWidget {
 
 public:
     fenetre_journal(QWidget* parent, modele_journal* modele);
+    ~fenetre_journal() override;
 
     // Shows the window, without taking the keyboard from the window in
-    // use: the first time beside its main window, covering none of its
-    // buttons, afterwards where and as large as it was left.
+    // use: where and as large as it was left, in this run or the last one,
+    // when a screen still holds it there; otherwise beside its main window,
+    // covering none of the controls the game is played with.
     void ouvrir();
 
     // The game's next player, shown in the field that names them.
@@ -48,6 +51,9 @@ protected:
 
 private:
     void placer();
+    QMargins bords_principale() const;
+    std::optional<QRect> place_gardee() const;
+    void garder_place();
     void copier_bilan();
     void montrer_bilan();
 

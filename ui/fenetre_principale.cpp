@@ -3,13 +3,14 @@
 #include <array>
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -75,51 +76,99 @@ constexpr int duree_annonce_ms = 4000;
 constexpr std::array<std::pair<std::size_t, const char*>, 2> separateurs_apparence{
     {{3, "filler2"}, {7, "Filler4"}}};
 
-QLabel* creer_etiquette(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut) {
+QLabel* creer_etiquette(QWidget* parent, const char* nom, const QString& texte) {
     auto* l = new QLabel(texte, parent);
     l->setObjectName(QString::fromUtf8(nom));
     l->setFont(police_interface(12));
-    l->move(pixels(gauche), pixels(haut));
-    l->adjustSize();
     return l;
 }
 
-QLabel* creer_compte(QWidget* parent, const char* nom, const QString& libelle, int haut) {
+QLabel* creer_compte(QWidget* parent, const char* nom, const QString& libelle) {
     auto* l = new QLabel(QString::number(0), parent);
     l->setObjectName(QString::fromUtf8(nom));
     // A screen reader reads the count as the name, the caption as its description.
     l->setAccessibleDescription(libelle);
     l->setFont(police_interface(15));
+    laisser_voir(l);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::red);
     l->setPalette(p);
-    l->setGeometry(rectangle_twips(13680, haut, 495, 375));
+    // Room for the ink of the largest count, 600, whatever the font.
+    const QFontMetrics m = l->fontMetrics();
+    l->setFixedSize(taille_twips(495, 375).expandedTo(QSize(m.boundingRect(QStringLiteral("600")).width(), m.height())));
     return l;
 }
 
-QPushButton* creer_bouton(QWidget* parent, const char* nom, const char32_t* texte, int gauche, int largeur) {
+QPushButton* creer_bouton(QWidget* parent, const char* nom, const char32_t* texte, int largeur) {
     auto* b = new bouton_fenetre(vers_qstring(texte), parent);
     b->setObjectName(QString::fromUtf8(nom));
     b->setFont(police_interface(12));
-    b->setGeometry(rectangle_twips(gauche, 9240, largeur, 375));
+    laisser_voir(b);
+    // As designed, or as large as its caption needs in a wider font.
+    b->setFixedSize(taille_twips(largeur, 375)
+                        .expandedTo(QSize(b->sizeHint().width(), b->fontMetrics().height() + pixels(90))));
     return b;
 }
 
+// A text box whose preferred size is the designed one: at the window's
+// default size the layout gives each box its designed place.
 template <typename Zone>
-Zone* creer_zone(QWidget* parent, const char* nom, const QString& libelle, const QRect& cadre,
-                  std::optional<QColor> fond) {
-    auto* b = new Zone(parent);
+class zone_dessinee final : public Zone {
+public:
+    zone_dessinee(QWidget* parent, QSize taille) : Zone(parent), taille_(taille) {}
+    QSize sizeHint() const override { return taille_; }
+
+private:
+    QSize taille_;
+};
+
+template <typename Zone>
+Zone* creer_zone(QWidget* parent, const char* nom, const QString& libelle, QSize taille, QSize minimale,
+                 std::optional<QColor> fond) {
+    Zone* b = new zone_dessinee<Zone>(parent, taille);
     b->setObjectName(QString::fromUtf8(nom));
     b->setAccessibleName(libelle);
     b->setFont(police_zone_dessinee());
-    b->setGeometry(cadre);
+    b->setMinimumSize(minimale);
     if (fond) {
         QPalette p = b->palette();
         p.setColor(QPalette::Base, *fond);
         b->setPalette(p);
     }
     return b;
+}
+
+// A caption above its box, its top `haut` twips above the box's.
+QVBoxLayout* legende_sur(QLabel* legende, QWidget* zone, int haut) {
+    auto* colonne = new QVBoxLayout;
+    colonne->setSpacing(0);
+    colonne->addWidget(legende, 0, Qt::AlignLeft);
+    colonne->addSpacing(std::max(0, pixels(haut) - legende->sizeHint().height()));
+    colonne->addWidget(zone);
+    return colonne;
+}
+
+// A caption and its count on one line: the caption's top `decalage` twips
+// below the count's, the count's right edge `marge` twips from the line's end.
+QHBoxLayout* ligne_compte(QLabel* legende, QLabel* compte, int decalage, int marge) {
+    auto* place_legende = new QVBoxLayout;
+    place_legende->setSpacing(0);
+    place_legende->addSpacing(pixels(decalage));
+    place_legende->addWidget(legende, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto* ligne = new QHBoxLayout;
+    ligne->setSpacing(0);
+    ligne->addLayout(place_legende);
+    // Not a stretch: the counts keep their width, the boxes take the room.
+    ligne->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+    ligne->addWidget(compte, 0, Qt::AlignTop);
+    ligne->addSpacing(pixels(marge));
+    return ligne;
+}
+
+// A gap of `largeur` twips that grows and shrinks with the window.
+QSpacerItem* ecart(int largeur) {
+    return new QSpacerItem(pixels(largeur), 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
 }
 
 }  // namespace
@@ -166,13 +215,8 @@ dialogue_ecart& fenetre_principale::dialogue_mots() {
 
 void fenetre_principale::creer_controles() {
     setObjectName(QStringLiteral("Form1"));
-    // Fixed single border: no resizing, no maximise button.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* fond = new QWidget(this);
-    fond->setFixedSize(taille_twips(15540, 9795));
     setCentralWidget(fond);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     const QString libelle_ref = vers_qstring(textes_fenetre::libelle_ref);
     const QString libelle_soluce = vers_qstring(textes_fenetre::libelle_soluce);
@@ -180,34 +224,102 @@ void fenetre_principale::creer_controles() {
     const QString libelle_lettres = vers_qstring(textes_fenetre::libelle_lettres);
     const QString libelle_trouvees = vers_qstring(textes_fenetre::libelle_lettres_trouvees);
     const QString libelle_restantes = vers_qstring(textes_fenetre::libelle_lettres_restantes);
-    creer_etiquette(fond, "Label1", libelle_ref, 120, 240);
-    creer_etiquette(fond, "Label3", libelle_soluce, 5280, 240);
-    creer_etiquette(fond, "Label2", libelle_propal, 10440, 240);
-    creer_etiquette(fond, "Label6", libelle_lettres, 120, 7200);
-    creer_etiquette(fond, "Label5", libelle_trouvees, 11520, 7800);
-    creer_etiquette(fond, "Label4", libelle_restantes, 11520, 8280);
 
-    zone_ref_ = creer_zone<zone_simple>(fond, "ref", libelle_ref, rectangle_twips(120, 720, 5000, 6255),
-                                   vers_qcolor(0x00C0FFFF));
+    // Four lines of the designed font at least in the upper boxes, two in
+    // the remaining letters: a small screen takes the rest from them.
+    const int ligne = QFontMetrics(police_zone_dessinee()).lineSpacing();
+    const QSize minimale_haut(pixels(2250), 4 * ligne + 12);
+    zone_ref_ = creer_zone<zone_simple>(fond, "ref", libelle_ref, taille_twips(5000, 6255), minimale_haut,
+                                        vers_qcolor(0x00C0FFFF));
     zone_ref_->setFrameShape(QFrame::NoFrame);
-    zone_soluce_ = creer_zone<zone_simple>(fond, "soluce", libelle_soluce, rectangle_twips(5280, 720, 5000, 6255),
-                                      vers_qcolor(0x00FFFFC0));
+    zone_soluce_ = creer_zone<zone_simple>(fond, "soluce", libelle_soluce, taille_twips(5000, 6255), minimale_haut,
+                                           vers_qcolor(0x00FFFFC0));
     zone_soluce_->setReadOnly(true);
-    zone_propal_ = creer_zone<zone_proposition>(fond, "propal", libelle_propal,
-                                           rectangle_twips(10440, 720, 4935, 6255), std::nullopt);
-    zone_lettres_ = creer_zone<zone_simple>(fond, "lettres", libelle_lettres,
-                                       rectangle_twips(120, 7560, 11055, 1575), vers_qcolor(0x00C0FFC0));
+    zone_propal_ = creer_zone<zone_proposition>(fond, "propal", libelle_propal, taille_twips(4935, 6255),
+                                                minimale_haut, std::nullopt);
+    // Where proposals are pasted, under their caption.
+    laisser_voir(zone_propal_);
+    zone_lettres_ = creer_zone<zone_simple>(fond, "lettres", libelle_lettres, taille_twips(11055, 1575),
+                                            QSize(pixels(4500), 2 * ligne + 12), vers_qcolor(0x00C0FFC0));
 
-    compte_trouvees_ = creer_compte(fond, "lettres_trouvées", libelle_trouvees, 7750);
-    compte_restantes_ = creer_compte(fond, "lettres_restantes", libelle_restantes, 8250);
+    compte_trouvees_ = creer_compte(fond, "lettres_trouvées", libelle_trouvees);
+    compte_restantes_ = creer_compte(fond, "lettres_restantes", libelle_restantes);
 
-    bouton_effacer_proposition_ = creer_bouton(fond, "Command1", textes_fenetre::effacer_proposition, 11760, 3015);
-    bouton_effacer_proposition_->move(pixels(11760), pixels(7080));
-    bouton_initialiser_ = creer_bouton(fond, "init", textes_fenetre::initialiser, 480, 1575);
-    bouton_enregistrer_ = creer_bouton(fond, "record", textes_fenetre::enregistrer, 2760, 1575);
-    bouton_copier_ = creer_bouton(fond, "bt_copier", textes_fenetre::copier, 6120, 1695);
-    bouton_generer_ = creer_bouton(fond, "Générer", textes_fenetre::generer, 11280, 1695);
-    bouton_quitter_ = creer_bouton(fond, "quit", textes_fenetre::quitter, 13440, 1575);
+    bouton_effacer_proposition_ = creer_bouton(fond, "Command1", textes_fenetre::effacer_proposition, 3015);
+    bouton_initialiser_ = creer_bouton(fond, "init", textes_fenetre::initialiser, 1575);
+    bouton_enregistrer_ = creer_bouton(fond, "record", textes_fenetre::enregistrer, 1575);
+    bouton_copier_ = creer_bouton(fond, "bt_copier", textes_fenetre::copier, 1695);
+    bouton_generer_ = creer_bouton(fond, "Générer", textes_fenetre::generer, 1695);
+    bouton_quitter_ = creer_bouton(fond, "quit", textes_fenetre::quitter, 1575);
+
+    // The designed places in twips, as gaps between the controls: at its
+    // default size the window is as designed, and the boxes, the one part
+    // that expands, share what a larger or smaller window gives or takes.
+    auto* textes = new QHBoxLayout;
+    textes->setSpacing(0);
+    textes->addLayout(legende_sur(creer_etiquette(fond, "Label1", libelle_ref), zone_ref_, 480));
+    textes->addSpacing(pixels(160));
+    textes->addLayout(legende_sur(creer_etiquette(fond, "Label3", libelle_soluce), zone_soluce_, 480));
+    textes->addSpacing(pixels(160));
+    QLabel* legende_propal = creer_etiquette(fond, "Label2", libelle_propal);
+    laisser_voir(legende_propal);
+    textes->addLayout(legende_sur(legende_propal, zone_propal_, 480));
+    textes->addSpacing(pixels(15540 - 10440 - 4935));
+
+    auto* comptes = new QVBoxLayout;
+    comptes->setSpacing(0);
+    comptes->addSpacing(pixels(7080 - 6975));
+    auto* effacer = new QHBoxLayout;
+    effacer->setSpacing(0);
+    effacer->addSpacing(pixels(11760 - 11520));
+    effacer->addWidget(bouton_effacer_proposition_);
+    comptes->addLayout(effacer);
+    comptes->addSpacing(pixels(7750 - 7455));
+    QLabel* legende_trouvees = creer_etiquette(fond, "Label5", libelle_trouvees);
+    QLabel* legende_restantes = creer_etiquette(fond, "Label4", libelle_restantes);
+    laisser_voir(legende_trouvees);
+    laisser_voir(legende_restantes);
+    comptes->addLayout(ligne_compte(legende_trouvees, compte_trouvees_, 50, 600));
+    comptes->addSpacing(pixels(8250 - 8125));
+    comptes->addLayout(ligne_compte(legende_restantes, compte_restantes_, 30, 600));
+    comptes->addStretch();
+
+    auto* milieu = new QHBoxLayout;
+    milieu->setSpacing(0);
+    auto* lettres = new QVBoxLayout;
+    lettres->setSpacing(0);
+    lettres->addSpacing(pixels(7200 - 6975));
+    lettres->addLayout(legende_sur(creer_etiquette(fond, "Label6", libelle_lettres), zone_lettres_, 360));
+    milieu->addLayout(lettres);
+    milieu->addSpacing(pixels(11520 - 11175));
+    milieu->addLayout(comptes);
+    milieu->addSpacing(pixels(15540 - 14775));
+
+    auto* boutons = new QHBoxLayout;
+    boutons->setSpacing(0);
+    boutons->addItem(ecart(480 - 120));
+    boutons->addWidget(bouton_initialiser_);
+    boutons->addItem(ecart(2760 - 2055));
+    boutons->addWidget(bouton_enregistrer_);
+    boutons->addItem(ecart(6120 - 4335));
+    boutons->addWidget(bouton_copier_);
+    boutons->addItem(ecart(11280 - 7815));
+    boutons->addWidget(bouton_generer_);
+    boutons->addItem(ecart(13440 - 12975));
+    boutons->addWidget(bouton_quitter_);
+    boutons->addItem(ecart(15540 - 15015));
+
+    auto* disposition = new QVBoxLayout(fond);
+    disposition->setSpacing(0);
+    disposition->setContentsMargins(pixels(120), pixels(240), 0, pixels(9795 - 9615));
+    disposition->addLayout(textes);
+    disposition->addLayout(milieu);
+    disposition->addSpacing(pixels(9240 - 9135));
+    disposition->addLayout(boutons);
+    // Growing, the boxes' rows keep their designed proportion; without
+    // stretch factors, Qt would make them as tall as each other first.
+    disposition->setStretch(0, textes->sizeHint().height());
+    disposition->setStretch(1, milieu->sizeHint().height());
 }
 
 void fenetre_principale::creer_menus() {
@@ -359,15 +471,39 @@ void fenetre_principale::demarrer(const apparence& reglages) {
     setWindowTitle(vers_qstring(remplir(textes_fenetre::titre, {version_programme})) + QStringLiteral("[*]"));
     // There from the start: the message of a save moves no edge of the window.
     statusBar();
-    // The outer frame, title bar included, 200 twips from the screen's corner.
-    // Sized first: the resize of the first show would otherwise place the
-    // inside there, with the title bar above the screen.
-    layout()->activate();
-    move(pixels(200), pixels(200));
+    tenir_dans_ecran();
     // The saved look before the texts: each box lays its text out once, in its own font.
     appliquer_apparence(reglages);
     montrer_valeurs();
     suivre_saisie();
+}
+
+void fenetre_principale::tenir_dans_ecran() {
+    const QScreen* ecran = screen();
+    if (!ecran) return;
+    // Before the window is first shown its frame is not known: a title bar
+    // of two lines of the caption's font is allowed for, and the window
+    // checks again once it has its frame.
+    QMargins bords(0, 2 * fontMetrics().height(), 0, 0);
+    if (frameGeometry() != geometry()) {
+        const QRect cadre = frameGeometry(), interieur = geometry();
+        bords = QMargins(interieur.left() - cadre.left(), interieur.top() - cadre.top(),
+                         cadre.right() - interieur.right(), cadre.bottom() - interieur.bottom());
+    }
+    const QRect libre = ecran->availableGeometry();
+    const QSize en_plus(bords.left() + bords.right(), bords.top() + bords.bottom());
+    // Sized first: the resize of the first show would otherwise place the
+    // inside where the frame was meant to be, with the title bar above the screen.
+    layout()->activate();
+    resize(sizeHint().boundedTo(libre.size() - en_plus).expandedTo(minimumSizeHint()));
+    // The outer frame, title bar included, 200 twips from the screen's
+    // corner, or nearer it where the free area would not hold it there.
+    QRect cadre(ecran->geometry().topLeft() + QPoint(pixels(200), pixels(200)), size() + en_plus);
+    if (cadre.right() > libre.right()) cadre.moveRight(libre.right());
+    if (cadre.bottom() > libre.bottom()) cadre.moveBottom(libre.bottom());
+    if (cadre.left() < libre.left()) cadre.moveLeft(libre.left());
+    if (cadre.top() < libre.top()) cadre.moveTop(libre.top());
+    move(cadre.topLeft());
 }
 
 void fenetre_principale::lire_valeurs() {
@@ -492,6 +628,12 @@ void fenetre_principale::closeEvent(QCloseEvent* e) {
 }
 
 bool fenetre_principale::event(QEvent* e) {
+    // The frame the window manager gave may not fit where the allowance did.
+    const bool place = e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize;
+    if (place && !cadre_connu_ && isVisible() && frameGeometry() != geometry()) {
+        cadre_connu_ = true;
+        if (screen() && !screen()->availableGeometry().contains(frameGeometry())) tenir_dans_ecran();
+    }
     if (e->type() == QEvent::Paint && !image_peinte_) {
         image_peinte_ = true;
         emit premiere_image_peinte();

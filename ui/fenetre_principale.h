@@ -81,6 +81,8 @@ private:
     void ouvrir_menus_au_clavier();
     void connecter();
     void demarrer(const apparence& reglages);
+    // As designed where the screen's free area holds it, smaller where not.
+    void tenir_dans_ecran();
 
     void lire_valeurs();
     void montrer_valeurs();
@@ -136,6 +138,7 @@ private:
     apercu_message* apercu_message_ = nullptr;
     bool image_peinte_ = false;
     bool session_finissante_ = false;
+    bool cadre_connu_ = false;
 };
 
 }  // namespace vorel

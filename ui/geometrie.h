@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
 namespace vorel {
 
@@ -14,5 +15,11 @@ inline QRect rectangle_twips(int gauche, int haut, int largeur, int hauteur) {
 }
 
 inline QSize taille_twips(int largeur, int hauteur) { return {pixels(largeur), pixels(hauteur)}; }
+
+// The controls the game is played with, which no other window of the
+// program may cover when it opens: they are marked where they are made.
+inline constexpr char propriete_a_laisser_voir[] = "vorel_a_laisser_voir";
+inline void laisser_voir(QWidget* w) { w->setProperty(propriete_a_laisser_voir, true); }
+inline bool a_laisser_voir(const QWidget* w) { return w->property(propriete_a_laisser_voir).toBool(); }
 
 }  // namespace vorel

@@ -7,12 +7,15 @@
 namespace vorel {
 
 // Where a second window goes beside the main window `principale` on the
-// screen area `ecran` (frames included): below it, to its right, to its left
-// or above it, as large as `voulue` where that side has room and never
-// smaller than `minimale`. Of these places it takes the one that covers no
-// rectangle of `a_laisser` (the main window's buttons), then the one that
+// screen area `ecran` (frames included), as large as `voulue` where it has
+// room and never smaller than `minimale`: below the main window, to its
+// right, to its left, above it, or, where no side has room, over a part of
+// it that holds none of the rectangles of `a_laisser` (the controls the game
+// is played with). Of these places it takes the one that covers none of
+// them, then one that covers less than a tenth of the main window, or else
+// the one that covers least of `a_menager` (its menus), then the one that
 // covers least of the main window, then the largest.
-QRect placer_a_cote(const QRect& ecran, const QRect& principale, const QList<QRect>& a_laisser, QSize voulue,
-                    QSize minimale);
+QRect placer_a_cote(const QRect& ecran, const QRect& principale, const QList<QRect>& a_laisser,
+                    const QList<QRect>& a_menager, QSize voulue, QSize minimale);
 
 }  // namespace vorel

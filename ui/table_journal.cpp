@@ -1,5 +1,7 @@
 #include "table_journal.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -100,6 +102,19 @@ void table_journal::setModel(QAbstractItemModel* modele) {
     ajout_ = connect(modele, &QAbstractItemModel::rowsInserted, this,
                      [this](const QModelIndex&, int premiere, int derniere) { lignes_ajoutees(premiere, derniere); });
     remise_ = connect(modele, &QAbstractItemModel::modelReset, this, &QTableView::scrollToBottom);
+}
+
+void table_journal::largeurs_d_apres(const QAbstractItemModel& exemple) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int c = 0; c < exemple.columnCount(); ++c) {
+        QAbstractItemDelegate* delegue = itemDelegateForColumn(c) ? itemDelegateForColumn(c) : itemDelegate();
+        int largeur = horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < exemple.rowCount(); ++r)
+            largeur = std::max(largeur, delegue->sizeHint(option, exemple.index(r, c)).width());
+        // The grid line is drawn within the column, and the cell is that much narrower.
+        setColumnWidth(c, largeur + (showGrid() ? 1 : 0));
+    }
 }
 
 void table_journal::showEvent(QShowEvent* e) {

@@ -17,6 +17,10 @@ public:
 
     void setModel(QAbstractItemModel* modele) override;
 
+    // Each column as wide as its header and as the cells of `exemple`, a
+    // model of the same columns, need in the fonts and style shown.
+    void largeurs_d_apres(const QAbstractItemModel& exemple);
+
 protected:
     void showEvent(QShowEvent* e) override;
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package made by cpack -G DEB: lintian finds no error in it; its
+# The Debian package made by cpack -G DEB: lintian finds no error in it and
+# no hardening to miss, it depends on the fonts the program draws in; its
 # files are laid out as Debian lays out a game, the program stripped, the
 # manual page renders; unpacked (dpkg-deb -x, never installed) into a tree
 # that its user cannot write and started with a home of its own, the program
@@ -21,9 +22,20 @@ paquet="$(ls "$travail"/paquet/vorel_*.deb)"
 echo "--- lintian"
 lintian --fail-on error "$paquet" 2>&1 | grep -v '^running with root privileges' || true
 lintian --fail-on error "$paquet" >/dev/null 2>&1 || { echo "lintian finds errors"; exit 1; }
+# Built as Debian builds its packages: no hardening tag, even among the
+# informations, but one. lintian says "no fortify functions" of a program
+# whose every fortifiable call the compiler proved safe (the copy of the
+# template reads into a buffer of known size), so for that one the flag
+# itself is looked for, in every target the program is linked from.
+durcissement="$(lintian --display-info "$paquet" 2>/dev/null | grep -E ' hardening-' \
+  | grep -v ' hardening-no-fortify-functions ' || true)"
+[ -z "$durcissement" ] || { echo "lintian: $durcissement"; exit 1; }
+for drapeaux in "$construction"/{core,post,store,ui,app}/CMakeFiles/vorel_*.dir/flags.make; do
+  grep -q -- '-D_FORTIFY_SOURCE=' "$drapeaux" || { echo "built without _FORTIFY_SOURCE: $drapeaux"; exit 1; }
+done
 
 depend="$(dpkg-deb -f "$paquet" Depends)"
-for paquet_requis in qt6-translations-l10n libqt6widgets6 libqt6gui6 libsqlite3-0; do
+for paquet_requis in qt6-translations-l10n fonts-liberation libqt6widgets6 libqt6gui6 libsqlite3-0; do
   grep -qE "(^|, )$paquet_requis( |,|$)" <<<"$depend" || { echo "Depends lacks $paquet_requis: $depend"; exit 1; }
 done
 
@@ -38,6 +50,12 @@ for f in "${attendus[@]}"; do [ -f "$arbre/$f" ] || { echo "the package lacks /$
 hors_usr="$(cd "$arbre" && find . -mindepth 1 -maxdepth 1 ! -name usr)"
 [ -z "$hors_usr" ] || { echo "the package puts files outside /usr: $hors_usr"; exit 1; }
 file "$arbre/usr/games/vorel" | grep -q ', stripped' || { echo "the program is not stripped"; file "$arbre/usr/games/vorel"; exit 1; }
+# Debian's hardening: a stack protector, relocations read-only and bound at start.
+# Read whole first: grep -q would end the pipe early, and pipefail take it as a failure.
+elf="$(readelf -W --dyn-syms --dynamic --program-headers "$arbre/usr/games/vorel")"
+grep -q ' __stack_chk_fail@' <<<"$elf" || { echo "the program has no stack protector"; exit 1; }
+grep -qE '\(FLAGS\) +BIND_NOW|\(FLAGS_1\) +Flags: NOW' <<<"$elf" || { echo "the program is not linked with -z now"; exit 1; }
+grep -q 'GNU_RELRO' <<<"$elf" || { echo "the program has no RELRO segment"; exit 1; }
 [ "$(stat -c %a "$arbre/usr/share/games/vorel/vorel.mdb")" = 644 ] || { echo "the template is not read-only for users"; exit 1; }
 grep -q '^License: Expat' "$arbre/usr/share/doc/vorel/copyright" || { echo "copyright names no licence"; exit 1; }
 desktop-file-validate "$arbre/usr/share/applications/$id.desktop"

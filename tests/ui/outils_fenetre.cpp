@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -31,8 +33,25 @@ std::optional<QFont> selecteur_essai::choisir_police(QWidget*, const QFont& depa
     return f;
 }
 
+void simuler_ecran(int largeur, int hauteur) {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+    // Read by the platform when the application starts: it lives as long as the test.
+    static QTemporaryFile ecran;
+    if (!ecran.open()) qFatal("no screen file");
+    ecran.write(QStringLiteral(R"({"windowFrameMargins": true, "screens": [{"name": "ecran", "x": 0, "y": 0,
+                               "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                    .arg(largeur)
+                    .arg(hauteur)
+                    .toUtf8());
+    ecran.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ecran.fileName().toLocal8Bit());
+}
+
 std::unique_ptr<fenetre_principale> ouvrir_fenetre(const dossier_programme& dossier, std::function<void()> terminer,
                                                    std::unique_ptr<selecteur_apparence> selecteur) {
+    // The windows' places of this test's own, in its folder: never the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString((dossier.dossier() / "reglages").string()));
     auto ouverte = fenetre_principale::ouvrir(dossier.dossier(), std::move(terminer), std::move(selecteur));
     if (std::holds_alternative<message>(ouverte)) qFatal("start-up failed");
     return std::move(std::get<std::unique_ptr<fenetre_principale>>(ouverte));

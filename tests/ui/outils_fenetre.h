@@ -31,6 +31,11 @@ struct selecteur_essai final : selecteur_apparence {
     std::optional<QFont> choisir_police(QWidget*, const QFont& depart) override;
 };
 
+// Before the QApplication: under the offscreen platform, one screen of
+// `largeur` x `hauteur` device pixels, windows with frames; any other
+// platform is left as it is.
+void simuler_ecran(int largeur, int hauteur);
+
 // The main window on the base of `dossier`, as the program opens it; the
 // test stops when start-up fails.
 std::unique_ptr<fenetre_principale> ouvrir_fenetre(const dossier_programme& dossier, std::function<void()> terminer,

@@ -7,12 +7,13 @@
 
 namespace vorel::essai {
 
-serveur_x::serveur_x() {
+serveur_x::serveur_x(QSize ecran) {
     // No reset when the last client leaves: the tests' own xdotool and xprop
     // come and go while the program starts, and a program that connects
     // while the server resets fails to start.
     xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("1100x760x24"),
+                                         QStringLiteral("0"),
+                                         QStringLiteral("%1x%2x24").arg(ecran.width()).arg(ecran.height()),
                                          QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                                          QStringLiteral("-noreset")});
     if (xvfb_.waitForReadyRead(10000))
@@ -130,11 +131,15 @@ programme_copie::programme_copie(bool avec_base) {
     }
 }
 
-bool programme_copie::lancer(QProcess& programme, const serveur_x& x, const QStringList& arguments) const {
-    // Its own home and data folder: no start may reach the user's game.
+bool programme_copie::lancer(QProcess& programme, const serveur_x& x, const QStringList& arguments,
+                             const QProcessEnvironment& en_plus) const {
+    // Its own home, data and settings folders: no start may reach the user's
+    // game or settings.
     QProcessEnvironment env = x.environnement();
     env.insert(QStringLiteral("HOME"), dossier_.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), fichier(QStringLiteral("donnees")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), fichier(QStringLiteral("reglages")));
+    env.insert(en_plus);
     programme.setProcessEnvironment(env);
     programme.start(fichier(QStringLiteral("vorel")), arguments);
     return programme.waitForStarted();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,7 +18,8 @@ inline const QString titre_boite = QStringLiteral("^vorel$");
 // object; xdotool finds the program's windows on it and plays the user.
 class serveur_x {
 public:
-    serveur_x();
+    // A screen of 1100 x 760 unless told otherwise.
+    explicit serveur_x(QSize ecran = QSize(1100, 760));
     ~serveur_x();
     serveur_x(const serveur_x&) = delete;
     serveur_x& operator=(const serveur_x&) = delete;
@@ -74,8 +76,10 @@ public:
     QString base() const { return fichier(QStringLiteral("vorel.mdb")); }
 
     // Starts the copy, shown on `x`, with this folder as its home and
-    // "donnees" in it as its data folder; false when it could not start.
-    bool lancer(QProcess& programme, const serveur_x& x, const QStringList& arguments = {}) const;
+    // "donnees" in it as its data folder, and the variables of `en_plus`;
+    // false when it could not start.
+    bool lancer(QProcess& programme, const serveur_x& x, const QStringList& arguments = {},
+                const QProcessEnvironment& en_plus = {}) const;
 
 private:
     QTemporaryDir dossier_;

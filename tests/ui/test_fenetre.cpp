@@ -1,4 +1,4 @@
-// Form1 as designed: caption, place, fixed size, menus, names of every control.
+// Form1 as designed: caption, place, default size, menus, names of every control.
 #include <fstream>
 #include <functional>
 
@@ -25,6 +25,9 @@ class test_fenetre : public QObject {
 private slots:
     void initTestCase() { vorel::substituer_polices(); }
 
+    // On a screen that holds it, the window opens as designed, 200 twips
+    // from the screen's corner; it can be made larger or smaller, and the
+    // four boxes take what it gains or loses.
     void cadre() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
@@ -33,17 +36,47 @@ private slots:
         QCOMPARE(f.fenetre->windowHandle()->title(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET));
         QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET "[*]"));
         QCOMPARE(f.fenetre->pos(), QPoint(13, 13));
-        QCOMPARE(f.fenetre->minimumSize(), f.fenetre->maximumSize());
         QCOMPARE(f.fenetre->centralWidget()->size(), QSize(1036, 653));
-        const Qt::WindowFlags drapeaux = f.fenetre->windowFlags();
-        QVERIFY(!(drapeaux & Qt::WindowMaximizeButtonHint));
-        QVERIFY(drapeaux & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(f.controle("propal")->geometry(), QRect(696, 48, 329, 417));
-        QCOMPARE(f.controle("Générer")->geometry(), QRect(752, 616, 113, 25));
+        QVERIFY(f.fenetre->windowFlags() & Qt::WindowMinimizeButtonHint);
+        const QMap<QString, QRect> dessinees{
+            {"Label1", {8, 16, 0, 0}},        {"Label3", {352, 16, 0, 0}},      {"Label2", {696, 16, 0, 0}},
+            {"ref", {8, 48, 333, 417}},       {"soluce", {352, 48, 333, 417}},  {"propal", {696, 48, 329, 417}},
+            {"Label6", {8, 480, 0, 0}},       {"lettres", {8, 504, 737, 105}},  {"Command1", {784, 472, 201, 25}},
+            {"Label5", {768, 520, 0, 0}},     {"lettres_trouvées", {912, 517, 33, 25}},
+            {"Label4", {768, 552, 0, 0}},     {"lettres_restantes", {912, 550, 33, 25}},
+            {"init", {32, 616, 105, 25}},     {"record", {184, 616, 105, 25}},  {"bt_copier", {408, 616, 113, 25}},
+            {"Générer", {752, 616, 113, 25}}, {"quit", {896, 616, 105, 25}},
+        };
+        for (auto i = dessinees.begin(); i != dessinees.end(); ++i) {
+            QWidget* w = f.controle(i.key().toUtf8().constData());
+            // A caption is sized to its text.
+            const QRect attendue = i.value().isEmpty() ? QRect(i.value().topLeft(), w->sizeHint()) : i.value();
+            QVERIFY2(w->geometry() == attendue, qPrintable(i.key() + QStringLiteral(" %1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
+        }
         // A fixed-width font for the four text areas.
         for (const char* zone : {"ref", "soluce", "propal", "lettres"})
             QVERIFY(QFontInfo(f.controle(zone)->font()).fixedPitch());
         QCOMPARE(f.controle<QLabel>("lettres_trouvées")->alignment() & Qt::AlignRight, Qt::AlignRight);
+
+        const auto tailles = [&] {
+            QStringList t;
+            for (const char* nom : {"ref", "soluce", "propal", "lettres", "Générer", "lettres_restantes"})
+                t << QStringLiteral("%1x%2").arg(f.controle(nom)->width()).arg(f.controle(nom)->height());
+            return t;
+        };
+        const QStringList avant = tailles();
+        for (const QSize autre : {QSize(1230, 800), QSize(800, 520)}) {
+            f.fenetre->resize(autre);
+            QTRY_COMPARE(f.fenetre->size(), autre);
+            const QStringList apres = tailles();
+            const int sens = autre.width() > 1036 ? 1 : -1;
+            for (int i = 0; i < 4; ++i) {
+                const QStringList a = avant[i].split('x'), b = apres[i].split('x');
+                QVERIFY2((b[0].toInt() - a[0].toInt()) * sens > 0 && (b[1].toInt() - a[1].toInt()) * sens > 0,
+                         qPrintable(avant[i] + " -> " + apres[i]));
+            }
+            QCOMPARE(apres.mid(4), avant.mid(4));
+        }
     }
 
     void menus() {
@@ -209,5 +242,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_fenetre)
+// A screen that holds the designed window, frame included.
+int main(int argc, char** argv) {
+    simuler_ecran(1280, 1024);
+    QApplication app(argc, argv);
+    test_fenetre t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "test_fenetre.moc"

@@ -686,13 +686,15 @@ private slots:
     // user left it, as large.
     void place_de_la_fenetre_data() {
         QTest::addColumn<QPoint>("principale");
-        QTest::newRow("à sa place de départ") << QPoint();
-        QTest::newRow("basse") << QPoint(13, 320);
-        QTest::newRow("au milieu") << QPoint(120, 200);
-        QTest::newRow("à droite") << QPoint(240, 13);
+        QTest::addColumn<bool>("place_dessous");
+        QTest::newRow("à sa place de départ") << QPoint() << true;
+        QTest::newRow("basse") << QPoint(13, 320) << false;
+        QTest::newRow("au milieu") << QPoint(120, 200) << false;
+        QTest::newRow("à droite") << QPoint(240, 13) << true;
     }
     void place_de_la_fenetre() {
         QFETCH(QPoint, principale);
+        QFETCH(bool, place_dessous);
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
         dossier_programme dossier;
         fenetre_essai f(dossier);
@@ -715,6 +717,12 @@ private slots:
         QVERIFY2(qint64(commun.width()) * commun.height() * 10 < qint64(cadre.width()) * cadre.height(),
                  qPrintable(QStringLiteral("%1x%2").arg(commun.width()).arg(commun.height())));
         QVERIFY(journal.width() >= 640 && journal.height() >= 200);
+        // With room below the main window, right under its frame: not a row
+        // of it covered, not a row between them.
+        if (place_dessous) {
+            QVERIFY(!journal.intersects(cadre));
+            QCOMPARE(journal.top(), cadre.bottom() + 1);
+        }
 
         const QRect laissee(300, 420, 900, 380);
         w->setGeometry(laissee);

@@ -206,6 +206,60 @@ private slots:
         programme.waitForFinished();
     }
 
+    // On a 1366 x 768 laptop at 125 %, under a window manager that draws
+    // its title bars: the main window and the journal, frames included,
+    // whole on the screen, the journal clear of the proposal box.
+    void portable_a_125() {
+        serveur_x x(QSize(1366, 768));
+        QVERIFY(x.pret());
+        QVERIFY(x.gerer_fenetres());
+        const programme_copie dossier;
+        QVERIFY(dossier.pret());
+        QProcess programme;
+        QProcessEnvironment echelle;
+        echelle.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.25"));
+        QVERIFY(dossier.lancer(programme, x, {}, echelle));
+        const QStringList principales = x.fenetres(titre_principal);
+        QCOMPARE(principales.size(), 1);
+        // The frame as the screen shows it, once the manager has framed the window.
+        const auto cadre = [&](const QString& fenetre) {
+            QRect r;
+            for (int essai = 0; essai < 100 && !r.isValid(); ++essai) {
+                const QStringList bords = x.executer(QStringLiteral("xprop"), {QStringLiteral("-id"), fenetre,
+                                                                               QStringLiteral("_NET_FRAME_EXTENTS")})
+                                              .section(QLatin1Char('='), 1)
+                                              .split(QLatin1Char(','), Qt::SkipEmptyParts);
+                const QRegularExpressionMatch m =
+                    QRegularExpression(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+).*Absolute upper-left Y:\\s+(-?\\d+)"
+                                                      ".*Width:\\s+(\\d+).*Height:\\s+(\\d+)"),
+                                       QRegularExpression::DotMatchesEverythingOption)
+                        .match(x.executer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenetre}));
+                if (bords.size() == 4 && bords[2].trimmed().toInt() > 0 && m.hasMatch())
+                    r = QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt())
+                            .adjusted(-bords[0].trimmed().toInt(), -bords[2].trimmed().toInt(),
+                                      bords[1].trimmed().toInt(), bords[3].trimmed().toInt());
+                else
+                    QTest::qWait(100);
+            }
+            return r;
+        };
+        const QRect ecran(0, 0, 1366, 768);
+        // The window checks its frame once shown: it may move or shrink a moment later.
+        QTRY_VERIFY2(ecran.contains(cadre(principales.front())), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                         .arg(cadre(principales.front()).x()).arg(cadre(principales.front()).y())
+                         .arg(cadre(principales.front()).width()).arg(cadre(principales.front()).height())));
+        x.appuyer(principales.front(), QStringLiteral("ctrl+alt+j"));
+        const QStringList journaux = x.fenetres(QStringLiteral("^Journal des vérifications$"));
+        QCOMPARE(journaux.size(), 1);
+        const QRect journal = cadre(journaux.front());
+        QVERIFY(ecran.contains(journal));
+        // The proposal box's designed place, scaled, in the main window's central area.
+        const QRect principale = cadre(principales.front());
+        QVERIFY(journal.right() < principale.left() + int((696 + 8) * 1.25));
+        programme.kill();
+        programme.waitForFinished();
+    }
+
     // What the X server paints: the proposal shows once the program has
     // rewritten it; the middle button pastes nothing into it.
     void proposition_peinte() {

@@ -9,7 +9,8 @@ lire_cache(${CONSTRUCTION} VOREL_ID_BUREAU CMAKE_PROJECT_VERSION SQLITE3_PROGRAM
 set(id ${VOREL_ID_BUREAU})
 
 function(installer)
-  execute_process(COMMAND ${CMAKE_COMMAND} --install ${CONSTRUCTION} --prefix ${PREFIXE}
+  # As the README installs: stripped.
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${CONSTRUCTION} --prefix ${PREFIXE} --strip
                   RESULT_VARIABLE resultat OUTPUT_QUIET)
   if(NOT resultat EQUAL 0)
     message(FATAL_ERROR "install failed: ${resultat}")
@@ -49,6 +50,12 @@ file(REAL_PATH ${PREFIXE}/bin/vorel lien)
 file(REAL_PATH ${PREFIXE}/${DOSSIER}/vorel programme)
 if(NOT lien STREQUAL programme)
   message(FATAL_ERROR "bin/vorel leads to ${lien}, not ${programme}")
+endif()
+
+# No debug information in the user's program.
+execute_process(COMMAND readelf -S ${PREFIXE}/${DOSSIER}/vorel OUTPUT_VARIABLE sections RESULT_VARIABLE resultat)
+if(NOT resultat EQUAL 0 OR sections MATCHES "\\.debug_")
+  message(FATAL_ERROR "the installed program keeps its debug information")
 endif()
 
 # The installed program answers with the project's version.

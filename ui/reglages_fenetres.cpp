@@ -1,0 +1,13 @@
+#include "reglages_fenetres.h"
+
+#include "conversion_texte.h"
+#include "core/catalogue.h"
+
+namespace vorel {
+
+QSettings reglages_fenetres() {
+    const QString nom = vers_qstring(nom_programme);
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, nom, nom);
+}
+
+}  // namespace vorel
