@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/arret_systeme.h"
 #include "app/bureau.h"
 #include "app/fichier_partie.h"
 #include "app/ligne_commande.h"
@@ -41,6 +42,13 @@ int main(int argc, char* argv[]) {
     // translation is read once that frame is out.
     QObject::connect(fenetre.get(), &vorel::fenetre_principale::premiere_image_peinte, &application,
                      [&application] { vorel::traduire_qt_en_francais(application); }, Qt::QueuedConnection);
+    // The system's requests to end (the terminal closed, a logout) end it as
+    // "Quitter" would, with no question: what is not saved is kept aside.
+    vorel::arret_systeme arret(nullptr);
+    QObject::connect(&arret, &vorel::arret_systeme::arret_demande, fenetre.get(), [&fenetre](int code_sortie) {
+        fenetre->arreter();
+        QCoreApplication::exit(code_sortie);
+    });
     fenetre->show();
     return QApplication::exec();
 }

@@ -30,6 +30,7 @@
 #include "polices.h"
 #include "post/message_forum.h"
 #include "presse_papiers.h"
+#include "recuperation_partie.h"
 #include "store/ecrire_apparence.h"
 #include "zone_proposition.h"
 
@@ -119,8 +120,25 @@ std::variant<std::unique_ptr<fenetre_principale>, message> fenetre_principale::o
     etat_partie etat;
     auto demarre = demarrer_programme(dossier_partie, etat);
     if (auto* erreur = std::get_if<message>(&demarre)) return std::move(*erreur);
-    return std::unique_ptr<fenetre_principale>(new fenetre_principale(
+    reprise_partie reprise = proposer_reprise(std::get<demarrage>(demarre).base, etat);
+    std::unique_ptr<fenetre_principale> fenetre(new fenetre_principale(
         std::move(etat), std::move(std::get<demarrage>(demarre)), std::move(terminer), std::move(selecteur)));
+    fenetre->suivre_recuperation(std::move(reprise));
+    return fenetre;
+}
+
+void fenetre_principale::suivre_recuperation(reprise_partie reprise) {
+    recuperation_ = new recuperation_partie(*partie_, std::move(reprise), this);
+    connect(recuperation_, &recuperation_partie::lecture_demandee, this, &fenetre_principale::lire_valeurs);
+}
+
+void fenetre_principale::arreter() {
+    if (partie_->fermee()) return;
+    lire_valeurs();
+    recuperation_->garder();
+    partie_->fermer();
+    setEnabled(false);
+    terminer_();
 }
 
 fenetre_principale::fenetre_principale(etat_partie etat, demarrage d, std::function<void()> terminer,
@@ -361,6 +379,7 @@ void fenetre_principale::initialiser() {
 void fenetre_principale::enregistrer() {
     lire_valeurs();
     if (const std::optional<message> refus = partie_->enregistrer()) montrer_message(this, *refus);
+    else recuperation_->partie_enregistree();
 }
 
 void fenetre_principale::copier_message() {
@@ -389,6 +408,7 @@ void fenetre_principale::quitter() {
         case suite_quitter::fermer_et_quitter:
             break;
     }
+    recuperation_->partie_quittee();
     partie_->fermer();
     // The event loop may still hand out a few queued clicks and keys before it returns.
     setEnabled(false);

@@ -36,6 +36,11 @@ public:
     // Reads the saved journal now, if nothing has needed it yet: the window
     // asks once its first frame is painted, which the journal is no part of.
     void lire_journal() { journal(); }
+    // The journal as held now, the saved one read or not yet: for what
+    // follows its changes.
+    const modele_journal& journal_tenu() const { return *journal_; }
+    // Start-up took back a journal kept apart: it is the game's, in place of the saved one.
+    void reprendre_journal(vorel::journal j);
     // The checks' undo and redo; the window's actions follow it.
     QUndoStack* pile() const { return pile_; }
     // For the appearance settings, which the window writes as they are chosen.
@@ -72,6 +77,8 @@ signals:
     // The next player's name changed, by a check that took it or an undo
     // that gave it back.
     void joueur_suivant_change();
+    // The saved journal has just been read into the game.
+    void journal_restaure();
 
 private:
     friend class commande_verification;
