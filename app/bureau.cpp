@@ -20,7 +20,7 @@ QIcon icone(std::set<int> annoncees) {
 void presenter_au_bureau() {
     QGuiApplication::setDesktopFileName(QStringLiteral(VOREL_ID_BUREAU));
     // Under X11 each size offered is decoded and sent to the server before
-    // the first frame: the eight of them cost that frame a tenth of its instructions.
+    // the first frame: all of them cost it 10 M instructions more than these.
     QApplication::setWindowIcon(icone({16, 32, 48}));
 }
 
