@@ -19,6 +19,7 @@ namespace {
 
 const QPoint initialiser(32 + 52, 616 + 12);
 const QPoint enregistrer(184 + 52, 616 + 12);
+const QPoint copier(408 + 56, 616 + 12);
 const QPoint generer(752 + 56, 616 + 12);
 const QPoint quitter(896 + 52, 616 + 12);
 const QPoint zone_reference(100, 100);
@@ -60,6 +61,9 @@ public:
         x_.cliquer(fenetre, zone_proposition.x(), zone_proposition.y());
         x_.xdotool({QStringLiteral("type"), QStringLiteral("le chat vert")});
         x_.cliquer(fenetre, generer.x(), generer.y());
+        // The post on the clipboard: the program has handled every event before it.
+        x_.cliquer(fenetre, copier.x(), copier.y());
+        QTRY_VERIFY(x_.presse_papiers().startsWith(QStringLiteral("[font=Courier New][size=5]LE CHAT ****[/size]")));
     }
 
 private:
