@@ -408,6 +408,9 @@ void fenetre_principale::quitter() {
         case suite_quitter::fermer_et_quitter:
             break;
     }
+    // A signal met while the question was open has ended the program already,
+    // its recovery copy kept: the box's return is no answer.
+    if (partie_->fermee()) return;
     recuperation_->partie_quittee();
     partie_->fermer();
     // The event loop may still hand out a few queued clicks and keys before it returns.

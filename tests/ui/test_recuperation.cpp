@@ -152,6 +152,26 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
     }
 
+    // The terminal closed while "Quitter" asks: the box is no answer, the
+    // game is kept and the program ends.
+    void signal_pendant_la_question() {
+        essai_recuperation essai;
+        QVERIFY(essai.pret());
+        const serveur_x& x = essai.x();
+        QProcess programme;
+        const QString fenetre = essai.lancer(programme);
+        QVERIFY(!fenetre.isEmpty());
+        essai.jouer(fenetre);
+        x.cliquer(fenetre, quitter.x(), quitter.y());
+        QCOMPARE(x.fenetres(titre_boite).size(), 1);
+        ::kill(static_cast<pid_t>(programme.processId()), SIGHUP);
+        QVERIFY(programme.waitForFinished(10000));
+        QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programme.exitCode(), 128 + SIGHUP);
+        QVERIFY(QFile::exists(essai.copie()));
+        QCOMPARE(valeur(essai.copie(), "SELECT \"base\" FROM \"données\""), QStringLiteral("LE CHAT GRIS"));
+    }
+
     // Nothing unsaved, or no more once saved or quit: no copy is left.
     void rien_a_garder_data() {
         QTest::addColumn<QString>("fin");
