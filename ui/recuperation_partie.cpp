@@ -101,17 +101,19 @@ recuperation_partie::recuperation_partie(partie_en_cours& partie, reprise_partie
 
 void recuperation_partie::suivre_journal(const modele_journal& modele) {
     const auto changer = [this] { journal_change_ = true; };
-    connect(&modele, &QAbstractItemModel::rowsInserted, this, [this, &modele, changer](const QModelIndex&, int premier, int dernier) {
-        const journal& j = modele.entrees();
-        empreinte_journal nouvelles;
-        for (int i = premier; i <= dernier; ++i) nouvelles.push_back(empreinte(j[static_cast<std::size_t>(i)]));
-        journal_.insert(journal_.begin() + premier, nouvelles.begin(), nouvelles.end());
-        changer();
-    });
-    connect(&modele, &QAbstractItemModel::rowsRemoved, this, [this, changer](const QModelIndex&, int premier, int dernier) {
-        journal_.erase(journal_.begin() + premier, journal_.begin() + dernier + 1);
-        changer();
-    });
+    connect(&modele, &QAbstractItemModel::rowsInserted, this,
+            [this, &modele, changer](const QModelIndex&, int premier, int dernier) {
+                const journal& j = modele.entrees();
+                empreinte_journal nouvelles;
+                for (int i = premier; i <= dernier; ++i) nouvelles.push_back(empreinte(j[static_cast<std::size_t>(i)]));
+                journal_.insert(journal_.begin() + premier, nouvelles.begin(), nouvelles.end());
+                changer();
+            });
+    connect(&modele, &QAbstractItemModel::rowsRemoved, this,
+            [this, changer](const QModelIndex&, int premier, int dernier) {
+                journal_.erase(journal_.begin() + premier, journal_.begin() + dernier + 1);
+                changer();
+            });
     connect(&modele, &QAbstractItemModel::dataChanged, this,
             [this, &modele, changer](const QModelIndex& haut, const QModelIndex& bas) {
                 const journal& j = modele.entrees();

@@ -14,7 +14,8 @@ namespace {
 
 // The sides of the icons in the window's _NET_WM_ICON.
 QSet<int> cotes_icone(const serveur_x& x, const QString& fenetre) {
-    const QString lu = x.executer(QStringLiteral("xprop"), {QStringLiteral("-id"), fenetre, QStringLiteral("_NET_WM_ICON")});
+    const QString lu =
+        x.executer(QStringLiteral("xprop"), {QStringLiteral("-id"), fenetre, QStringLiteral("_NET_WM_ICON")});
     QSet<int> cotes;
     QRegularExpressionMatchIterator i = QRegularExpression(QStringLiteral("Icon \\((\\d+) x \\1\\)")).globalMatch(lu);
     while (i.hasNext()) cotes.insert(i.next().captured(1).toInt());
