@@ -9,7 +9,9 @@
 # The program reads the journal and Qt's translation right after its first
 # frame: the played game is also measured up to the end of those reads.
 # The bare window that reads the same game with SQLite and nothing else shows
-# how much of the program's ratio the store alone takes (its "plancher").
+# how much of the program's ratio the store alone takes (its "plancher"); the
+# last two lines give the program against that floor (goal: 1.03 or less in
+# instructions, under xcb too).
 # Each platform of QT_QPA_PLATFORM in turn (both by default: offscreen, then
 # xcb on an Xvfb server of the script's own, where the window system takes
 # what offscreen never asks for, such as the window icon).
