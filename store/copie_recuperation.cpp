@@ -48,6 +48,27 @@ std::optional<base_partie> creer_base(const fs::path& fichier) {
     return std::nullopt;
 }
 
+// The texts and the count alone, in one transaction, as the save writes
+// them and with its refusals.
+bool ecrire_textes(base_partie& base, const etat_partie& etat) {
+    if (etat.ref.empty()) return false;
+    const std::pair<std::string_view, const texte*> textes[] = {{champ_ref, &etat.ref},
+                                                                 {champ_soluce, &etat.soluce},
+                                                                 {champ_propal, &etat.propal},
+                                                                 {champ_lettres, &etat.lettres}};
+    champs_ecrits champs;
+    for (const auto& [champ, t] : textes) {
+        if (!tient_dans_un_champ(*t)) return false;
+        champs.emplace_back(std::string(champ), std::u32string_view(*t));
+    }
+    transaction_sqlite transaction = base.commencer_transaction();
+    const champs_ecrits compte{{std::string(champ_nb_lettres), std::int64_t{etat.lettres_restantes}}};
+    if (transaction.erreur_debut() || base.ecrire_premiere_ligne(table_donnees, champs) ||
+        base.ecrire_premiere_ligne(table_compteurs, compte))
+        return false;
+    return !transaction.valider();
+}
+
 std::optional<texte> texte_lu(const ligne_lue& ligne, std::string_view champ) {
     const auto lu = ligne.champ(champ);
     if (!lu || lu->genre_valeur != valeur_lue::genre::texte) return std::nullopt;
@@ -86,7 +107,8 @@ bool copie_recuperation::existe() const {
     return fs::exists(fichier_, erreur);
 }
 
-bool copie_recuperation::ecrire(const etat_partie& etat, const journal& j) {
+bool copie_recuperation::ecrire(const etat_partie& etat, const journal& j, bool journal_garde) {
+    if (base_ && journal_garde) return ecrire_textes(*base_, etat);
     // The save marks the game it wrote saved: not this one.
     etat_partie ecrit = etat;
     if (base_) return !enregistrer_partie(*base_, ecrit, j);

@@ -42,10 +42,12 @@ public:
     // Writes the game as "Enregistrer" would, all or nothing: the copy holds
     // this game or the one before. The first write of a run makes the file
     // whole under another name, then puts it in place in one rename; the
-    // file is then kept open. False when nothing was written: a store or
-    // disk error, or what "Enregistrer" refuses (no reference text, a value
-    // over the bound).
-    bool ecrire(const etat_partie& etat, const journal& j);
+    // file is then kept open. With `journal_garde`, the journal this copy
+    // holds is still `j` and only the texts and the count are written: a
+    // refresh while the user types costs nothing of a long journal. False
+    // when nothing was written: a store or disk error, or what "Enregistrer"
+    // refuses (no reference text, a value over the bound).
+    bool ecrire(const etat_partie& etat, const journal& j, bool journal_garde = false);
 
     // The copy, closed first; nothing left of it.
     void supprimer();

@@ -146,7 +146,8 @@ void recuperation_partie::garder() {
     }
     if (copie_textes_ && !differe_de(*copie_textes_, copie_journal_)) return;
     // A failure keeps the copy before: the next look tries again.
-    if (copie_.ecrire(partie_.etat(), partie_.journal_verifications()->entrees())) {
+    const bool journal_garde = copie_textes_ && journal_ == copie_journal_;
+    if (copie_.ecrire(partie_.etat(), partie_.journal_verifications()->entrees(), journal_garde)) {
         copie_textes_ = textes_de(partie_.etat());
         copie_journal_ = journal_;
     }

@@ -72,6 +72,29 @@ TEST(CopieRecuperation, RendCeQueLEnregistrementEcriraitSansToucherLaPartie) {
     EXPECT_EQ(essai::octets_fichier(dossier.fichier()), partie_avant);
 }
 
+// A refresh of the texts alone keeps the journal the copy holds, and
+// refuses what the save refuses.
+TEST(CopieRecuperation, LesTextesSeulsGardentLeJournal) {
+    essai::dossier_programme dossier;
+    copie_recuperation copie(dossier.fichier());
+    ASSERT_TRUE(copie.ecrire(partie_difficile(), journal_difficile(), true));  // the first write is whole
+    etat_partie suite = partie_difficile();
+    suite.lettres = U"Z 🦊";
+    suite.lettres_restantes = 3;
+    ASSERT_TRUE(copie.ecrire(suite, journal_difficile(), true));
+    suite.ref.clear();
+    EXPECT_FALSE(copie.ecrire(suite, journal_difficile(), true));
+    suite = partie_difficile();
+    suite.propal = texte(octets_champ_maximum + 1, U'P');
+    EXPECT_FALSE(copie.ecrire(suite, journal_difficile(), true));
+    const auto lue = copie.lire();
+    ASSERT_TRUE(lue);
+    EXPECT_EQ(lue->textes.lettres, U"Z 🦊");
+    EXPECT_EQ(lue->textes.lettres_restantes, 3);
+    EXPECT_EQ(lue->textes.ref, partie_difficile().ref);
+    EXPECT_EQ(lue->journal, journal_difficile());
+}
+
 // What "Enregistrer" refuses is not written: the copy before stays, and
 // without one no file is left.
 TEST(CopieRecuperation, UnRefusGardeLaCopieDAvant) {

@@ -107,8 +107,12 @@ private slots:
         QCOMPARE(partie_ecrite(base), enregistree);  // only "Enregistrer" writes the game file
         if (!copie) return;
 
+        QVERIFY(partie_ecrite(fichier_copie) != enregistree);
+        // Then a text alone changes: the copy's journal is kept as it is.
+        f.taper("lettres", QStringLiteral(" Y"));
+        regarder(*f.fenetre);
         const QString gardee = partie_ecrite(fichier_copie);
-        QVERIFY(gardee != enregistree);
+        QVERIFY(gardee.contains(QStringLiteral(" Y|")));
         QVERIFY(sans_boite([&] { f.cliquer("record"); }));
         QCOMPARE(partie_ecrite(base), gardee);
         QVERIFY(!QFile::exists(fichier_copie));
