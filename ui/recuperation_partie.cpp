@@ -1,8 +1,5 @@
 #include "recuperation_partie.h"
 
-#include <functional>
-#include <type_traits>
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -17,42 +14,15 @@
 
 namespace vorel {
 
-namespace {
-
-std::size_t empreinte(const entree_journal& e) {
-    std::size_t h = 0;
-    const auto melanger = [&h](const auto& valeur) {
-        h ^= std::hash<std::decay_t<decltype(valeur)>>{}(valeur) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    };
-    melanger(e.numero);
-    melanger(e.heure);
-    melanger(e.proposition);
-    melanger(e.lettres_revelees);
-    melanger(e.soluce);
-    melanger(e.lettres_trouvees);
-    melanger(e.lettres_restantes);
-    melanger(e.joueur);
-    return h;
-}
-
-empreinte_journal empreinte(const journal& j) {
-    empreinte_journal e;
-    e.reserve(j.size());
-    for (const entree_journal& entree : j) e.push_back(empreinte(entree));
-    return e;
-}
-
-}  // namespace
 
 reprise_partie proposer_reprise(const base_partie& base, etat_partie& etat) {
-    reprise_partie reprise{textes_de(etat), std::nullopt, std::nullopt};
+    reprise_partie reprise{textes_de(etat), std::nullopt};
     copie_recuperation copie(base.fichier());
     if (!copie.existe()) return reprise;
     std::optional<partie_gardee> gardee = copie.lire();
     // Unreadable: left as it is, for the next write to replace.
     if (!gardee) return reprise;
-    reprise.journal_enregistre = empreinte(lire_journal(base));
-    if (gardee->textes == reprise.enregistres && empreinte(gardee->journal) == *reprise.journal_enregistre) {
+    if (gardee->textes == reprise.enregistres && gardee->journal == lire_journal(base)) {
         copie.supprimer();  // it holds nothing that the game file lacks
         return reprise;
     }
@@ -80,14 +50,13 @@ recuperation_partie::recuperation_partie(partie_en_cours& partie, reprise_partie
       partie_(partie),
       copie_(partie.base().fichier()),
       minuterie_(new QTimer(this)),
-      enregistres_(std::move(reprise.enregistres)),
-      journal_enregistre_(std::move(reprise.journal_enregistre)) {
+      enregistres_(std::move(reprise.enregistres)) {
     suivre_journal(partie.journal_tenu());
     if (reprise.journal_repris) {
         // The copy taken back is the game now, and still what the file lacks.
-        copie_textes_ = textes_de(partie.etat());
-        copie_journal_ = empreinte(*reprise.journal_repris);
         partie.reprendre_journal(std::move(*reprise.journal_repris));
+        copie_textes_ = textes_de(partie.etat());
+        copie_journal_ = journal_;
     }
     connect(&partie, &partie_en_cours::journal_restaure, this, [this] { journal_enregistre_ = journal_; });
     connect(minuterie_, &QTimer::timeout, this, &recuperation_partie::garder);
@@ -100,35 +69,29 @@ recuperation_partie::recuperation_partie(partie_en_cours& partie, reprise_partie
 }
 
 void recuperation_partie::suivre_journal(const modele_journal& modele) {
-    const auto changer = [this] { journal_change_ = true; };
-    connect(&modele, &QAbstractItemModel::rowsInserted, this,
-            [this, &modele, changer](const QModelIndex&, int premier, int dernier) {
-                const journal& j = modele.entrees();
-                empreinte_journal nouvelles;
-                for (int i = premier; i <= dernier; ++i) nouvelles.push_back(empreinte(j[static_cast<std::size_t>(i)]));
-                journal_.insert(journal_.begin() + premier, nouvelles.begin(), nouvelles.end());
-                changer();
-            });
-    connect(&modele, &QAbstractItemModel::rowsRemoved, this,
-            [this, changer](const QModelIndex&, int premier, int dernier) {
-                journal_.erase(journal_.begin() + premier, journal_.begin() + dernier + 1);
-                changer();
-            });
-    connect(&modele, &QAbstractItemModel::dataChanged, this,
-            [this, &modele, changer](const QModelIndex& haut, const QModelIndex& bas) {
-                const journal& j = modele.entrees();
-                for (int i = haut.row(); i <= bas.row(); ++i)
-                    journal_[static_cast<std::size_t>(i)] = empreinte(j[static_cast<std::size_t>(i)]);
-                changer();
-            });
-    connect(&modele, &QAbstractItemModel::modelReset, this, [this, &modele, changer] {
-        journal_ = empreinte(modele.entrees());
-        changer();
+    connect(&modele, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int premier, int dernier) {
+        versions_journal nouvelles;
+        for (int i = premier; i <= dernier; ++i) nouvelles.push_back(nouvelle_version());
+        journal_.insert(journal_.begin() + premier, nouvelles.begin(), nouvelles.end());
+        journal_change_ = true;
+    });
+    connect(&modele, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int premier, int dernier) {
+        journal_.erase(journal_.begin() + premier, journal_.begin() + dernier + 1);
+        journal_change_ = true;
+    });
+    connect(&modele, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& haut, const QModelIndex& bas) {
+        for (int i = haut.row(); i <= bas.row(); ++i) journal_[static_cast<std::size_t>(i)] = nouvelle_version();
+        journal_change_ = true;
+    });
+    connect(&modele, &QAbstractItemModel::modelReset, this, [this, &modele] {
+        journal_.resize(modele.entrees().size());
+        for (std::uint64_t& v : journal_) v = nouvelle_version();
+        journal_change_ = true;
     });
 }
 
 bool recuperation_partie::differe_de(const textes_partie& textes,
-                                     const std::optional<empreinte_journal>& journal) const {
+                                     const std::optional<versions_journal>& journal) const {
     if (textes_de(partie_.etat()) != textes) return true;
     // A saved journal not read yet is still the game's, unless the game has replaced it.
     return journal ? journal_ != *journal : journal_change_;

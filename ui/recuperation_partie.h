@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,16 +18,16 @@ namespace vorel {
 class modele_journal;
 class partie_en_cours;
 
-// One number per journal entry, so that two journals are compared without
-// a copy of either.
-using empreinte_journal = std::vector<std::size_t>;
+// One number per journal entry, new each time an entry comes into the
+// journal or changes: two journals are compared without a copy of either,
+// and without reading their texts. An entry taken out and put back (an undo,
+// then a redo) counts as changed.
+using versions_journal = std::vector<std::uint64_t>;
 
 // What start-up found of a recovery copy, and what the user chose.
 struct reprise_partie {
     // What the game file holds.
     textes_partie enregistres;
-    // Its journal, when it had to be read to be compared with the copy.
-    std::optional<empreinte_journal> journal_enregistre;
     // The copy's journal, when the user took the copy back.
     std::optional<vorel::journal> journal_repris;
 };
@@ -64,20 +64,23 @@ signals:
 
 private:
     void suivre_journal(const modele_journal& modele);
-    bool differe_de(const textes_partie& textes, const std::optional<empreinte_journal>& journal) const;
+    bool differe_de(const textes_partie& textes, const std::optional<versions_journal>& journal) const;
+    std::uint64_t nouvelle_version() { return ++derniere_version_; }
 
     partie_en_cours& partie_;
     copie_recuperation copie_;
     QTimer* minuterie_;
 
-    empreinte_journal journal_;  // the game's, kept as it changes
-    bool journal_change_ = false;  // since start-up, for a saved journal not read yet
+    versions_journal journal_;  // the game's, kept as it changes
+    std::uint64_t derniere_version_ = 0;
+    // Since start-up: for a saved journal not read yet, or replaced unread.
+    bool journal_change_ = false;
 
     textes_partie enregistres_;
-    std::optional<empreinte_journal> journal_enregistre_;  // nothing until read
+    std::optional<versions_journal> journal_enregistre_;  // nothing until read
     // What the copy holds, when there is one that this run wrote or took back.
     std::optional<textes_partie> copie_textes_;
-    empreinte_journal copie_journal_;
+    versions_journal copie_journal_;
 };
 
 }  // namespace vorel
