@@ -90,8 +90,7 @@ void recuperation_partie::suivre_journal(const modele_journal& modele) {
     });
 }
 
-bool recuperation_partie::differe_de(const textes_partie& textes,
-                                     const std::optional<versions_journal>& journal) const {
+bool recuperation_partie::differe_de(const textes_partie& textes, const versions_journal* journal) const {
     if (textes_de(partie_.etat()) != textes) return true;
     // A saved journal not read yet is still the game's, unless the game has replaced it.
     return journal ? journal_ != *journal : journal_change_;
@@ -100,17 +99,19 @@ bool recuperation_partie::differe_de(const textes_partie& textes,
 void recuperation_partie::garder() {
     if (partie_.fermee()) return;
     emit lecture_demandee();
-    if (!differe_de(enregistres_, journal_enregistre_)) {
+    if (!differe_de(enregistres_, journal_enregistre_ ? &*journal_enregistre_ : nullptr)) {
         if (copie_textes_) {
             copie_.supprimer();
             copie_textes_.reset();
         }
         return;
     }
-    if (copie_textes_ && !differe_de(*copie_textes_, copie_journal_)) return;
-    // A failure keeps the copy before: the next look tries again.
+    if (copie_textes_ && !differe_de(*copie_textes_, &copie_journal_)) return;
+    // What "Enregistrer" would write: the saved journal is read first if nothing has read it.
+    const journal& j = partie_.journal_verifications()->entrees();
     const bool journal_garde = copie_textes_ && journal_ == copie_journal_;
-    if (copie_.ecrire(partie_.etat(), partie_.journal_verifications()->entrees(), journal_garde)) {
+    // A failure keeps the copy before: the next look tries again.
+    if (copie_.ecrire(partie_.etat(), j, journal_garde)) {
         copie_textes_ = textes_de(partie_.etat());
         copie_journal_ = journal_;
     }

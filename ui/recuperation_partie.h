@@ -64,7 +64,8 @@ signals:
 
 private:
     void suivre_journal(const modele_journal& modele);
-    bool differe_de(const textes_partie& textes, const std::optional<versions_journal>& journal) const;
+    // `journal` nothing: the saved journal, not read yet.
+    bool differe_de(const textes_partie& textes, const versions_journal* journal) const;
     std::uint64_t nouvelle_version() { return ++derniere_version_; }
 
     partie_en_cours& partie_;
