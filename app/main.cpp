@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/arret_systeme.h"
 #include "app/bureau.h"
 #include "app/fichier_partie.h"
 #include "app/ligne_commande.h"
@@ -42,9 +43,21 @@ int main(int argc, char* argv[]) {
     const auto& fenetre = std::get<std::unique_ptr<vorel::fenetre_principale>>(ouverte);
     // Qt's words show only in what the user opens from the window (message
     // boxes, context menus, pickers), none of them in its first frame: the
-    // translation is read once that frame is out.
+    // translation is read once that frame is out, and the icon's large sizes
+    // are given then.
     QObject::connect(fenetre.get(), &vorel::fenetre_principale::premiere_image_peinte, &application,
-                     [&application] { vorel::traduire_qt_en_francais(application); }, Qt::QueuedConnection);
+                     [&application] {
+                         vorel::traduire_qt_en_francais(application);
+                         vorel::presenter_icone_entiere();
+                     },
+                     Qt::QueuedConnection);
+    // The system's requests to end (the terminal closed, a logout) end it as
+    // "Quitter" would, with no question: what is not saved is kept aside.
+    vorel::arret_systeme arret(nullptr);
+    QObject::connect(&arret, &vorel::arret_systeme::arret_demande, fenetre.get(), [&fenetre](int code_sortie) {
+        fenetre->arreter();
+        QCoreApplication::exit(code_sortie);
+    });
     fenetre->show();
     return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include "core/recompter_lettres.h"
 #include "core/verifier_proposition.h"
 #include "core/verifier_mots.h"
+#include "post/bilan_forum.h"
 #include "post/message_forum.h"
 
 namespace vorel {
@@ -62,6 +63,11 @@ const etat_partie& partie_initialisee() {
         return e;
     }();
     return etat;
+}
+
+texte chiffres(int n) {
+    const std::string s = std::to_string(n);
+    return texte(s.begin(), s.end());
 }
 
 // The machine's pace: one bare pass over the 600 characters.
@@ -147,6 +153,25 @@ BENCHMARK(bm_normaliser_proposition)
     ->Arg(6'000)
     ->Arg(1'000'000)
     ->Complexity(benchmark::oN);
+
+// "Copier le bilan" with as many players as checks, each named twice in two
+// spellings: the totals are found by name, and a search through them grew
+// with the square of the players (43 s at 100,000). The fitted complexity
+// printed at the end must stay N.
+void bm_bilan_forum(benchmark::State& state) {
+    const auto joueurs = static_cast<int>(state.range(0));
+    journal j;
+    for (int tour = 0; tour < 2; ++tour) {
+        for (int i = 0; i < joueurs; ++i) {
+            const texte nom = (tour ? U"joueur  " : U"Joueur ") + chiffres(i);
+            j.push_back({static_cast<int>(j.size()) + 1, U"2024-05-01T14:03:22", U"PROPOSITION", U"AB", U"*", 0,
+                         0, nom});
+        }
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(bilan_forum(j));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(bm_bilan_forum)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace vorel

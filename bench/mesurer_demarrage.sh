@@ -9,19 +9,25 @@
 # The program reads the journal and Qt's translation right after its first
 # frame: the played game is also measured up to the end of those reads.
 # The bare window that reads the same game with SQLite and nothing else shows
-# how much of the program's ratio the store alone takes (its "plancher").
+# how much of the program's ratio the store alone takes (its "plancher"); the
+# last two lines give the program against that floor (goal: 1.03 or less in
+# instructions, under xcb too).
+# Each platform of QT_QPA_PLATFORM in turn (both by default: offscreen, then
+# xcb on an Xvfb server of the script's own, where the window system takes
+# what offscreen never asks for, such as the window icon).
 # Usage: bench/mesurer_demarrage.sh [build folder] [runs] [runs under valgrind]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="${1:-$racine/build}"
 essais="${2:-21}"
 essais_instructions="${3:-3}"
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+plateformes="${QT_QPA_PLATFORM:-offscreen xcb}"
 cmake --build "$construction" --target bench_ui_demarrage bench_ui_demarrage_nu bench_ui_demarrage_nu_base vorel_mdb \
   -j 6 >/dev/null
 
 dossier="$(mktemp -d)"
-trap 'rm -rf "$dossier"' EXIT
+xvfb=""
+trap 'rm -rf "$dossier"; if [ -n "$xvfb" ]; then kill "$xvfb"; fi' EXIT
 
 # The program reads the vorel.mdb of its own folder: one copy of it per game.
 mkdir "$dossier/vide" "$dossier/jouee"
@@ -73,48 +79,68 @@ mesurer() {
   echo "$(((fin - debut) / 1000)) $(awk '/^VmHWM/ { print $2 }' <<<"$sortie")"
 }
 
-declare -A temps memoire instructions
-for _ in $(seq "$essais"); do
-  for nom in "${noms[@]}"; do
-    read -r t m < <(mesurer "$nom")
-    temps[$nom]+="$t "
-    memoire[$nom]+="$m "
-  done
-done
-if command -v valgrind >/dev/null; then
-  for _ in $(seq "$essais_instructions"); do
+# Measures every run on the platform given, then prints its table. <platform>
+mesurer_plateforme() {
+  export QT_QPA_PLATFORM="$1"
+  unset temps memoire instructions
+  declare -A temps memoire instructions
+  for _ in $(seq "$essais"); do
     for nom in "${noms[@]}"; do
-      n=$(lancer "$nom" valgrind --tool=callgrind --callgrind-out-file=/dev/null 2>&1 >/dev/null |
-        awk '/Collected :/ { print $NF }')
-      instructions[$nom]+="$n "
+      read -r t m < <(mesurer "$nom")
+      temps[$nom]+="$t "
+      memoire[$nom]+="$m "
     done
   done
-fi
+  # Under xcb a thread of Qt's forks to start D-Bus: only the program itself is counted.
+  if command -v valgrind >/dev/null; then
+    for _ in $(seq "$essais_instructions"); do
+      for nom in "${noms[@]}"; do
+        n=$(lancer "$nom" valgrind --tool=callgrind --callgrind-out-file=/dev/null --child-silent-after-fork=yes 2>&1 >/dev/null |
+          awk '/Collected :/ { print $NF }')
+        instructions[$nom]+="$n "
+      done
+    done
+  fi
 
-med() { tr ' ' '\n' <<<"$1" | grep . | mediane; }
-printf 'plateforme %s, %d essais chacun (%d sous valgrind), médianes\n' \
-  "$QT_QPA_PLATFORM" "$essais" "$essais_instructions"
-printf '%-32s %10s %10s %10s\n' "" "ms" "Mo" "M instr."
-declare -A libelles=([nu]="fenêtre nue" [nu_textes]="fenêtre nue, textes joués"
-  [nu_base_vide]="fenêtre nue + SQLite, vide" [nu_base_jouee]="fenêtre nue + SQLite, jouée"
-  [vide]="vorel, partie vide" [jouee]="vorel, partie jouée" [jouee_lu]="vorel, partie jouée, journal lu")
-for nom in "${noms[@]}"; do
-  awk -v l="${libelles[$nom]}" -v t="$(med "${temps[$nom]}")" -v m="$(med "${memoire[$nom]}")" \
-      -v n="$(med "${instructions[$nom]:-0}")" \
-      'BEGIN { printf "%-32s %10.1f %10.1f %10.1f\n", l, t / 1000, m / 1024, n / 1e6 }'
-done
-# <label> <program> <bare window>
-rapport() {
-  awk -v l="$1" \
-      -v t="$(med "${temps[$2]}")" -v tn="$(med "${temps[$3]}")" \
-      -v m="$(med "${memoire[$2]}")" -v mn="$(med "${memoire[$3]}")" \
-      -v n="$(med "${instructions[$2]:-0}")" -v nn="$(med "${instructions[$3]:-0}")" \
-      'BEGIN { printf "%-32s %10.2f %10.2f %10.2f\n", l, t / tn, m / mn, (nn > 0 ? n / nn : 0) }'
+  med() { tr ' ' '\n' <<<"$1" | grep . | mediane; }
+  printf 'plateforme %s, %d essais chacun (%d sous valgrind), médianes\n' \
+    "$QT_QPA_PLATFORM" "$essais" "$essais_instructions"
+  printf '%-32s %10s %10s %10s\n' "" "ms" "Mo" "M instr."
+  declare -A libelles=([nu]="fenêtre nue" [nu_textes]="fenêtre nue, textes joués"
+    [nu_base_vide]="fenêtre nue + SQLite, vide" [nu_base_jouee]="fenêtre nue + SQLite, jouée"
+    [vide]="vorel, partie vide" [jouee]="vorel, partie jouée" [jouee_lu]="vorel, partie jouée, journal lu")
+  for nom in "${noms[@]}"; do
+    awk -v l="${libelles[$nom]}" -v t="$(med "${temps[$nom]}")" -v m="$(med "${memoire[$nom]}")" \
+        -v n="$(med "${instructions[$nom]:-0}")" \
+        'BEGIN { printf "%-32s %10.1f %10.1f %10.1f\n", l, t / 1000, m / 1024, n / 1e6 }'
+  done
+  # <label> <program> <bare window>
+  rapport() {
+    awk -v l="$1" \
+        -v t="$(med "${temps[$2]}")" -v tn="$(med "${temps[$3]}")" \
+        -v m="$(med "${memoire[$2]}")" -v mn="$(med "${memoire[$3]}")" \
+        -v n="$(med "${instructions[$2]:-0}")" -v nn="$(med "${instructions[$3]:-0}")" \
+        'BEGIN { printf "%-32s %10.2f %10.2f %10.2f\n", l, t / tn, m / mn, (nn > 0 ? n / nn : 0) }'
+  }
+  rapport "rapport, partie vide" vide nu
+  rapport "rapport, partie jouée" jouee nu_textes
+  rapport "  (à la fenêtre nue vide)" jouee nu
+  rapport "  (journal lu, après l'image)" jouee_lu nu_textes
+  rapport "plancher SQLite, partie vide" nu_base_vide nu
+  rapport "plancher SQLite, partie jouée" nu_base_jouee nu_textes
+  rapport "vorel / plancher, partie vide" vide nu_base_vide
+  rapport "vorel / plancher, partie jouée" jouee nu_base_jouee
+  echo "(but : 1,05 ou moins dans chaque colonne)"
 }
-rapport "rapport, partie vide" vide nu
-rapport "rapport, partie jouée" jouee nu_textes
-rapport "  (à la fenêtre nue vide)" jouee nu
-rapport "  (journal lu, après l'image)" jouee_lu nu_textes
-rapport "plancher SQLite, partie vide" nu_base_vide nu
-rapport "plancher SQLite, partie jouée" nu_base_jouee nu_textes
-echo "(but : 1,05 ou moins dans chaque colonne)"
+
+for plateforme in $plateformes; do
+  if [ "$plateforme" = xcb ] && [ -z "$xvfb" ]; then
+    # No reset when a run quits: the next one would meet a server still resetting.
+    exec 3<> <(:)
+    Xvfb -displayfd 3 -screen 0 1100x760x24 -nolisten tcp -noreset 2>"$dossier/xvfb.log" &
+    xvfb=$!
+    read -r -t 10 numero <&3 || { cat "$dossier/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+    export DISPLAY=":$numero"
+  fi
+  mesurer_plateforme "$plateforme"
+done

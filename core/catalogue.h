@@ -57,6 +57,12 @@ inline const message message_quitter_sans_enregistrer{
     icone_message::question,
     U"Vos données n'ont pas été enregistrées.\rVoulez-vous quand même quitter le programme ?"};
 
+// Start-up found the recovery copy (%1) of a game that ended without a save.
+inline constexpr char32_t reprendre_copie_recuperation[] =
+    U"La partie n'avait pas été enregistrée quand le programme s'est arrêté ; ses dernières modifications ont "
+    U"été gardées dans « %1 ».\rVoulez-vous reprendre cette partie ? Avec « Non », la partie enregistrée "
+    U"s'ouvre et la copie est supprimée.";
+
 // What the restore shows in a text area whose saved text cannot be read or has no value.
 inline constexpr char32_t substitut_restauration[] = U"Vide";
 

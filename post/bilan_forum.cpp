@@ -1,6 +1,7 @@
 #include "bilan_forum.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "bbcode.h"
 #include "core/alphabet_jeu.h"
@@ -12,7 +13,6 @@ namespace vorel {
 namespace {
 
 struct total_joueur {
-    texte cle;
     texte nom;  // the first spelling
     long long lettres = 0;
 };
@@ -24,7 +24,9 @@ texte compte_lettres(long long nombre) { return remplir(compte_de_lettres(nombre
 texte bilan_forum(const journal& j) {
     using namespace bbcode;
     texte bilan = gras(textes_forum::titre_bilan) + fin_ligne;
+    // In the order of each player's first check, found by key.
     std::vector<total_joueur> totaux;
+    std::unordered_map<texte, std::size_t> rang_par_cle;
     for (const entree_journal& e : j) {
         const long long nombre = static_cast<long long>(e.lettres_revelees.size());
         const texte nom = nom_joueur(e.joueur);
@@ -37,10 +39,9 @@ texte bilan_forum(const journal& j) {
         }
         bilan += fin_ligne;
         if (nom.empty()) continue;
-        const texte cle = cle_joueur(nom);
-        auto t = std::find_if(totaux.begin(), totaux.end(), [&](const total_joueur& x) { return x.cle == cle; });
-        if (t == totaux.end()) totaux.push_back({cle, nom, nombre});
-        else t->lettres += nombre;
+        const auto [rang, nouveau] = rang_par_cle.try_emplace(cle_joueur(nom), totaux.size());
+        if (nouveau) totaux.push_back({nom, nombre});
+        else totaux[rang->second].lettres += nombre;
     }
     if (totaux.empty()) return bilan;
 

@@ -32,6 +32,7 @@
 #include "polices.h"
 #include "post/message_forum.h"
 #include "presse_papiers.h"
+#include "recuperation_partie.h"
 #include "store/ecrire_apparence.h"
 #include "zone_proposition.h"
 
@@ -179,8 +180,23 @@ std::variant<std::unique_ptr<fenetre_principale>, message> fenetre_principale::o
     etat_partie etat;
     auto demarre = demarrer_programme(dossier_partie, etat);
     if (auto* erreur = std::get_if<message>(&demarre)) return std::move(*erreur);
-    return std::unique_ptr<fenetre_principale>(new fenetre_principale(
+    reprise_partie reprise = proposer_reprise(std::get<demarrage>(demarre).base, etat);
+    std::unique_ptr<fenetre_principale> fenetre(new fenetre_principale(
         std::move(etat), std::move(std::get<demarrage>(demarre)), std::move(terminer), std::move(selecteur)));
+    fenetre->suivre_recuperation(std::move(reprise));
+    return fenetre;
+}
+
+void fenetre_principale::suivre_recuperation(reprise_partie reprise) {
+    recuperation_ = new recuperation_partie(*partie_, std::move(reprise), this);
+    connect(recuperation_, &recuperation_partie::lecture_demandee, this, &fenetre_principale::lire_valeurs);
+}
+
+void fenetre_principale::arreter() {
+    if (partie_->fermee()) return;
+    lire_valeurs();
+    recuperation_->garder();
+    terminer();
 }
 
 fenetre_principale::fenetre_principale(etat_partie etat, demarrage d, std::function<void()> terminer,
@@ -544,8 +560,12 @@ void fenetre_principale::initialiser() {
 
 void fenetre_principale::enregistrer() {
     lire_valeurs();
-    if (const std::optional<message> refus = partie_->enregistrer()) montrer_message(this, *refus);
-    else statusBar()->showMessage(vers_qstring(textes_fenetre::partie_enregistree), duree_annonce_ms);
+    if (const std::optional<message> refus = partie_->enregistrer()) {
+        montrer_message(this, *refus);
+        return;
+    }
+    recuperation_->partie_enregistree();
+    statusBar()->showMessage(vers_qstring(textes_fenetre::partie_enregistree), duree_annonce_ms);
 }
 
 void fenetre_principale::copier_message() {
@@ -565,6 +585,10 @@ void fenetre_principale::quitter() {
     lire_valeurs();
     const decision_quitter decision = partie_->quitter();
     if (decision.suite == suite_quitter::demander && !montrer_message(this, decision.message_a_montrer)) return;
+    // A signal met while the question was open has ended the program already,
+    // its recovery copy kept: the box's return is no answer.
+    if (partie_->fermee()) return;
+    recuperation_->partie_quittee();
     terminer();
 }
 

@@ -26,6 +26,8 @@ class apercu_message;
 class dialogue_ecart;
 class fenetre_journal;
 class partie_en_cours;
+class recuperation_partie;
+struct reprise_partie;
 class zone_jeu;
 class zone_proposition;
 class zone_simple;
@@ -54,6 +56,10 @@ public:
     // its data): the close requests that follow end the program at once,
     // with no box.
     void fin_de_session();
+    // The system ends the program (a signal, the terminal closed): no
+    // question can be answered; what is not saved goes to the recovery
+    // copy, the store closes and `terminer` is called.
+    void arreter();
 
 signals:
     // The window's first frame is painted: what it needs no part of can start.
@@ -70,6 +76,8 @@ private:
     fenetre_principale(etat_partie etat, demarrage d, std::function<void()> terminer,
                        std::unique_ptr<selecteur_apparence> selecteur);
 
+    // Keeps the recovery copy from now on, with what start-up found of it.
+    void suivre_recuperation(reprise_partie reprise);
     void creer_controles();
     void creer_menus();
     void creer_menu_partie();
@@ -113,6 +121,7 @@ private:
     void appliquer_apparence(const apparence& reglages);
 
     partie_en_cours* partie_;
+    recuperation_partie* recuperation_ = nullptr;
     std::function<void()> terminer_;
     std::unique_ptr<selecteur_apparence> selecteur_;
     // The pickers start from the last choice made in them during the run.

@@ -10,7 +10,8 @@ namespace {
 
 class icone_a_la_demande : public QIconEngine {
 public:
-    explicit icone_a_la_demande(std::map<int, QString> fichiers) : fichiers_(std::move(fichiers)) {}
+    icone_a_la_demande(std::map<int, QString> fichiers, std::set<int> annoncees)
+        : fichiers_(std::move(fichiers)), annoncees_(std::move(annoncees)) {}
 
     QPixmap pixmap(const QSize& taille, QIcon::Mode, QIcon::State) override {
         if (fichiers_.empty() || taille.isEmpty()) return {};
@@ -32,7 +33,8 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> tailles;
-        for (const auto& entree : fichiers_) tailles.append(QSize(entree.first, entree.first));
+        for (const auto& entree : fichiers_)
+            if (annoncees_.empty() || annoncees_.count(entree.first)) tailles.append(QSize(entree.first, entree.first));
         return tailles;
     }
 
@@ -52,13 +54,14 @@ private:
     }
 
     std::map<int, QString> fichiers_;
+    std::set<int> annoncees_;
     std::map<int, QPixmap> decodes_;
 };
 
 }  // namespace
 
-QIcon icone_programme(std::map<int, QString> fichiers) {
-    return QIcon(new icone_a_la_demande(std::move(fichiers)));
+QIcon icone_programme(std::map<int, QString> fichiers, std::set<int> annoncees) {
+    return QIcon(new icone_a_la_demande(std::move(fichiers), std::move(annoncees)));
 }
 
 }  // namespace vorel

@@ -238,6 +238,11 @@ void partie_en_cours::fermer() {
     base_.reset();
 }
 
+void partie_en_cours::reprendre_journal(vorel::journal j) {
+    journal_lu_ = true;
+    journal_->remplacer(std::move(j));
+}
+
 void partie_en_cours::vider_journal() {
     pile_->clear();
     journal_lu_ = true;  // the saved one is no longer the game's
@@ -250,6 +255,7 @@ modele_journal& partie_en_cours::journal() {
         lecture_journal_ = true;
         journal_->remplacer(vorel::lire_journal(*base_));
         lecture_journal_ = false;
+        emit journal_restaure();
     }
     return *journal_;
 }

@@ -44,6 +44,11 @@ public:
     // Reads the saved journal now, if nothing has needed it yet: the window
     // asks once its first frame is painted, which the journal is no part of.
     void lire_journal() { journal(); }
+    // The journal as held now, the saved one read or not yet: for what
+    // follows its changes.
+    const modele_journal& journal_tenu() const { return *journal_; }
+    // Start-up took back a journal kept apart: it is the game's, in place of the saved one.
+    void reprendre_journal(vorel::journal j);
     // The undo and redo of the checks and of the page clears; the window's
     // actions follow it.
     QUndoStack* pile() const { return pile_; }
@@ -92,6 +97,8 @@ signals:
     void joueur_suivant_change();
     // The game now holds, or no longer holds, changes not yet saved.
     void modifiee_changee(bool modifiee);
+    // The saved journal has just been read into the game.
+    void journal_restaure();
 
 private:
     friend class commande_effacement;

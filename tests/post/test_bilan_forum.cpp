@@ -71,5 +71,31 @@ TEST_P(BilanForum, EstExact) { EXPECT_EQ(bilan_forum(GetParam().j), GetParam().a
 INSTANTIATE_TEST_SUITE_P(Bilan, BilanForum, testing::ValuesIn(bilans),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+texte chiffres(int n) {
+    const std::string s = std::to_string(n);
+    return texte(s.begin(), s.end());
+}
+
+// Many players, each under two spellings: every total under its first
+// spelling, equal totals in the order of the players' first checks, however
+// the totals are looked up.
+TEST(BilanForum, GroupeBeaucoupDeJoueurs) {
+    constexpr int joueurs = 3'000;
+    const texte lettres[] = {U"", U"A", U"AB"};
+    journal j;
+    for (int i = 0; i < joueurs; ++i) j.push_back(entree(i + 1, U"Joueur " + chiffres(i), lettres[i % 3]));
+    for (int i = joueurs - 1; i >= 0; --i) j.push_back(entree(2 * joueurs - i, U" JOUEUR  " + chiffres(i), U"C"));
+
+    texte attendu = totaux;
+    for (const int total : {3, 2, 1}) {
+        for (int i = total - 1; i < joueurs; i += 3)
+            attendu += U"Joueur " + chiffres(i) + U" : " + rouge(chiffres(total).c_str()) +
+                       (total > 1 ? U" lettres\r\n" : U" lettre\r\n");
+    }
+    const texte bilan = bilan_forum(j);
+    ASSERT_GE(bilan.size(), attendu.size());
+    EXPECT_EQ(bilan.substr(bilan.size() - attendu.size()), attendu);
+}
+
 }  // namespace
 }  // namespace vorel

@@ -44,6 +44,20 @@ private slots:
         QVERIFY(!obtenue.isNull());
         QCOMPARE(obtenue, attendue);
     }
+
+    // Offered at start: the sizes listed are the announced ones alone, and
+    // any size asked for is still drawn from the file that fits it best.
+    void annoncees_seules() {
+        QIcon reference;
+        for (const auto& [t, fichier] : fichiers()) reference.addFile(fichier, QSize(t, t));
+        const QIcon icone = vorel::icone_programme(fichiers(), {16, 32, 48});
+        QCOMPARE(icone.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+        for (const int cote : {24, 48, 200, 256}) {
+            const QSize taille(cote, cote);
+            QCOMPARE(icone.pixmap(taille).toImage().convertToFormat(QImage::Format_ARGB32),
+                     reference.pixmap(taille).toImage().convertToFormat(QImage::Format_ARGB32));
+        }
+    }
 };
 
 QTEST_MAIN(test_icone)
