@@ -34,28 +34,40 @@ std::optional<texte> texte_trop_long(const etat_partie& etat) {
 }
 
 // All or nothing: the saved texts, the saved count and the journal never disagree.
-std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_partie& etat, const journal& j) {
+std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_partie& etat, const journal& j,
+                                              const changements_journal& changements,
+                                              journal_en_fichier& fichier) {
     transaction_sqlite transaction = base.commencer_transaction();
     if (transaction.erreur_debut()) return transaction.erreur_debut();
     if (auto erreur = ecrire_partie(base, etat)) return erreur;
-    if (auto erreur = ecrire_journal(base, j)) return erreur;
+    if (auto erreur = ecrire_journal(base, j, changements, fichier)) return erreur;
     return transaction.valider();
 }
 
 }  // namespace
 
-std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j) {
+std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j,
+                                          const changements_journal& changements, journal_en_fichier& fichier) {
     if (etat.ref.empty()) return message_reference_absente;
     // What the next start would refuse is not written: the saved game stays
     // whole and the user can shorten the text.
     std::optional<texte> trop_long = texte_trop_long(etat);
-    if (!trop_long) trop_long = case_trop_longue(j);
+    if (!trop_long) trop_long = case_trop_longue(j, changements);
     if (trop_long) return message_erreur_base(partie_non_enregistree, *trop_long);
-    if (const auto erreur = ecrire_en_une_fois(base, etat, j)) {
+    journal_en_fichier apres = fichier;
+    if (const auto erreur = ecrire_en_une_fois(base, etat, j, changements, apres)) {
         return message_erreur_base(partie_non_enregistree, raison(*erreur));
     }
+    fichier = std::move(apres);
     etat.marque_enregistre = true;
     return std::nullopt;
+}
+
+std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j) {
+    journal_en_fichier fichier;
+    changements_journal tout;
+    tout.remplacee();
+    return enregistrer_partie(base, etat, j, tout, fichier);
 }
 
 }  // namespace vorel

@@ -125,16 +125,18 @@ std::variant<std::unique_ptr<fenetre_principale>, message> fenetre_principale::o
 
 fenetre_principale::fenetre_principale(etat_partie etat, demarrage d, std::function<void()> terminer,
                                        std::unique_ptr<selecteur_apparence> selecteur)
-    : partie_(new partie_en_cours(std::move(etat), std::move(d.base), this)),
+    : partie_(new partie_en_cours(std::move(etat), std::move(d.base), std::move(d.journal_restaure), this)),
       terminer_(std::move(terminer)),
       selecteur_(std::move(selecteur)) {
     creer_controles();
     creer_menus();
     connecter();
     demarrer(d.apparence);
-    // Queued: it runs after the children have painted and the frame is flushed.
-    connect(this, &fenetre_principale::premiere_image_peinte, partie_, &partie_en_cours::lire_journal,
-            Qt::QueuedConnection);
+    // A saved journal that could not be read is told over the shown window.
+    if (const std::optional<message>& avertissement = partie_->avertissement_journal()) {
+        connect(this, &fenetre_principale::premiere_image_peinte, this,
+                [this, m = *avertissement] { montrer_message(this, m); }, Qt::QueuedConnection);
+    }
 }
 
 fenetre_principale::~fenetre_principale() {

@@ -52,12 +52,15 @@ private:
     bool poussee_ = true;
 };
 
-partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, QObject* parent)
+partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal_lu journal_restaure, QObject* parent)
     : QObject(parent),
       etat_(std::move(etat)),
       base_(std::move(base)),
       journal_(new modele_journal(this)),
+      journal_en_fichier_(std::move(journal_restaure.fichier)),
+      avertissement_journal_(std::move(journal_restaure.avertissement)),
       pile_(new QUndoStack(this)) {
+    journal_->restaurer(std::move(journal_restaure.entrees));
     connect(journal_, &modele_journal::joueur_saisi, this, &partie_en_cours::nommer_joueur);
 }
 
@@ -126,29 +129,19 @@ void partie_en_cours::nommer_joueur(int rang, texte nom) {
 }
 
 std::optional<message> partie_en_cours::enregistrer() {
-    return enregistrer_partie(*base_, etat_, journal().entrees());
+    auto refus = enregistrer_partie(*base_, etat_, journal_->entrees(), journal_->changements(), journal_en_fichier_);
+    if (!refus) journal_->enregistre();
+    return refus;
 }
 
 decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_); }
 
-void partie_en_cours::fermer() {
-    // Whatever still shows the journal shows it whole once the store is gone.
-    journal();
-    base_.reset();
-}
+void partie_en_cours::fermer() { base_.reset(); }
 
 void partie_en_cours::vider_journal() {
     pile_->clear();
-    journal_lu_ = true;  // the saved one is no longer the game's
+    // The saved one is no longer the game's: the next save replaces it.
     journal_->remplacer({});
-}
-
-modele_journal& partie_en_cours::journal() {
-    if (!journal_lu_ && base_) {
-        journal_lu_ = true;
-        journal_->remplacer(vorel::lire_journal(*base_));
-    }
-    return *journal_;
 }
 
 }  // namespace vorel
