@@ -182,6 +182,7 @@ std::optional<erreur_base> base_sqlite::executer_pour_chaque(std::string_view sq
                                                              const std::vector<std::vector<valeur_ecrite>>& lignes,
                                                              std::string_view table,
                                                              std::vector<std::int64_t>* inserees) {
+    if (lignes.empty()) return std::nullopt;
     // Prepared once: a journal of thousands of rows is written in one pass.
     instruction q(db_.get(), sql);
     for (const std::vector<valeur_ecrite>& valeurs : lignes) {

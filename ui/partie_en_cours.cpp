@@ -6,6 +6,7 @@
 #include "conversion_texte.h"
 #include "core/effacer_page.h"
 #include "core/initialiser_partie.h"
+#include "core/memoire_liberee.h"
 #include "core/nom_joueur.h"
 #include "core/proposition.h"
 #include "core/verification_faite.h"
@@ -142,6 +143,8 @@ void partie_en_cours::vider_journal() {
     pile_->clear();
     // The saved one is no longer the game's: the next save replaces it.
     journal_->remplacer({});
+    // A long game's journal and undo stack are gone: the system has them back.
+    rendre_memoire_liberee();
 }
 
 }  // namespace vorel
