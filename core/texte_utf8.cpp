@@ -16,13 +16,14 @@ char32_t point_valide(char32_t c) { return (c >= 0xD800 && c <= 0xDFFF) || c > 0
 
 }  // namespace
 
-namespace {
-
-void ajouter_utf8(std::u32string_view t, std::string& octets) {
-    octets.reserve(octets.size() + octets_utf8(t));
+std::string en_utf8(std::u32string_view t) {
+    // Sized once and written through a pointer: a journal of thousands of
+    // checks goes through here, each with two texts of 600 characters.
+    std::string octets(octets_utf8(t), '\0');
+    char* o = octets.data();
+    const auto octet = [&o](char32_t v) { *o++ = static_cast<char>(v); };
     for (const char32_t brut : t) {
         const char32_t c = point_valide(brut);
-        const auto octet = [&](char32_t v) { octets.push_back(static_cast<char>(v)); };
         if (c < 0x80) {
             octet(c);
         } else if (c < 0x800) {
@@ -39,13 +40,6 @@ void ajouter_utf8(std::u32string_view t, std::string& octets) {
             octet(0x80 | (c & 0x3F));
         }
     }
-}
-
-}  // namespace
-
-std::string en_utf8(std::u32string_view t) {
-    std::string octets;
-    ajouter_utf8(t, octets);
     return octets;
 }
 

@@ -117,13 +117,12 @@ std::variant<demarrage, message> demarrer_programme(const std::filesystem::path&
                 if (occupe(*erreur) && essai < essais_si_occupe) continue;
                 return message_erreur_base(demarrage_impossible, raison(*erreur));
             }
-            etat_partie restauree = etat;
-            restauree.lettres_trouvees = 0;
-            restaurer_partie(d.base, restauree);
+            // Held from here to the end of the reads: each of them succeeds.
+            etat.lettres_trouvees = 0;
+            restaurer_partie(d.base, etat);
             const ligne_lue couleurs = d.base.lire_premiere_ligne(table_couleurs);
             for (const zone_texte zone : zones_texte) d.apparence[zone] = lire_reglages(couleurs, zone);
             d.journal_restaure = lire_journal_complet(d.base);
-            etat = std::move(restauree);
         }
         prendre_instantane(etat);
         etat.erreur_mots = false;

@@ -115,28 +115,30 @@ std::variant<bool, erreur_base> vider(base_sqlite& sqlite, const std::vector<std
     return true;
 }
 
-std::optional<erreur_base> ecrire_ce_qui_change(base_sqlite& sqlite, const journal& j,
-                                                const changements_journal& changements, journal_en_fichier& fichier) {
+std::variant<journal_ecrit, erreur_base> ecrire_ce_qui_change(base_sqlite& sqlite, const journal& j,
+                                                              const changements_journal& changements,
+                                                              const journal_en_fichier& fichier, std::int64_t version) {
     const std::string table = identifiant_sql(table_journal);
-    const std::size_t gardees = std::min(changements.gardees(), fichier.lignes.size());
+    journal_ecrit ecrit;
+    ecrit.gardees = std::min(changements.gardees(), fichier.lignes.size());
+    ecrit.version = version;
     // The undone checks' rows.
     std::vector<std::vector<valeur_ecrite>> retirees;
-    for (std::size_t i = gardees; i < fichier.lignes.size(); ++i) retirees.push_back({fichier.lignes[i]});
-    if (auto erreur = sqlite.executer_pour_chaque("DELETE FROM " + table + " WHERE rowid = ?1", retirees,
-                                                  table_journal)) {
-        return erreur;
-    }
-    fichier.lignes.resize(gardees);
+    for (std::size_t i = ecrit.gardees; i < fichier.lignes.size(); ++i) retirees.push_back({fichier.lignes[i]});
+    std::optional<erreur_base> erreur =
+        sqlite.executer_pour_chaque("DELETE FROM " + table + " WHERE rowid = ?1", retirees, table_journal);
     std::vector<std::vector<valeur_ecrite>> renommees;
     for (const std::size_t rang : changements.renommees()) {
-        if (rang < gardees) renommees.push_back({octets(j[rang].joueur), fichier.lignes[rang]});
+        if (rang < ecrit.gardees) renommees.push_back({octets(j[rang].joueur), fichier.lignes[rang]});
     }
-    if (auto erreur = sqlite.executer_pour_chaque("UPDATE " + table + " SET " + identifiant_sql("joueur") +
-                                                      " = ?1 WHERE rowid = ?2",
-                                                  renommees, table_journal)) {
-        return erreur;
+    if (!erreur) {
+        erreur = sqlite.executer_pour_chaque(
+            "UPDATE " + table + " SET " + identifiant_sql("joueur") + " = ?1 WHERE rowid = ?2", renommees,
+            table_journal);
     }
-    return inserer(sqlite, j, gardees, fichier.lignes);
+    if (!erreur) erreur = inserer(sqlite, j, ecrit.gardees, ecrit.ajoutees);
+    if (erreur) return std::move(*erreur);
+    return ecrit;
 }
 
 // A number read from a text that holds no number, or a NULL, reads as 0, as SQLite turns it.
@@ -144,16 +146,29 @@ int en_entier(const ligne_parcourue& l, int rang) { return static_cast<int>(l.en
 
 }  // namespace
 
-std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j, const changements_journal& changements,
-                                          journal_en_fichier& fichier) {
+void journal_ecrit::appliquer(journal_en_fichier& fichier) && {
+    if (refait) {
+        fichier = std::move(*refait);
+        return;
+    }
+    fichier.lignes.resize(gardees);
+    fichier.lignes.insert(fichier.lignes.end(), ajoutees.begin(), ajoutees.end());
+    fichier.version = version;
+}
+
+std::variant<journal_ecrit, erreur_base> ecrire_journal(base_partie& base, const journal& j,
+                                                        const changements_journal& changements,
+                                                        const journal_en_fichier& fichier) {
     using etat = journal_en_fichier::etat;
-    if (fichier.etat_table == etat::illisible && !changements.remplace()) return std::nullopt;
+    if (fichier.etat_table == etat::illisible && !changements.remplace()) {
+        return journal_ecrit{fichier.lignes.size(), {}, std::nullopt, fichier.version};
+    }
     base_sqlite& sqlite = base.sqlite();
     auto version = version_fichier(sqlite);
     if (auto* erreur = std::get_if<erreur_base>(&version)) return std::move(*erreur);
     const std::int64_t v = std::get<std::int64_t>(version);
     if (fichier.etat_table == etat::suivi && !changements.remplace() && v == fichier.version) {
-        return ecrire_ce_qui_change(sqlite, j, changements, fichier);
+        return ecrire_ce_qui_change(sqlite, j, changements, fichier, v);
     }
     // Written whole; the rows that start-up could not read stay, unless the
     // journal is another game's.
@@ -161,23 +176,25 @@ std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j, c
                                                                 : fichier.lignes_illisibles;
     auto vide = vider(sqlite, gardees);
     if (auto* erreur = std::get_if<erreur_base>(&vide)) return std::move(*erreur);
+    journal_ecrit ecrit;
     if (!std::get<bool>(vide)) {
         // A table of another making with rows that could not be read: left whole.
-        fichier.etat_table = etat::illisible;
-        return std::nullopt;
+        ecrit.refait = fichier;
+        ecrit.refait->etat_table = etat::illisible;
+        return ecrit;
     }
-    journal_en_fichier ecrit{etat::suivi, {}, std::move(gardees), v};
-    ecrit.lignes.reserve(j.size());
-    if (auto erreur = inserer(sqlite, j, 0, ecrit.lignes)) return erreur;
-    fichier = std::move(ecrit);
-    return std::nullopt;
+    ecrit.refait = journal_en_fichier{etat::suivi, {}, std::move(gardees), v};
+    ecrit.refait->lignes.reserve(j.size());
+    if (auto erreur = inserer(sqlite, j, 0, ecrit.refait->lignes)) return std::move(*erreur);
+    return ecrit;
 }
 
 std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j) {
-    journal_en_fichier fichier;
     changements_journal tout;
     tout.remplacee();
-    return ecrire_journal(base, j, tout, fichier);
+    auto ecrit = ecrire_journal(base, j, tout, journal_en_fichier{});
+    if (auto* erreur = std::get_if<erreur_base>(&ecrit)) return std::move(*erreur);
+    return std::nullopt;
 }
 
 std::optional<texte> case_trop_longue(const journal& j, const changements_journal& changements) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "base_partie.h"
@@ -45,14 +46,26 @@ journal_lu lire_journal_complet(const base_partie& base);
 // Its entries alone.
 journal lire_journal(const base_partie& base);
 
+// What a write of the journal made of the file's table, for journal_en_fichier
+// to follow once the transaction that holds it commits: nothing is copied
+// of a long journal's rows.
+struct journal_ecrit {
+    std::size_t gardees = 0;                   // the entries whose rows stay
+    std::vector<std::int64_t> ajoutees;        // the rows added after them
+    std::optional<journal_en_fichier> refait;  // the table written whole, or left as it is
+    std::int64_t version = 0;
+
+    void appliquer(journal_en_fichier& fichier) &&;
+};
+
 // Writes what `changements` says the game did to `j` since the file held
-// it as `fichier` tells, and sets `fichier` to what the file holds once the
-// caller's transaction commits. Writes `j` whole when the file's table is
-// not what this connection last wrote; writes nothing while `fichier` is
-// illisible and the journal has not been replaced. A failure here rolls the
-// whole save back.
-std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j, const changements_journal& changements,
-                                          journal_en_fichier& fichier);
+// it as `fichier` tells. Writes `j` whole when the file's table is not what
+// this connection last wrote; writes nothing while `fichier` is illisible
+// and the journal has not been replaced. Runs inside the save's
+// transaction: a failure here rolls the whole save back.
+std::variant<journal_ecrit, erreur_base> ecrire_journal(base_partie& base, const journal& j,
+                                                        const changements_journal& changements,
+                                                        const journal_en_fichier& fichier);
 // Writes `j` whole: the table holds it and nothing else.
 std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j);
 
