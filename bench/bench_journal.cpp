@@ -10,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
+#include <vector>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -178,6 +180,45 @@ void BM_restaurer_journal(benchmark::State& state) {
         benchmark::DoNotOptimize(somme);
 }
 
+// The same, each text copied once into memory of its own: the least a
+// restore that keeps the rows after the query needs.
+[[gnu::noinline]] std::vector<std::array<std::string, 5>> plancher_lecture_copiee(sqlite3* db) {
+    std::vector<std::array<std::string, 5>> lignes;
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT rowid, numero, heure, proposition, lettres_revelees, soluce, lettres_trouvees, "
+                       "lettres_restantes, joueur FROM journal ORDER BY rowid",
+                       -1, &s, nullptr);
+    std::int64_t somme = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (const int c : {0, 1, 6, 7}) somme += sqlite3_column_int64(s, c);
+        std::array<std::string, 5>& l = lignes.emplace_back();
+        int k = 0;
+        for (const int c : {2, 3, 4, 5, 8}) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+            l[static_cast<std::size_t>(k++)].assign(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s, c)));
+        }
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(somme);
+    return lignes;
+}
+
+void BM_plancher_lecture_copiee(benchmark::State& state) {
+    partie_jouee partie(static_cast<int>(state.range(0)));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(partie.fichier().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    for (auto _ : state) {
+        auto lignes = plancher_lecture_copiee(db);
+        state.PauseTiming();
+        lignes = {};
+        state.ResumeTiming();
+    }
+    sqlite3_close_v2(db);
+}
+
 void BM_plancher_lecture(benchmark::State& state) {
     partie_jouee partie(static_cast<int>(state.range(0)));
     sqlite3* db = nullptr;
@@ -248,6 +289,7 @@ BENCHMARK(BM_enregistrer_une_verification)->Apply(tailles_journal);
 BENCHMARK(BM_plancher_ajout)->Apply(tailles_journal);
 BENCHMARK(BM_restaurer_journal)->Apply(tailles_journal);
 BENCHMARK(BM_plancher_lecture)->Apply(tailles_journal);
+BENCHMARK(BM_plancher_lecture_copiee)->Apply(tailles_journal);
 BENCHMARK(BM_memoire_par_verification)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_memoire_rendue)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -258,6 +300,8 @@ const bool rapports_declares = [] {
                                 "BM_enregistrer_une_verification/" + n, "BM_plancher_ajout/" + n);
         vorel::bench::rapporter("restaurer le journal, " + n + " lignes / plancher",
                                 "BM_restaurer_journal/" + n, "BM_plancher_lecture/" + n);
+        vorel::bench::rapporter("restaurer le journal, " + n + " lignes / plancher qui copie les textes",
+                                "BM_restaurer_journal/" + n, "BM_plancher_lecture_copiee/" + n);
     }
     return true;
 }();

@@ -1,5 +1,6 @@
 #include "texte_utf8.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -96,29 +97,45 @@ bool decoder_bien_forme(std::string_view octets, texte& sortie) {
 }  // namespace
 
 bool utf8_bien_forme(std::string_view octets) {
+    // Every row of a restored journal goes through here: ASCII is passed
+    // over eight bytes at a time, up to the first byte that is not.
     const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
     const std::size_t n = octets.size();
-    for (std::size_t i = 0; i < n;) {
-        std::uint64_t huit;
-        if (i + 8 <= n && (std::memcpy(&huit, o + i, 8), (huit & 0x8080808080808080u) == 0)) {
-            i += 8;
-            continue;
-        }
-        const unsigned char b = o[i];
-        if (b < 0x80) {
+    std::size_t i = 0;
+    constexpr std::uint64_t hauts_bits = 0x8080808080808080u;
+    while (i < n) {
+        if (i + 8 <= n) {
+            std::uint64_t huit;
+            std::memcpy(&huit, o + i, 8);
+            if (const std::uint64_t hauts = huit & hauts_bits; hauts != 0) {
+                i += static_cast<std::size_t>(std::countr_zero(hauts)) / 8;  // little-endian: the first byte first
+            } else {
+                i += 8;
+                continue;
+            }
+        } else if (o[i] < 0x80) {
             ++i;
             continue;
         }
-        const std::size_t longueur = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
-        if (longueur == 0 || b > 0xF4 || i + longueur > n) return false;
-        char32_t c = b & (0x7F >> longueur);
-        for (std::size_t k = 1; k < longueur; ++k) {
-            if ((o[i + k] & 0xC0) != 0x80) return false;
-            c = (c << 6) | (o[i + k] & 0x3F);
+        const unsigned char b = o[i];
+        const auto suite = [&](std::size_t k) { return i + k < n && (o[i + k] & 0xC0) == 0x80; };
+        if (b >= 0xC2 && b <= 0xDF) {
+            if (!suite(1)) return false;
+            i += 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            // No overlong form (E0 80..9F) and no surrogate (ED A0..BF).
+            if (!suite(1) || !suite(2) || (b == 0xE0 && o[i + 1] < 0xA0) || (b == 0xED && o[i + 1] >= 0xA0))
+                return false;
+            i += 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            // No overlong form (F0 80..8F) and nothing past U+10FFFF (F4 90..BF).
+            if (!suite(1) || !suite(2) || !suite(3) || (b == 0xF0 && o[i + 1] < 0x90) ||
+                (b == 0xF4 && o[i + 1] >= 0x90))
+                return false;
+            i += 4;
+        } else {
+            return false;
         }
-        constexpr char32_t plus_petit[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < plus_petit[longueur] || point_valide(c) != c) return false;
-        i += longueur;
     }
     return true;
 }

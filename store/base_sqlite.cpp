@@ -265,13 +265,6 @@ std::string_view ligne_parcourue::octets(int rang) const {
     return {o, static_cast<std::size_t>(sqlite3_column_bytes(stmt, rang))};
 }
 
-std::size_t ligne_parcourue::taille(int rang) const {
-    auto* stmt = static_cast<sqlite3_stmt*>(stmt_);
-    const int type = sqlite3_column_type(stmt, rang);
-    if (type != SQLITE_TEXT && type != SQLITE_BLOB) return 0;
-    return static_cast<std::size_t>(sqlite3_column_bytes(stmt, rang));
-}
-
 std::optional<erreur_base> base_sqlite::parcourir(std::string_view sql,
                                                   const std::function<bool(const ligne_parcourue&)>& chaque_ligne,
                                                   std::string_view table) const {

@@ -43,7 +43,6 @@ public:
     std::int64_t entier(int rang) const;
     // A text's or blob's bytes as stored, valid until the next row; a NULL reads as empty.
     std::string_view octets(int rang) const;
-    std::size_t taille(int rang) const;  // of a text or blob, without converting anything else
 
 private:
     friend class base_sqlite;

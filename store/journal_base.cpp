@@ -240,8 +240,11 @@ journal_lu lire_journal_complet(const base_partie& base) {
         [&](const ligne_parcourue& l) {
             // The text columns, as entree_journal orders them.
             constexpr int textes[] = {2, 3, 4, 5, 8};
+            std::string_view cellules[std::size(textes)];
             for (std::size_t k = 0; k < std::size(textes); ++k) {
-                const std::size_t taille = l.taille(textes[k]);
+                // Read where SQLite holds it: the row's bytes are there already, a long one too.
+                cellules[k] = l.octets(textes[k]);
+                const std::size_t taille = cellules[k].size();
                 if (taille <= octets_champ_maximum) continue;
                 // Left out, and left in the file: the other rows are no less the game's.
                 lu.fichier.lignes_illisibles.push_back(l.entier(0));
@@ -255,9 +258,9 @@ journal_lu lire_journal_complet(const base_partie& base) {
                 }
                 return true;
             }
-            const auto texte_de = [&](int rang) { return texte_utf8::depuis_octets(std::string(l.octets(rang))); };
-            lu.entrees.push_back({en_entier(l, 1), texte_de(2), texte_de(3), texte_de(4), texte_de(5),
-                                  en_entier(l, 6), en_entier(l, 7), texte_de(8)});
+            const auto texte_de = [&](std::size_t k) { return texte_utf8::depuis_octets(std::string(cellules[k])); };
+            lu.entrees.push_back({en_entier(l, 1), texte_de(0), texte_de(1), texte_de(2), texte_de(3),
+                                  en_entier(l, 6), en_entier(l, 7), texte_de(4)});
             lu.fichier.lignes.push_back(l.entier(0));
             return true;
         },
