@@ -4,6 +4,8 @@
 // the start-up restore beside SQLite stepping through the rows, the memory a
 // check takes in the journal beside its UTF-8 size, and what "Initialiser"
 // gives back to the system after a long game. Ratios printed at the end.
+// The references open their connection as the program does, without a
+// mutex: one thread uses it.
 #include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -105,7 +107,7 @@ void BM_enregistrer_une_verification(benchmark::State& state) {
 void BM_plancher_ajout(benchmark::State& state) {
     partie_jouee partie(static_cast<int>(state.range(0)));
     sqlite3* db = nullptr;
-    sqlite3_open_v2(partie.fichier().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(partie.fichier().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     const vorel::entree_journal v = verification(static_cast<int>(state.range(0)) + 1);
     const std::string& texte = v.proposition.octets();
     const auto lier = [](sqlite3_stmt* s, int rang, const std::string& t) {
@@ -209,7 +211,7 @@ void BM_restaurer_journal(benchmark::State& state) {
 void BM_plancher_lecture_copiee(benchmark::State& state) {
     partie_jouee partie(static_cast<int>(state.range(0)));
     sqlite3* db = nullptr;
-    sqlite3_open_v2(partie.fichier().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(partie.fichier().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     for (auto _ : state) {
         auto lignes = plancher_lecture_copiee(db);
         state.PauseTiming();
@@ -222,7 +224,7 @@ void BM_plancher_lecture_copiee(benchmark::State& state) {
 void BM_plancher_lecture(benchmark::State& state) {
     partie_jouee partie(static_cast<int>(state.range(0)));
     sqlite3* db = nullptr;
-    sqlite3_open_v2(partie.fichier().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(partie.fichier().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     for (auto _ : state) plancher_lecture(db);
     sqlite3_close_v2(db);
 }

@@ -104,6 +104,14 @@ bool utf8_bien_forme(std::string_view octets) {
     std::size_t i = 0;
     constexpr std::uint64_t hauts_bits = 0x8080808080808080u;
     while (i < n) {
+        if (i + 16 <= n) {
+            std::uint64_t seize[2];
+            std::memcpy(seize, o + i, 16);
+            if (((seize[0] | seize[1]) & hauts_bits) == 0) {
+                i += 16;
+                continue;
+            }
+        }
         if (i + 8 <= n) {
             std::uint64_t huit;
             std::memcpy(&huit, o + i, 8);
