@@ -296,6 +296,28 @@ inline texte point_courbe(const texte& numero, const texte& joueur, const texte&
 inline constexpr char32_t titre_apercu_message[] = U"Aperçu du message";
 inline constexpr char32_t titre_apercu_bilan[] = U"Aperçu du bilan";
 
+// The saved journal, or some of its rows, that start-up could not read: left
+// in the file as it is until the game master starts a new journal.
+// %1 why (a reason of the store).
+inline constexpr char32_t journal_illisible[] =
+    U"Le journal des vérifications enregistré n'a pas pu être lu : %1.\rIl reste tel quel dans le fichier : "
+    U"« Enregistrer » n'y touche pas et n'y ajoute pas les vérifications de cette séance, jusqu'à ce "
+    U"qu'« Initialiser » ou « Effacer les données de la page » commence un nouveau journal, qui le remplacera.";
+// %1 how many rows, %2 why the first of them could not be read.
+inline texte lignes_journal_illisibles(std::size_t nombre, const texte& raison) {
+    return remplir(
+        nombre > 1
+            ? U"%1 vérifications du journal enregistré n'ont pas pu être lues : %2.\rElles restent telles quelles "
+              U"dans le fichier, qu'« Enregistrer » garde avec les autres, jusqu'à ce qu'« Initialiser » ou "
+              U"« Effacer les données de la page » commence un nouveau journal, qui les remplacera."
+            : U"%1 vérification du journal enregistré n'a pas pu être lue : %2.\rElle reste telle quelle dans le "
+              U"fichier, qu'« Enregistrer » garde avec les autres, jusqu'à ce qu'« Initialiser » ou « Effacer les "
+              U"données de la page » commence un nouveau journal, qui la remplacera.",
+        {raison_base::nombre_en_chiffres(nombre), raison});
+}
+// A cell that start-up did not read: %1 the cell (case_journal), %2 its size, %3 the bound, in bytes.
+inline constexpr char32_t case_trop_grande[] = U"%1 fait %2 octets, plus que les %3 qu'un champ du fichier de partie peut garder";
+
 }  // namespace textes_journal
 
 // The words of the two forum messages; their BBCode stays with the code that

@@ -20,4 +20,11 @@ QString vers_qstring(std::u32string_view t) {
 
 texte depuis_qstring(const QString& s) { return s.toStdU32String(); }
 
+QString vers_qstring_utf8(const texte_utf8& t) {
+    const std::string& o = t.octets();
+    // QString::fromUtf8 would drop a leading byte-order mark.
+    if (o.starts_with("\xEF\xBB\xBF")) return vers_qstring(t.en_texte());
+    return QString::fromUtf8(o.data(), static_cast<qsizetype>(o.size()));
+}
+
 }  // namespace vorel

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "texte.h"
+#include "texte_utf8.h"
 
 namespace vorel {
 
@@ -13,5 +14,7 @@ namespace vorel {
 // mark and drops it.
 QString vers_qstring(std::u32string_view t);
 texte depuis_qstring(const QString& s);
+// The same from the journal's UTF-8, without a detour through code points.
+QString vers_qstring_utf8(const texte_utf8& t);
 
 }  // namespace vorel

@@ -1,7 +1,8 @@
 // Arbitrary field values in a copy of the shipped "vorel.mdb": NULL, numbers,
 // texts and blobs of any bytes and of any length, rows missing or doubled, a
 // field dropped. Then start-up's restore, a save of what it restored with a
-// generated journal, generated colour and font settings written as the menus
+// generated journal, a second save of what changed in it (checks undone,
+// players renamed, checks added), generated colour and font settings written as the menus
 // write them, and a restore again when any of that was written. Aborts as
 // soon as a restore rule breaks, the restore writes to the file, or what the
 // user could have typed, saved or chosen does not come back field for field.
@@ -12,8 +13,8 @@
 //
 // Input: one byte of options, one byte naming a field, then for each field in
 // turn one byte of kind followed by its value (see ecrire_valeur); then the
-// journal saved with the game (see generer_journal), then the settings (see
-// ecrire_reglages).
+// journal saved with the game (see generer_journal), what changes in it before
+// the second save, then the settings (see ecrire_reglages).
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -752,11 +753,15 @@ void essayer(lecteur in) {
         exiger(r.police.italique == oui_non_attendu(stockees[premier + 3]), "italique", champs[premier + 3].nom);
     }
 
-    // The save of what was restored, with a journal: written whole, or refused with nothing written.
-    const journal j = generer_journal(in);
+    // The save of what was restored, with a journal, as the window saves it:
+    // its new rows written, or refused with nothing written.
+    journal j = generer_journal(in);
     const etat_partie restaure = etat;
     const bool ecriture_possible = !table_vide[0] && !table_vide[1] && !champ_de_partie_retire;
-    const auto refus = enregistrer_partie(d->base, etat, j);
+    journal_en_fichier fichier = d->journal_restaure.fichier;
+    changements_journal changements;
+    changements.enregistre(journal_1.size());
+    const auto refus = enregistrer_partie(d->base, etat, j, changements, fichier);
     if (restaure.ref.empty()) {
         exiger(refus == message_reference_absente, "une référence vide n'est pas enregistrée");
     } else {
@@ -780,6 +785,22 @@ void essayer(lecteur in) {
         const valeur_stockee& nb_ecrit = enregistrees[4];
         exiger(nb_ecrit.type == SQLITE_INTEGER && nb_ecrit.entier == restaure.lettres_restantes,
                "le reste s'écrit en nombre");
+        verifier_journal_ecrit(c, j);
+
+        // Then what changed alone: checks undone from the end, players renamed, checks added.
+        changements.enregistre(j.size());
+        for (std::size_t n = in.octet() % (j.size() + 1); n > 0; --n) {
+            j.pop_back();
+            changements.retiree(j.size());
+        }
+        for (std::size_t n = in.octet() % 4; n > 0 && !j.empty(); --n) {
+            const std::size_t rang = in.octet() % j.size();
+            j[rang].joueur = texte_tape(in);
+            changements.renommee(rang);
+        }
+        for (entree_journal& e : generer_journal(in)) j.push_back(std::move(e));
+        exiger(!enregistrer_partie(d->base, etat, j, changements, fichier).has_value(),
+               "un enregistrement de ce qui a changé réussit après un enregistrement réussi");
         verifier_journal_ecrit(c, j);
     }
 

@@ -28,7 +28,7 @@ texte bilan_forum(const journal& j) {
     std::vector<total_joueur> totaux;
     std::unordered_map<texte, std::size_t> rang_par_cle;
     for (const entree_journal& e : j) {
-        const long long nombre = static_cast<long long>(e.lettres_revelees.size());
+        const long long nombre = static_cast<long long>(e.lettres_revelees.longueur());
         const texte nom = nom_joueur(e.joueur);
         bilan += en_chiffres(e.numero) + U". " + (nom.empty() ? texte(textes_forum::joueur_sans_nom) : sans_balise(nom)) +
                  U" : " + compte_lettres(nombre);

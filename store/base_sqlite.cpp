@@ -8,8 +8,6 @@
 #include <iterator>
 #include <memory>
 
-#include <QString>
-#include <QStringDecoder>
 
 namespace vorel {
 
@@ -64,8 +62,6 @@ erreur_base erreur_sqlite(sqlite3* db, int code, const std::filesystem::path& fi
     return e;
 }
 
-void ajouter_utf8(std::u32string_view t, std::string& octets);
-
 // One prepared statement, finalised when it goes. The first failure, of the
 // preparation or of a bind, is kept and returned by avancer().
 class instruction {
@@ -82,14 +78,15 @@ public:
         if (code_ != SQLITE_OK) return;
         if (const auto* entier = std::get_if<std::int64_t>(&valeur)) {
             code_ = sqlite3_bind_int64(stmt_, rang, *entier);
+        } else if (const auto* octets = std::get_if<std::string_view>(&valeur)) {
+            // Read by SQLite where it lies: the caller's bytes outlive the statement.
+            code_ = sqlite3_bind_text64(stmt_, rang, octets->data(), octets->size(), SQLITE_STATIC, SQLITE_UTF8);
         } else if (rang < 1 || static_cast<std::size_t>(rang) > utf8_.size()) {
             code_ = SQLITE_RANGE;
         } else {
-            // Read by SQLite where it lies, until this parameter is bound
-            // again: a journal's rows reuse the same buffers.
+            // Read by SQLite where it lies, until this parameter is bound again.
             std::string& utf8 = utf8_[static_cast<std::size_t>(rang) - 1];
-            utf8.clear();
-            ajouter_utf8(std::get<std::u32string_view>(valeur), utf8);
+            utf8 = en_utf8(std::get<std::u32string_view>(valeur));
             code_ = sqlite3_bind_text64(stmt_, rang, utf8.data(), utf8.size(), SQLITE_STATIC, SQLITE_UTF8);
         }
     }
@@ -109,6 +106,7 @@ public:
     }
 
     int colonnes() const { return sqlite3_column_count(stmt_); }
+    sqlite3_stmt* stmt() const { return stmt_; }
     std::string nom(int rang) const {
         const char* n = sqlite3_column_name(stmt_, rang);
         return n ? n : "";
@@ -168,7 +166,10 @@ std::variant<base_sqlite, erreur_base> base_sqlite::ouvrir(const std::filesystem
     (void)configuree;
     sqlite3* db = nullptr;
     // READWRITE without CREATE: a missing file is an error, never a new empty base.
-    const int code = sqlite3_open_v2(fichier.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // NOMUTEX: one thread uses a connection, which need not lock itself at
+    // every call (a journal's restore makes a dozen calls a row).
+    const int code =
+        sqlite3_open_v2(fichier.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     base_sqlite base(db, fichier);  // closes db on every return, even a failed open's
     if (code != SQLITE_OK) return erreur_sqlite(db, code, fichier, {}, false);
 
@@ -187,7 +188,9 @@ std::optional<erreur_base> base_sqlite::executer(std::string_view sql, const std
 
 std::optional<erreur_base> base_sqlite::executer_pour_chaque(std::string_view sql,
                                                              const std::vector<std::vector<valeur_ecrite>>& lignes,
-                                                             std::string_view table) {
+                                                             std::string_view table,
+                                                             std::vector<std::int64_t>* inserees) {
+    if (lignes.empty()) return std::nullopt;
     // Prepared once: a journal of thousands of rows is written in one pass.
     instruction q(db_.get(), sql);
     for (const std::vector<valeur_ecrite>& valeurs : lignes) {
@@ -196,6 +199,7 @@ std::optional<erreur_base> base_sqlite::executer_pour_chaque(std::string_view sq
         int code;
         while ((code = q.avancer()) == SQLITE_ROW) {}
         if (code != SQLITE_DONE) return erreur_sqlite(db_.get(), code, fichier_, table, true);
+        if (inserees) inserees->push_back(sqlite3_last_insert_rowid(db_.get()));
     }
     return std::nullopt;
 }
@@ -257,13 +261,46 @@ std::optional<valeur_lue> ligne_lue::champ(std::string_view nom) const {
     return std::nullopt;
 }
 
+std::int64_t ligne_parcourue::entier(int rang) const {
+    return sqlite3_column_int64(static_cast<sqlite3_stmt*>(stmt_), rang);
+}
+
+std::string_view ligne_parcourue::octets(int rang) const {
+    auto* stmt = static_cast<sqlite3_stmt*>(stmt_);
+    // The pointer first, then the size: the documented order for a text.
+    const auto* o = reinterpret_cast<const char*>(sqlite3_column_text(stmt, rang));
+    if (o == nullptr) return {};
+    return {o, static_cast<std::size_t>(sqlite3_column_bytes(stmt, rang))};
+}
+
+std::optional<erreur_base> base_sqlite::parcourir(std::string_view sql,
+                                                  const std::function<bool(const ligne_parcourue&)>& chaque_ligne,
+                                                  std::string_view table) const {
+    instruction q(db_.get(), sql);
+    const ligne_parcourue ligne(q.stmt());
+    int code;
+    while ((code = q.avancer()) == SQLITE_ROW) {
+        if (!chaque_ligne(ligne)) return std::nullopt;
+    }
+    if (code != SQLITE_DONE) return erreur_sqlite(db_.get(), code, fichier_, table, false);
+    return std::nullopt;
+}
+
 int base_sqlite::lignes_changees() const { return sqlite3_changes(db_.get()); }
 
 erreur_base base_sqlite::erreur(int code, cause_base cause, std::string_view table) const {
     return {cause, code, sqlite3_errstr(code), fichier_, std::string(table), {}};
 }
 
-transaction_sqlite::transaction_sqlite(base_sqlite& base) : base_(base) {
+transaction_sqlite::transaction_sqlite(base_sqlite& base, genre g) : base_(base) {
+    if (g == genre::lecture) {
+        // The lock is taken by the first read: made here, so that a program
+        // holding the file is met now, and every later read of it succeeds.
+        erreur_debut_ = base_.executer("BEGIN");
+        if (!erreur_debut_) erreur_debut_ = base_.executer("SELECT count(*) FROM sqlite_schema");
+        if (erreur_debut_ && !sqlite3_get_autocommit(base_.db_.get())) base_.executer("ROLLBACK");
+        return;
+    }
     // IMMEDIATE takes the write lock now, so that a copy holding the file is
     // met here, within the busy timeout, rather than halfway.
     erreur_debut_ = base_.executer("BEGIN IMMEDIATE");
@@ -275,108 +312,5 @@ transaction_sqlite::~transaction_sqlite() {
 }
 
 std::optional<erreur_base> transaction_sqlite::valider() { return base_.executer("COMMIT"); }
-
-namespace {
-
-// A surrogate or a value past U+10FFFF, which no box gives, is written as U+FFFD.
-char32_t point_valide(char32_t c) { return (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF ? U'\uFFFD' : c; }
-
-}  // namespace
-
-namespace {
-
-void ajouter_utf8(std::u32string_view t, std::string& octets) {
-    octets.reserve(octets.size() + octets_utf8(t));
-    for (const char32_t brut : t) {
-        const char32_t c = point_valide(brut);
-        const auto octet = [&](char32_t v) { octets.push_back(static_cast<char>(v)); };
-        if (c < 0x80) {
-            octet(c);
-        } else if (c < 0x800) {
-            octet(0xC0 | (c >> 6));
-            octet(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            octet(0xE0 | (c >> 12));
-            octet(0x80 | ((c >> 6) & 0x3F));
-            octet(0x80 | (c & 0x3F));
-        } else {
-            octet(0xF0 | (c >> 18));
-            octet(0x80 | ((c >> 12) & 0x3F));
-            octet(0x80 | ((c >> 6) & 0x3F));
-            octet(0x80 | (c & 0x3F));
-        }
-    }
-}
-
-}  // namespace
-
-std::string en_utf8(std::u32string_view t) {
-    std::string octets;
-    ajouter_utf8(t, octets);
-    return octets;
-}
-
-std::size_t octets_utf8(std::u32string_view t) {
-    std::size_t n = 0;
-    for (const char32_t brut : t) {
-        const char32_t c = point_valide(brut);
-        n += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-    }
-    return n;
-}
-
-namespace {
-
-// Well-formed UTF-8 straight to code points, a leading byte-order mark kept;
-// false, with `sortie` left as it is, at the first byte that Qt's decoder
-// must judge.
-bool decoder_bien_forme(std::string_view octets, texte& sortie) {
-    // Not filled beforehand: a fill cost as much as the decoding itself.
-    const auto points = std::make_unique_for_overwrite<char32_t[]>(octets.size());
-    char32_t* ecrit = points.get();
-    const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
-    const std::size_t n = octets.size();
-    for (std::size_t i = 0; i < n;) {
-        // Eight ASCII bytes at a time: most of a game's text.
-        std::uint64_t huit;
-        if (i + 8 <= n && (std::memcpy(&huit, o + i, 8), (huit & 0x8080808080808080u) == 0)) {
-            for (int k = 0; k < 8; ++k) *ecrit++ = o[i + k];
-            i += 8;
-            continue;
-        }
-        const unsigned char b = o[i];
-        if (b < 0x80) {
-            *ecrit++ = b;
-            ++i;
-            continue;
-        }
-        const std::size_t longueur = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
-        if (longueur == 0 || b > 0xF4 || i + longueur > n) return false;
-        char32_t c = b & (0x7F >> longueur);
-        for (std::size_t k = 1; k < longueur; ++k) {
-            if ((o[i + k] & 0xC0) != 0x80) return false;
-            c = (c << 6) | (o[i + k] & 0x3F);
-        }
-        constexpr char32_t plus_petit[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < plus_petit[longueur] || point_valide(c) != c) return false;
-        *ecrit++ = c;
-        i += longueur;
-    }
-    sortie.assign(points.get(), static_cast<std::size_t>(ecrit - points.get()));
-    return true;
-}
-
-}  // namespace
-
-texte depuis_utf8(std::string_view octets) {
-    // A journal of 300 checks is 360,000 characters: no detour through UTF-16.
-    if (texte t; decoder_bien_forme(octets, t)) return t;
-    // QString::fromUtf8 drops a leading byte-order mark: a stored text must
-    // come back with every character it was saved with, its first one included.
-    QStringDecoder decodeur(QStringConverter::Utf8,
-                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    const QString t = decodeur(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
-    return t.toStdU32String();
-}
 
 }  // namespace vorel

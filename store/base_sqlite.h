@@ -10,7 +10,10 @@
 #include <variant>
 #include <vector>
 
+#include <functional>
+
 #include "core/texte.h"
+#include "core/texte_utf8.h"
 #include "erreur_base.h"
 
 struct sqlite3;
@@ -28,7 +31,24 @@ struct valeur_lue {
 };
 
 // A text is read where it lies, not copied: it outlives the call it is given to.
-using valeur_ecrite = std::variant<std::int64_t, std::u32string_view>;
+// A std::string_view holds UTF-8 already, bound as it is.
+using valeur_ecrite = std::variant<std::int64_t, std::u32string_view, std::string_view>;
+
+// The current row of a query being stepped through, each cell read in the
+// one kind its caller wants: SQLite turns a text into a number only when
+// asked for one.
+class ligne_parcourue {
+public:
+    // A NULL reads as 0, a text as SQLite turns it.
+    std::int64_t entier(int rang) const;
+    // A text's or blob's bytes as stored, valid until the next row; a NULL reads as empty.
+    std::string_view octets(int rang) const;
+
+private:
+    friend class base_sqlite;
+    explicit ligne_parcourue(void* stmt) : stmt_(stmt) {}
+    void* stmt_;
+};
 
 // One row with its columns' names; a column that could not be read holds nothing.
 struct ligne_lue {
@@ -55,10 +75,12 @@ public:
     std::optional<erreur_base> executer(std::string_view sql, const std::vector<valeur_ecrite>& valeurs = {},
                                         std::string_view table = {});
 
-    // Runs `sql` once for each of `lignes`, with its values bound; stops at the first failure.
+    // Runs `sql` once for each of `lignes`, with its values bound; stops at
+    // the first failure. With `inserees`, appends the rowid that each run inserted.
     std::optional<erreur_base> executer_pour_chaque(std::string_view sql,
                                                     const std::vector<std::vector<valeur_ecrite>>& lignes,
-                                                    std::string_view table = {});
+                                                    std::string_view table = {},
+                                                    std::vector<std::int64_t>* inserees = nullptr);
 
     // The first column of the first row of `sql`; nothing when it has no row.
     // A text or blob over `octets_maximum` bytes is an error (SQLITE_TOOBIG),
@@ -78,6 +100,12 @@ public:
     std::variant<std::vector<std::vector<valeur_lue>>, erreur_base> lire_lignes(
         std::string_view sql, std::string_view table = {},
         std::size_t octets_maximum = std::numeric_limits<std::size_t>::max()) const;
+
+    // Runs `sql` and gives each of its rows to `chaque_ligne`, in order,
+    // until it returns false.
+    std::optional<erreur_base> parcourir(std::string_view sql,
+                                         const std::function<bool(const ligne_parcourue&)>& chaque_ligne,
+                                         std::string_view table = {}) const;
 
     // Rows changed by the last INSERT, UPDATE or DELETE.
     int lignes_changees() const;
@@ -99,10 +127,13 @@ private:
 };
 
 // BEGIN IMMEDIATE on creation, ROLLBACK when it goes without valider():
-// every write made meanwhile lands in the file together or not at all.
+// every write made meanwhile lands in the file together or not at all. A
+// reading one (BEGIN, then a first read that takes the file's shared lock)
+// sees the file as one state from its first read to its end.
 class transaction_sqlite {
 public:
-    explicit transaction_sqlite(base_sqlite& base);
+    enum class genre { ecriture, lecture };
+    explicit transaction_sqlite(base_sqlite& base, genre g = genre::ecriture);
     ~transaction_sqlite();
     transaction_sqlite(const transaction_sqlite&) = delete;
     transaction_sqlite& operator=(const transaction_sqlite&) = delete;
@@ -115,12 +146,6 @@ private:
     base_sqlite& base_;
     std::optional<erreur_base> erreur_debut_;
 };
-
-// The file holds UTF-8; the game works on code points.
-std::string en_utf8(std::u32string_view t);
-texte depuis_utf8(std::string_view octets);
-// The size of en_utf8(t), counted without making it.
-std::size_t octets_utf8(std::u32string_view t);
 
 // How long a write waits for another copy of the program to let go of the file.
 inline constexpr int attente_verrou_ms = 2000;

@@ -93,23 +93,41 @@ void restaurer_partie(const base_partie& base, etat_partie& etat) {
         en_entier(base.lire_premiere_ligne(table_compteurs).champ(champ_nb_lettres)).value_or(0);
 }
 
+// Another program (a backup, a synchronisation) holding the file for a
+// moment: waited for, attente_verrou_ms each time, rather than reading
+// nothing and letting the next save write over the game.
+constexpr int essais_si_occupe = 5;
+
+bool occupe(const erreur_base& e) { return e.cause == cause_base::verrouille; }
+
 }  // namespace
 
 std::variant<demarrage, message> demarrer_programme(const std::filesystem::path& dossier_partie,
                                                    etat_partie& etat) {
-    auto ouverte = base_partie::ouvrir(dossier_partie / nom_fichier_base);
-    if (const auto* erreur = std::get_if<erreur_base>(&ouverte)) {
-        return message_erreur_base(demarrage_impossible, raison(*erreur));
+    for (int essai = 1;; ++essai) {
+        auto ouverte = base_partie::ouvrir(dossier_partie / nom_fichier_base);
+        if (const auto* erreur = std::get_if<erreur_base>(&ouverte)) {
+            if (occupe(*erreur) && essai < essais_si_occupe) continue;
+            return message_erreur_base(demarrage_impossible, raison(*erreur));
+        }
+        demarrage d{std::move(std::get<base_partie>(ouverte)), {}, {}};
+        {
+            transaction_sqlite lecture(d.base.sqlite(), transaction_sqlite::genre::lecture);
+            if (const auto& erreur = lecture.erreur_debut()) {
+                if (occupe(*erreur) && essai < essais_si_occupe) continue;
+                return message_erreur_base(demarrage_impossible, raison(*erreur));
+            }
+            // Held from here to the end of the reads: each of them succeeds.
+            etat.lettres_trouvees = 0;
+            restaurer_partie(d.base, etat);
+            const ligne_lue couleurs = d.base.lire_premiere_ligne(table_couleurs);
+            for (const zone_texte zone : zones_texte) d.apparence[zone] = lire_reglages(couleurs, zone);
+            d.journal_restaure = lire_journal_complet(d.base);
+        }
+        prendre_instantane(etat);
+        etat.erreur_mots = false;
+        return d;
     }
-    demarrage d{std::move(std::get<base_partie>(ouverte)), {}};
-
-    etat.lettres_trouvees = 0;
-    restaurer_partie(d.base, etat);
-    const ligne_lue couleurs = d.base.lire_premiere_ligne(table_couleurs);
-    for (const zone_texte zone : zones_texte) d.apparence[zone] = lire_reglages(couleurs, zone);
-    prendre_instantane(etat);
-    etat.erreur_mots = false;
-    return d;
 }
 
 }  // namespace vorel

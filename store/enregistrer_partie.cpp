@@ -34,28 +34,42 @@ std::optional<texte> texte_trop_long(const etat_partie& etat) {
 }
 
 // All or nothing: the saved texts, the saved count and the journal never disagree.
-std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_partie& etat, const journal& j) {
+// `fichier` follows the file only once the transaction has committed.
+std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_partie& etat, const journal& j,
+                                              const changements_journal& changements,
+                                              journal_en_fichier& fichier) {
     transaction_sqlite transaction = base.commencer_transaction();
     if (transaction.erreur_debut()) return transaction.erreur_debut();
     if (auto erreur = ecrire_partie(base, etat)) return erreur;
-    if (auto erreur = ecrire_journal(base, j)) return erreur;
-    return transaction.valider();
+    auto ecrit = ecrire_journal(base, j, changements, fichier);
+    if (auto* erreur = std::get_if<erreur_base>(&ecrit)) return std::move(*erreur);
+    if (auto erreur = transaction.valider()) return erreur;
+    std::move(std::get<journal_ecrit>(ecrit)).appliquer(fichier);
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j) {
+std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j,
+                                          const changements_journal& changements, journal_en_fichier& fichier) {
     if (etat.ref.empty()) return message_reference_absente;
     // What the next start would refuse is not written: the saved game stays
     // whole and the user can shorten the text.
     std::optional<texte> trop_long = texte_trop_long(etat);
-    if (!trop_long) trop_long = case_trop_longue(j);
+    if (!trop_long) trop_long = case_trop_longue(j, changements);
     if (trop_long) return message_erreur_base(partie_non_enregistree, *trop_long);
-    if (const auto erreur = ecrire_en_une_fois(base, etat, j)) {
+    if (const auto erreur = ecrire_en_une_fois(base, etat, j, changements, fichier)) {
         return message_erreur_base(partie_non_enregistree, raison(*erreur));
     }
     etat.marque_enregistre = true;
     return std::nullopt;
+}
+
+std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j) {
+    journal_en_fichier fichier;
+    changements_journal tout;
+    tout.remplacee();
+    return enregistrer_partie(base, etat, j, tout, fichier);
 }
 
 }  // namespace vorel

@@ -1,5 +1,6 @@
 #include "journal_base.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <variant>
@@ -62,65 +63,231 @@ std::string sql_inserer() {
            ")";
 }
 
-// A NULL reads as an empty text or 0, as SQLite turns it.
-int en_entier(const valeur_lue& v) { return static_cast<int>(v.entier); }
+std::string_view octets(const texte_utf8& t) { return t.octets(); }
+
+// Inserts j[debut, fin) and appends each new row's rowid to `lignes`.
+std::optional<erreur_base> inserer(base_sqlite& sqlite, const journal& j, std::size_t debut,
+                                   std::vector<std::int64_t>& lignes) {
+    std::vector<std::vector<valeur_ecrite>> valeurs;
+    valeurs.reserve(j.size() - debut);
+    for (std::size_t i = debut; i < j.size(); ++i) {
+        const entree_journal& e = j[i];
+        valeurs.push_back({std::int64_t{e.numero}, octets(e.heure), octets(e.proposition), octets(e.lettres_revelees),
+                           octets(e.soluce), std::int64_t{e.lettres_trouvees}, std::int64_t{e.lettres_restantes},
+                           octets(e.joueur)});
+    }
+    return sqlite.executer_pour_chaque(sql_inserer(), valeurs, table_journal, &lignes);
+}
+
+std::variant<std::int64_t, erreur_base> version_fichier(const base_sqlite& sqlite) {
+    auto lu = sqlite.lire_valeur("PRAGMA data_version", table_journal);
+    if (auto* erreur = std::get_if<erreur_base>(&lu)) return std::move(*erreur);
+    const auto& valeur = std::get<std::optional<valeur_lue>>(lu);
+    return valeur ? valeur->entier : 0;
+}
+
+// "[1,5,9]": a list of rowids bound as one value, read by json_each.
+std::string liste_json(const std::vector<std::int64_t>& lignes) {
+    std::string json = "[";
+    for (const std::int64_t l : lignes) json += (json.size() > 1 ? "," : "") + std::to_string(l);
+    return json + "]";
+}
+
+// The table emptied of every row but `gardees`, or made afresh when it is
+// not as the save makes it; false when it is not and has rows to keep.
+std::variant<bool, erreur_base> vider(base_sqlite& sqlite, const std::vector<std::int64_t>& gardees) {
+    const std::string table = identifiant_sql(table_journal);
+    std::optional<erreur_base> erreur;
+    if (table_telle_que_faite(sqlite)) {
+        // Emptied when it can be: made again, it would change the file's
+        // definitions at every save, and every connection would read them anew.
+        erreur = gardees.empty() ? sqlite.executer("DELETE FROM " + table, {}, table_journal)
+                                 : sqlite.executer("DELETE FROM " + table +
+                                                       " WHERE rowid NOT IN (SELECT value FROM json_each(?1))",
+                                                   {std::string_view(liste_json(gardees))}, table_journal);
+    } else if (!gardees.empty()) {
+        return false;
+    } else {
+        erreur = sqlite.executer("DROP TABLE IF EXISTS " + table, {}, table_journal);
+        if (!erreur) erreur = sqlite.executer(sql_creer(), {}, table_journal);
+    }
+    if (erreur) return std::move(*erreur);
+    return true;
+}
+
+std::variant<journal_ecrit, erreur_base> ecrire_ce_qui_change(base_sqlite& sqlite, const journal& j,
+                                                              const changements_journal& changements,
+                                                              const journal_en_fichier& fichier, std::int64_t version) {
+    const std::string table = identifiant_sql(table_journal);
+    journal_ecrit ecrit;
+    ecrit.gardees = std::min(changements.gardees(), fichier.lignes.size());
+    ecrit.version = version;
+    // The undone checks' rows.
+    std::vector<std::vector<valeur_ecrite>> retirees;
+    for (std::size_t i = ecrit.gardees; i < fichier.lignes.size(); ++i) retirees.push_back({fichier.lignes[i]});
+    std::optional<erreur_base> erreur =
+        sqlite.executer_pour_chaque("DELETE FROM " + table + " WHERE rowid = ?1", retirees, table_journal);
+    std::vector<std::vector<valeur_ecrite>> renommees;
+    for (const std::size_t rang : changements.renommees()) {
+        if (rang < ecrit.gardees) renommees.push_back({octets(j[rang].joueur), fichier.lignes[rang]});
+    }
+    if (!erreur) {
+        erreur = sqlite.executer_pour_chaque(
+            "UPDATE " + table + " SET " + identifiant_sql("joueur") + " = ?1 WHERE rowid = ?2", renommees,
+            table_journal);
+    }
+    if (!erreur) erreur = inserer(sqlite, j, ecrit.gardees, ecrit.ajoutees);
+    if (erreur) return std::move(*erreur);
+    return ecrit;
+}
+
+// A number read from a text that holds no number, or a NULL, reads as 0, as SQLite turns it.
+int en_entier(const ligne_parcourue& l, int rang) { return static_cast<int>(l.entier(rang)); }
 
 }  // namespace
 
-std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j) {
-    base_sqlite& sqlite = base.sqlite();
-    const std::string table = identifiant_sql(table_journal);
-    // Emptied when it can be: made again, it would change the file's
-    // definitions at every save, and every connection would read them anew.
-    const std::vector<std::string> vider =
-        table_telle_que_faite(sqlite) ? std::vector<std::string>{"DELETE FROM " + table}
-                                      : std::vector<std::string>{"DROP TABLE IF EXISTS " + table, sql_creer()};
-    for (const std::string& sql : vider) {
-        if (auto erreur = sqlite.executer(sql, {}, table_journal)) return erreur;
+void journal_ecrit::appliquer(journal_en_fichier& fichier) && {
+    if (refait) {
+        fichier = std::move(*refait);
+        return;
     }
-    std::vector<std::vector<valeur_ecrite>> lignes;
-    lignes.reserve(j.size());
-    for (const entree_journal& e : j) {
-        lignes.push_back({std::int64_t{e.numero}, e.heure, e.proposition, e.lettres_revelees, e.soluce,
-                          std::int64_t{e.lettres_trouvees}, std::int64_t{e.lettres_restantes}, e.joueur});
-    }
-    return sqlite.executer_pour_chaque(sql_inserer(), lignes, table_journal);
+    fichier.lignes.resize(gardees);
+    fichier.lignes.insert(fichier.lignes.end(), ajoutees.begin(), ajoutees.end());
+    fichier.version = version;
 }
 
-std::optional<texte> case_trop_longue(const journal& j) {
-    for (const entree_journal& e : j) {
-        const std::pair<const texte*, const char32_t*> cases[] = {
+std::variant<journal_ecrit, erreur_base> ecrire_journal(base_partie& base, const journal& j,
+                                                        const changements_journal& changements,
+                                                        const journal_en_fichier& fichier) {
+    using etat = journal_en_fichier::etat;
+    if (fichier.etat_table == etat::illisible && !changements.remplace()) {
+        return journal_ecrit{fichier.lignes.size(), {}, std::nullopt, fichier.version};
+    }
+    base_sqlite& sqlite = base.sqlite();
+    auto version = version_fichier(sqlite);
+    if (auto* erreur = std::get_if<erreur_base>(&version)) return std::move(*erreur);
+    const std::int64_t v = std::get<std::int64_t>(version);
+    if (fichier.etat_table == etat::suivi && !changements.remplace() && v == fichier.version) {
+        return ecrire_ce_qui_change(sqlite, j, changements, fichier, v);
+    }
+    // Written whole; the rows that start-up could not read stay, unless the
+    // journal is another game's.
+    std::vector<std::int64_t> gardees = changements.remplace() ? std::vector<std::int64_t>{}
+                                                                : fichier.lignes_illisibles;
+    auto vide = vider(sqlite, gardees);
+    if (auto* erreur = std::get_if<erreur_base>(&vide)) return std::move(*erreur);
+    journal_ecrit ecrit;
+    if (!std::get<bool>(vide)) {
+        // A table of another making with rows that could not be read: left whole.
+        ecrit.refait = fichier;
+        ecrit.refait->etat_table = etat::illisible;
+        return ecrit;
+    }
+    ecrit.refait = journal_en_fichier{etat::suivi, {}, std::move(gardees), v};
+    ecrit.refait->lignes.reserve(j.size());
+    if (auto erreur = inserer(sqlite, j, 0, ecrit.refait->lignes)) return std::move(*erreur);
+    return ecrit;
+}
+
+std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j) {
+    changements_journal tout;
+    tout.remplacee();
+    auto ecrit = ecrire_journal(base, j, tout, journal_en_fichier{});
+    if (auto* erreur = std::get_if<erreur_base>(&ecrit)) return std::move(*erreur);
+    return std::nullopt;
+}
+
+std::optional<texte> case_trop_longue(const journal& j, const changements_journal& changements) {
+    const auto case_de = [&](std::size_t rang) -> std::optional<texte> {
+        const entree_journal& e = j[rang];
+        const std::pair<const texte_utf8*, const char32_t*> cases[] = {
             {&e.heure, textes_journal::colonne_heure},         {&e.proposition, textes_journal::colonne_proposition},
             {&e.lettres_revelees, textes_journal::colonne_revelees}, {&e.soluce, textes_journal::colonne_soluce},
             {&e.joueur, textes_journal::colonne_joueur}};
         for (const auto& [t, colonne] : cases) {
-            if (!tient_dans_un_champ(*t)) {
+            if (t->octets().size() > octets_champ_maximum) {
                 const texte la_case = remplir(
                     raison_base::case_journal,
                     {colonne, raison_base::nombre_en_chiffres(static_cast<std::size_t>(e.numero))});
-                return raison_base::dire_valeur_trop_longue(la_case, octets_utf8(*t), octets_champ_maximum);
+                return raison_base::dire_valeur_trop_longue(la_case, t->octets().size(), octets_champ_maximum);
             }
         }
+        return std::nullopt;
+    };
+    // Only what the save writes: the rest was checked when it was written or read.
+    for (const std::size_t rang : changements.renommees()) {
+        if (rang < j.size())
+            if (auto trop = case_de(rang)) return trop;
+    }
+    for (std::size_t rang = changements.gardees(); rang < j.size(); ++rang) {
+        if (auto trop = case_de(rang)) return trop;
     }
     return std::nullopt;
 }
 
-journal lire_journal(const base_partie& base) {
-    auto lu = base.sqlite().lire_lignes(
-        "SELECT " + liste_colonnes(false) + " FROM " + identifiant_sql(table_journal) + " ORDER BY rowid",
-        table_journal, octets_champ_maximum);
-    // Half a journal would put the recap at odds with the game: all or nothing.
-    auto* lignes = std::get_if<std::vector<std::vector<valeur_lue>>>(&lu);
-    if (lignes == nullptr) return {};
-    journal j;
-    j.reserve(lignes->size());
-    // Moved, not copied: the read rows and the journal are never both whole in memory.
-    for (std::vector<valeur_lue>& l : *lignes) {
-        j.push_back({en_entier(l[0]), std::move(l[1].texte), std::move(l[2].texte), std::move(l[3].texte),
-                     std::move(l[4].texte), en_entier(l[5]), en_entier(l[6]), std::move(l[7].texte)});
-        l = {};
+journal_lu lire_journal_complet(const base_partie& base) {
+    using etat = journal_en_fichier::etat;
+    const base_sqlite& sqlite = base.sqlite();
+    journal_lu lu;
+    auto version = version_fichier(sqlite);
+    if (auto* v = std::get_if<std::int64_t>(&version)) lu.fichier.version = *v;
+    const char32_t* const titres[] = {textes_journal::colonne_heure, textes_journal::colonne_proposition,
+                                      textes_journal::colonne_revelees, textes_journal::colonne_soluce,
+                                      textes_journal::colonne_joueur};
+    std::optional<texte> premiere_case;
+    const auto erreur = sqlite.parcourir(
+        "SELECT rowid, " + liste_colonnes(false) + " FROM " + identifiant_sql(table_journal) + " ORDER BY rowid",
+        [&](const ligne_parcourue& l) {
+            // The text columns, as entree_journal orders them.
+            constexpr int textes[] = {2, 3, 4, 5, 8};
+            std::string_view cellules[std::size(textes)];
+            for (std::size_t k = 0; k < std::size(textes); ++k) {
+                // Read where SQLite holds it: the row's bytes are there already, a long one too.
+                cellules[k] = l.octets(textes[k]);
+                const std::size_t taille = cellules[k].size();
+                if (taille <= octets_champ_maximum) continue;
+                // Left out, and left in the file: the other rows are no less the game's.
+                lu.fichier.lignes_illisibles.push_back(l.entier(0));
+                if (!premiere_case) {
+                    const texte la_case = remplir(
+                        raison_base::case_journal,
+                        {titres[k], raison_base::nombre_en_chiffres(static_cast<std::size_t>(en_entier(l, 1)))});
+                    premiere_case = remplir(textes_journal::case_trop_grande,
+                                            {la_case, raison_base::nombre_en_chiffres(taille),
+                                             raison_base::nombre_en_chiffres(octets_champ_maximum)});
+                }
+                return true;
+            }
+            const auto texte_de = [&](std::size_t k) { return texte_utf8::depuis_octets(std::string(cellules[k])); };
+            lu.entrees.push_back({en_entier(l, 1), texte_de(0), texte_de(1), texte_de(2), texte_de(3),
+                                  en_entier(l, 6), en_entier(l, 7), texte_de(4)});
+            lu.fichier.lignes.push_back(l.entier(0));
+            return true;
+        },
+        table_journal);
+    if (erreur) {
+        // A file of an earlier version has no journal yet: nothing to tell.
+        const bool absente = erreur->cause == cause_base::table_absente && erreur->table == table_journal;
+        lu = {};
+        if (!absente) {
+            lu.fichier.etat_table = etat::illisible;
+            lu.avertissement = message{icone_message::avertissement,
+                                       remplir(textes_journal::journal_illisible, {raison(*erreur)})};
+        }
+        return lu;
     }
-    return j;
+    if (premiere_case) {
+        lu.avertissement = message{icone_message::avertissement,
+                                   textes_journal::lignes_journal_illisibles(lu.fichier.lignes_illisibles.size(),
+                                                                             *premiere_case)};
+    }
+    lu.fichier.etat_table = table_telle_que_faite(sqlite) ? etat::suivi : etat::a_refaire;
+    if (lu.fichier.etat_table == etat::a_refaire && !lu.fichier.lignes_illisibles.empty()) {
+        lu.fichier.etat_table = etat::illisible;
+    }
+    return lu;
 }
+
+journal lire_journal(const base_partie& base) { return lire_journal_complet(base).entrees; }
 
 }  // namespace vorel

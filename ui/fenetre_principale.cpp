@@ -180,7 +180,8 @@ std::variant<std::unique_ptr<fenetre_principale>, message> fenetre_principale::o
     etat_partie etat;
     auto demarre = demarrer_programme(dossier_partie, etat);
     if (auto* erreur = std::get_if<message>(&demarre)) return std::move(*erreur);
-    reprise_partie reprise = proposer_reprise(std::get<demarrage>(demarre).base, etat);
+    const demarrage& d = std::get<demarrage>(demarre);
+    reprise_partie reprise = proposer_reprise(d.base, d.journal_restaure.entrees, etat);
     std::unique_ptr<fenetre_principale> fenetre(new fenetre_principale(
         std::move(etat), std::move(std::get<demarrage>(demarre)), std::move(terminer), std::move(selecteur)));
     fenetre->suivre_recuperation(std::move(reprise));
@@ -201,16 +202,18 @@ void fenetre_principale::arreter() {
 
 fenetre_principale::fenetre_principale(etat_partie etat, demarrage d, std::function<void()> terminer,
                                        std::unique_ptr<selecteur_apparence> selecteur)
-    : partie_(new partie_en_cours(std::move(etat), std::move(d.base), this)),
+    : partie_(new partie_en_cours(std::move(etat), std::move(d.base), std::move(d.journal_restaure), this)),
       terminer_(std::move(terminer)),
       selecteur_(std::move(selecteur)) {
     creer_controles();
     creer_menus();
     connecter();
     demarrer(d.apparence);
-    // Queued: it runs after the children have painted and the frame is flushed.
-    connect(this, &fenetre_principale::premiere_image_peinte, partie_, &partie_en_cours::lire_journal,
-            Qt::QueuedConnection);
+    // A saved journal that could not be read is told over the shown window.
+    if (const std::optional<message>& avertissement = partie_->avertissement_journal()) {
+        connect(this, &fenetre_principale::premiere_image_peinte, this,
+                [this, m = *avertissement] { montrer_message(this, m); }, Qt::QueuedConnection);
+    }
 }
 
 fenetre_principale::~fenetre_principale() {

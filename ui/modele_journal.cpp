@@ -12,8 +12,8 @@
 
 namespace vorel {
 
-QString heure_montree(const texte& heure_iso, const char32_t* format) {
-    const QString texte_heure = vers_qstring(heure_iso);
+QString heure_montree(const texte_utf8& heure_iso, const char32_t* format) {
+    const QString texte_heure = vers_qstring_utf8(heure_iso);
     // Shown as stored, with no time zone: a local QDateTime would move a time
     // that the clock skipped, and ask the C library for the zone in every
     // time cell painted.
@@ -39,6 +39,7 @@ entree_journal modele_journal::retirer_derniere() {
     beginRemoveRows({}, rang, rang);
     entree_journal e = std::move(entrees_.back());
     entrees_.pop_back();
+    changements_.retiree(static_cast<std::size_t>(rang));
     endRemoveRows();
     return e;
 }
@@ -46,6 +47,14 @@ entree_journal modele_journal::retirer_derniere() {
 void modele_journal::remplacer(journal j) {
     beginResetModel();
     entrees_ = std::move(j);
+    changements_.remplacee();
+    endResetModel();
+}
+
+void modele_journal::restaurer(journal j) {
+    beginResetModel();
+    entrees_ = std::move(j);
+    changements_.enregistre(entrees_.size());
     endResetModel();
 }
 
@@ -68,17 +77,19 @@ QString modele_journal::texte_montre(const entree_journal& e, int rang, int colo
         case numero: return QString::number(e.numero);
         case jour: {
             // Only where the day changes, as a diary reads.
-            const texte jour_iso = e.heure.substr(0, 10);
-            if (rang > 0 && entrees_[static_cast<std::size_t>(rang) - 1].heure.substr(0, 10) == jour_iso) return {};
+            const std::string_view jour_iso = std::string_view(e.heure.octets()).substr(0, 10);
+            if (rang > 0 &&
+                std::string_view(entrees_[static_cast<std::size_t>(rang) - 1].heure.octets()).substr(0, 10) == jour_iso)
+                return {};
             const QString montre = heure_montree(e.heure, textes_journal::format_jour);
-            return montre == vers_qstring(e.heure) ? QString() : montre;
+            return montre == vers_qstring_utf8(e.heure) ? QString() : montre;
         }
         case heure: return heure_montree(e.heure, textes_journal::format_heure_seule);
-        case joueur: return vers_qstring(nom_joueur(e.joueur));
-        case proposition: return vers_qstring(e.proposition);
+        case joueur: return vers_qstring(nom_joueur(e.joueur.en_texte()));
+        case proposition: return vers_qstring_utf8(e.proposition);
         case revelees: return vers_qstring(grouper_lettres(e.lettres_revelees));
-        case nombre: return compte(static_cast<long long>(e.lettres_revelees.size()));
-        case soluce: return vers_qstring(e.soluce);
+        case nombre: return compte(static_cast<long long>(e.lettres_revelees.longueur()));
+        case soluce: return vers_qstring_utf8(e.soluce);
         case trouvees: return compte(e.lettres_trouvees);
         case restantes: return compte(e.lettres_restantes);
         default: return {};
@@ -94,7 +105,7 @@ QVariant modele_journal::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: return texte_montre(e, index.row(), index.column());
         case Qt::EditRole:
-            if (index.column() == heure || index.column() == jour) return vers_qstring(e.heure);
+            if (index.column() == heure || index.column() == jour) return vers_qstring_utf8(e.heure);
             return texte_montre(e, index.row(), index.column());
         case Qt::FontRole:
             // The game's texts in the fixed font that the game is read in.
@@ -138,9 +149,11 @@ bool modele_journal::setData(const QModelIndex& index, const QVariant& valeur, i
 }
 
 bool modele_journal::nommer(int rang, texte nom) {
-    texte& joueur_nomme = entrees_[static_cast<std::size_t>(rang)].joueur;
-    if (nom == joueur_nomme) return false;
-    joueur_nomme = std::move(nom);
+    texte_utf8& joueur_nomme = entrees_[static_cast<std::size_t>(rang)].joueur;
+    texte_utf8 nouveau(nom);
+    if (nouveau == joueur_nomme) return false;
+    joueur_nomme = std::move(nouveau);
+    changements_.renommee(static_cast<std::size_t>(rang));
     const QModelIndex i = index(rang, joueur);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
     return true;

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 
 #include "core/catalogue.h"
+#include "core/changements_journal.h"
 #include "core/journal.h"
 
 namespace vorel {
@@ -32,9 +33,16 @@ public:
     explicit modele_journal(QObject* parent);
 
     const journal& entrees() const { return entrees_; }
+    // What changed since the file last held the journal, for the save.
+    const changements_journal& changements() const { return changements_; }
     void ajouter(entree_journal e);
     entree_journal retirer_derniere();
+    // The journal of another game, or of none.
     void remplacer(journal j);
+    // The journal that the file holds.
+    void restaurer(journal j);
+    // The file now holds the journal as it stands.
+    void enregistre() { changements_.enregistre(entrees_.size()); }
     // Whether the name differed.
     bool nommer(int rang, texte nom);
 
@@ -54,10 +62,11 @@ private:
     QString texte_montre(const entree_journal& e, int rang, int colonne_montree) const;
 
     journal entrees_;
+    changements_journal changements_;
 };
 
 // A journal time as the window shows it on hover, in French; the stored text
 // itself when it is not a time. `format` picks a part of it.
-QString heure_montree(const texte& heure_iso, const char32_t* format = textes_journal::format_heure);
+QString heure_montree(const texte_utf8& heure_iso, const char32_t* format = textes_journal::format_heure);
 
 }  // namespace vorel

@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/effacer_page.h"
 #include "core/initialiser_partie.h"
+#include "core/memoire_liberee.h"
 #include "core/nom_joueur.h"
 #include "core/proposition.h"
 #include "core/verification_faite.h"
@@ -88,16 +89,18 @@ private:
     bool poussee_ = true;
 };
 
-partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, QObject* parent)
+partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal_lu journal_restaure, QObject* parent)
     : QObject(parent),
       etat_(std::move(etat)),
       base_(std::move(base)),
       journal_(new modele_journal(this)),
+      journal_en_fichier_(std::move(journal_restaure.fichier)),
+      avertissement_journal_(std::move(journal_restaure.avertissement)),
       pile_(new QUndoStack(this)) {
+    journal_->restaurer(std::move(journal_restaure.entrees));
     connect(journal_, &modele_journal::joueur_saisi, this, &partie_en_cours::nommer_joueur);
     // Whatever changes the journal changes what a save writes.
     const auto journal_change = [this] {
-        if (lecture_journal_) return;
         ++version_journal_;
         suivre_modifications();
     };
@@ -214,13 +217,15 @@ void partie_en_cours::nommer_joueur(int rang, texte nom) {
 }
 
 std::optional<message> partie_en_cours::enregistrer() {
-    std::optional<message> refus = enregistrer_partie(*base_, etat_, journal().entrees());
+    std::optional<message> refus =
+        enregistrer_partie(*base_, etat_, journal_->entrees(), journal_->changements(), journal_en_fichier_);
     if (refus) {
         // What the file holds is no longer sure: nothing counts as saved.
         partie_modifiee(etat_);
         marquer_modifiee();
         return refus;
     }
+    journal_->enregistre();
     dans_le_fichier_ = ecrit();
     marque_vue_ = etat_.marque_enregistre;
     if (modifiee_) {
@@ -232,32 +237,19 @@ std::optional<message> partie_en_cours::enregistrer() {
 
 decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_); }
 
-void partie_en_cours::fermer() {
-    // Whatever still shows the journal shows it whole once the store is gone.
-    journal();
-    base_.reset();
-}
+void partie_en_cours::fermer() { base_.reset(); }
 
 void partie_en_cours::reprendre_journal(vorel::journal j) {
-    journal_lu_ = true;
+    // Not the file's: the next save writes it whole.
     journal_->remplacer(std::move(j));
 }
 
 void partie_en_cours::vider_journal() {
     pile_->clear();
-    journal_lu_ = true;  // the saved one is no longer the game's
+    // The saved one is no longer the game's: the next save replaces it.
     journal_->remplacer({});
-}
-
-modele_journal& partie_en_cours::journal() {
-    if (!journal_lu_ && base_) {
-        journal_lu_ = true;
-        lecture_journal_ = true;
-        journal_->remplacer(vorel::lire_journal(*base_));
-        lecture_journal_ = false;
-        emit journal_restaure();
-    }
-    return *journal_;
+    // A long game's journal and undo stack are gone: the system has them back.
+    rendre_memoire_liberee();
 }
 
 partie_en_cours::ecrit_par_enregistrer partie_en_cours::ecrit() const {

@@ -10,6 +10,7 @@
 #include "core/quitter_programme.h"
 #include "core/verifier_proposition.h"
 #include "store/base_partie.h"
+#include "store/journal_base.h"
 
 class QUndoStack;
 
@@ -33,20 +34,16 @@ class partie_en_cours : public QObject {
     Q_OBJECT
 
 public:
-    // The game as start-up restored it from `base`; the journal saved in
-    // `base` is read at its first use, or by lire_journal().
-    partie_en_cours(etat_partie etat, base_partie base, QObject* parent);
+    // The game as start-up restored it from `base`, with its journal.
+    partie_en_cours(etat_partie etat, base_partie base, journal_lu journal_restaure, QObject* parent);
     ~partie_en_cours() override;
 
     const etat_partie& etat() const { return etat_; }
     // The journal, as its window's table shows it and edits the players.
-    modele_journal* journal_verifications() { return &journal(); }
-    // Reads the saved journal now, if nothing has needed it yet: the window
-    // asks once its first frame is painted, which the journal is no part of.
-    void lire_journal() { journal(); }
-    // The journal as held now, the saved one read or not yet: for what
-    // follows its changes.
-    const modele_journal& journal_tenu() const { return *journal_; }
+    modele_journal* journal_verifications() { return journal_; }
+    // Why start-up could not read the saved journal, or some of its rows;
+    // the window tells it once.
+    const std::optional<message>& avertissement_journal() const { return avertissement_journal_; }
     // Start-up took back a journal kept apart: it is the game's, in place of the saved one.
     void reprendre_journal(vorel::journal j);
     // The undo and redo of the checks and of the page clears; the window's
@@ -97,8 +94,6 @@ signals:
     void joueur_suivant_change();
     // The game now holds, or no longer holds, changes not yet saved.
     void modifiee_changee(bool modifiee);
-    // The saved journal has just been read into the game.
-    void journal_restaure();
 
 private:
     friend class commande_effacement;
@@ -125,21 +120,20 @@ private:
     void changer_joueur_suivant(texte nom);
     // A new game: no entries, nothing to undo.
     void vider_journal();
-    // The only way to the journal: the saved one is read the first time, so
-    // that no save, recap, check or window ever sees it half or not yet read.
-    modele_journal& journal();
+    modele_journal& journal() { return *journal_; }
 
     etat_partie etat_;
     // Open from the start to the quit.
     std::optional<base_partie> base_;
     modele_journal* journal_;
-    bool journal_lu_ = false;  // read from the store, or emptied by the game
+    // The file's journal as last read or written, for the next save.
+    journal_en_fichier journal_en_fichier_;
+    std::optional<message> avertissement_journal_;
     QUndoStack* pile_;
     // What the file holds as far as this run knows: the game restored, then
     // each save.
     ecrit_par_enregistrer dans_le_fichier_;
     std::uint64_t version_journal_ = 0;
-    bool lecture_journal_ = false;  // the saved journal read in is no change
     bool modifiee_ = false;
     bool marque_vue_ = false;  // the marker at the last look
     texte joueur_suivant_;

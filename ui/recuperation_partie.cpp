@@ -15,14 +15,14 @@
 namespace vorel {
 
 
-reprise_partie proposer_reprise(const base_partie& base, etat_partie& etat) {
+reprise_partie proposer_reprise(const base_partie& base, const journal& journal_enregistre, etat_partie& etat) {
     reprise_partie reprise{textes_de(etat), std::nullopt};
     copie_recuperation copie(base.fichier());
     if (!copie.existe()) return reprise;
     std::optional<partie_gardee> gardee = copie.lire();
     // Unreadable: left as it is, for the next write to replace.
     if (!gardee) return reprise;
-    if (gardee->textes == reprise.enregistres && gardee->journal == lire_journal(base)) {
+    if (gardee->textes == reprise.enregistres && gardee->journal == journal_enregistre) {
         copie.supprimer();  // it holds nothing that the game file lacks
         return reprise;
     }
@@ -51,14 +51,17 @@ recuperation_partie::recuperation_partie(partie_en_cours& partie, reprise_partie
       copie_(partie.base().fichier()),
       minuterie_(new QTimer(this)),
       enregistres_(std::move(reprise.enregistres)) {
-    suivre_journal(partie.journal_tenu());
+    suivre_journal(*partie.journal_verifications());
+    // The saved journal, read with the game, is what the file holds.
+    journal_.resize(partie.journal_verifications()->entrees().size());
+    for (std::uint64_t& v : journal_) v = nouvelle_version();
+    journal_enregistre_ = journal_;
     if (reprise.journal_repris) {
         // The copy taken back is the game now, and still what the file lacks.
         partie.reprendre_journal(std::move(*reprise.journal_repris));
         copie_textes_ = textes_de(partie.etat());
         copie_journal_ = journal_;
     }
-    connect(&partie, &partie_en_cours::journal_restaure, this, [this] { journal_enregistre_ = journal_; });
     connect(minuterie_, &QTimer::timeout, this, &recuperation_partie::garder);
 #if QT_CONFIG(sessionmanager)
     // A logout under a session manager asks each program to keep its work first.

@@ -32,11 +32,12 @@ struct reprise_partie {
     std::optional<vorel::journal> journal_repris;
 };
 
-// At start-up, with the game restored from `base` into `etat`: a recovery
-// copy that holds something else than the game file is offered in a box;
-// Yes puts it into `etat` (texts and remaining count) and gives its journal,
-// which stays unsaved; No removes the copy and the saved game opens.
-reprise_partie proposer_reprise(const base_partie& base, etat_partie& etat);
+// At start-up, with the game restored from `base` into `etat` and its
+// journal `journal_enregistre`: a recovery copy that holds something else
+// than the game file is offered in a box; Yes puts it into `etat` (texts and
+// remaining count) and gives its journal, which stays unsaved; No removes
+// the copy and the saved game opens.
+reprise_partie proposer_reprise(const base_partie& base, const journal& journal_enregistre, etat_partie& etat);
 
 // Keeps the recovery copy of the game in progress: a few seconds after each
 // change that "Enregistrer" has not written, the copy holds what it would

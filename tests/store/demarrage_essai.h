@@ -10,7 +10,7 @@
 namespace vorel::essai {
 
 // What the program holds once started: the open store, the settings and
-// the saved journal, read from that store as the window reads it.
+// the saved journal.
 struct demarrage_lu : demarrage {
     vorel::journal journal;
 };
@@ -21,7 +21,7 @@ inline demarrage_lu demarrer(const std::filesystem::path& dossier, etat_partie& 
     auto d = demarrer_programme(dossier, etat);
     if (auto* erreur = std::get_if<message>(&d)) throw std::runtime_error(en_utf8(erreur->texte_message));
     demarrage_lu lu{std::move(std::get<demarrage>(d)), {}};
-    lu.journal = lire_journal(lu.base);
+    lu.journal = lu.journal_restaure.entrees;
     return lu;
 }
 

@@ -1,5 +1,6 @@
 // A saving process killed at any moment leaves the old game or the new one,
-// whole, with its journal when the save carries one.
+// whole, with its journal when the save carries one: written whole, or only
+// what changed in a long journal (rows removed, renamed and added).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -33,47 +34,120 @@ partie partie_numero(int n) {
                                                       lettre, lettre, 1, n == 0 ? 11 : 22, n == 0 ? U"Ana 🦊" : U"Bob"})};
 }
 
+// Two games that share the first 1,990 checks of a 2,000-check journal: the
+// second renames one check in a hundred of them, drops the first's last 10
+// and its own 30, and adds 40 of its own.
+partie partie_longue(int n) {
+    partie p = partie_numero(n);
+    p.journal_partie.clear();
+    const texte long_texte(580, U'*');
+    const auto entree = [&](int numero, const texte& marque, const texte& joueur) {
+        return entree_journal{numero,       U"2024-05-01T14:03:22", marque + U" PROPOSITION " + long_texte, marque,
+                              long_texte + marque, 1, numero, joueur};
+    };
+    const int communes = n == 0 ? 2000 : 1990;
+    for (int i = 0; i < communes; ++i)
+        p.journal_partie.push_back(entree(i + 1, U"C", n == 1 && i % 100 == 0 ? U"Bob" : U"Ana 🦊"));
+    for (int i = 0; i < (n == 0 ? 30 : 40); ++i)
+        p.journal_partie.push_back(entree(communes + i + 1, n == 0 ? U"A" : U"É", U"Zoé"));
+    return p;
+}
+
+enum class ecriture { vide, entiere, changements };
+
 struct cas_coupure {
     const char* nom;
-    bool avec_journal;  // without, the saves write an empty journal
+    ecriture journal_ecrit;  // vide: the saves write an empty journal
+    bool long_journal;
 };
 
 void PrintTo(const cas_coupure& c, std::ostream* os) { *os << c.nom; }
 
-std::optional<message> enregistrer(demarrage& d, etat_partie& etat, const partie& p, bool avec_journal) {
-    etat.ref = p.ref;
-    etat.soluce = p.soluce;
-    etat.propal = p.propal;
-    etat.lettres = p.lettres;
-    etat.lettres_restantes = p.restantes;
-    return enregistrer_partie(d.base, etat, avec_journal ? p.journal_partie : journal{});
-}
+// The saves of one running program, which follows the file's journal as the window does.
+class enregistreur {
+public:
+    enregistreur(demarrage& d, ecriture e) : d_(d), ecriture_(e), fichier_(d.journal_restaure.fichier) {
+        courant_ = d.journal_restaure.entrees;
+        changements_.enregistre(courant_.size());
+    }
 
-[[noreturn]] void enregistrer_sans_fin(const std::filesystem::path& dossier, bool avec_journal) {
+    std::optional<message> enregistrer(etat_partie& etat, const partie& p) {
+        etat.ref = p.ref;
+        etat.soluce = p.soluce;
+        etat.propal = p.propal;
+        etat.lettres = p.lettres;
+        etat.lettres_restantes = p.restantes;
+        if (ecriture_ != ecriture::changements)
+            return enregistrer_partie(d_.base, etat, ecriture_ == ecriture::vide ? journal{} : p.journal_partie);
+        // As the game gets there: undo back to what both share, rename, check again.
+        const journal& cible = p.journal_partie;
+        const auto meme_sauf_joueur = [](entree_journal a, entree_journal b) {
+            a.joueur = b.joueur;
+            return a == b;
+        };
+        std::size_t communes = 0;
+        while (communes < std::min(courant_.size(), cible.size()) &&
+               meme_sauf_joueur(courant_[communes], cible[communes]))
+            ++communes;
+        while (courant_.size() > communes) {
+            courant_.pop_back();
+            changements_.retiree(courant_.size());
+        }
+        for (std::size_t i = 0; i < communes; ++i) {
+            if (courant_[i].joueur == cible[i].joueur) continue;
+            courant_[i].joueur = cible[i].joueur;
+            changements_.renommee(i);
+        }
+        courant_.insert(courant_.end(), cible.begin() + static_cast<std::ptrdiff_t>(communes), cible.end());
+        auto refus = enregistrer_partie(d_.base, etat, courant_, changements_, fichier_);
+        if (!refus) changements_.enregistre(courant_.size());
+        return refus;
+    }
+
+private:
+    demarrage& d_;
+    ecriture ecriture_;
+    journal courant_;
+    changements_journal changements_;
+    journal_en_fichier fichier_;
+};
+
+[[noreturn]] void enregistrer_sans_fin(const std::filesystem::path& dossier, const cas_coupure& c) {
     etat_partie etat;
     auto demarre = demarrer_programme(dossier, etat);
     if (!std::holds_alternative<demarrage>(demarre)) _exit(2);
-    demarrage& d = std::get<demarrage>(demarre);
-    const partie parties[] = {partie_numero(0), partie_numero(1)};
+    enregistreur e(std::get<demarrage>(demarre), c.journal_ecrit);
+    const partie parties[] = {c.long_journal ? partie_longue(0) : partie_numero(0),
+                              c.long_journal ? partie_longue(1) : partie_numero(1)};
     for (int i = 0;; i = 1 - i) {
-        if (enregistrer(d, etat, parties[i], avec_journal)) _exit(3);
+        if (e.enregistrer(etat, parties[i])) _exit(3);
     }
 }
 
 class Coupure : public testing::TestWithParam<cas_coupure> {};
 
 TEST_P(Coupure, TueEnPleinEnregistrementLaisseUnePartieEntiere) {
-    const bool avec_journal = GetParam().avec_journal;
+    const cas_coupure& c = GetParam();
+    const bool avec_journal = c.journal_ecrit != ecriture::vide;
     essai::dossier_programme dossier;
-    const partie parties[] = {partie_numero(0), partie_numero(1)};
+    const partie parties[] = {c.long_journal ? partie_longue(0) : partie_numero(0),
+                              c.long_journal ? partie_longue(1) : partie_numero(1)};
     // The kills must land before, inside and after the saves of both games,
     // however fast this build and machine save: the delays follow a measure.
     std::chrono::microseconds duree_cycle{};
     {
+        // The first save of a long journal writes it whole: not one of those measured.
+        etat_partie etat;
+        essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
+        ASSERT_FALSE(enregistreur(d, c.journal_ecrit).enregistrer(etat, parties[0]).has_value());
+    }
+    {
+        // A start-up, which reads the long journal, and two saves, as each killed process does.
         const auto debut = std::chrono::steady_clock::now();
         etat_partie etat;
         essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
-        for (const int n : {1, 0}) ASSERT_FALSE(enregistrer(d, etat, parties[n], avec_journal).has_value());
+        enregistreur e(d, c.journal_ecrit);
+        for (const int n : {1, 0}) ASSERT_FALSE(e.enregistrer(etat, parties[n]).has_value());
         duree_cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - debut);
     }
     std::mt19937 gen(7);
@@ -82,7 +156,7 @@ TEST_P(Coupure, TueEnPleinEnregistrementLaisseUnePartieEntiere) {
     for (int coup = 0; coup < 50; ++coup) {
         const pid_t enfant = fork();
         ASSERT_GE(enfant, 0);
-        if (enfant == 0) enregistrer_sans_fin(dossier.dossier(), avec_journal);
+        if (enfant == 0) enregistrer_sans_fin(dossier.dossier(), c);
         std::this_thread::sleep_for(std::chrono::microseconds(delai_us(gen)));
         kill(enfant, SIGKILL);
         int statut = 0;
@@ -100,7 +174,8 @@ TEST_P(Coupure, TueEnPleinEnregistrementLaisseUnePartieEntiere) {
         ASSERT_EQ(etat.propal, p.propal) << "coup " << coup;
         ASSERT_EQ(etat.lettres, p.lettres) << "coup " << coup;
         ASSERT_EQ(etat.lettres_restantes, p.restantes) << "coup " << coup;
-        ASSERT_EQ(lire_journal(std::get<demarrage>(demarre).base), avec_journal ? p.journal_partie : journal{})
+        ASSERT_TRUE(std::get<demarrage>(demarre).journal_restaure.entrees ==
+                    (avec_journal ? p.journal_partie : journal{}))
             << "coup " << coup;
         ++vues[n];
     }
@@ -110,7 +185,9 @@ TEST_P(Coupure, TueEnPleinEnregistrementLaisseUnePartieEntiere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Enregistrements, Coupure,
-                         testing::Values(cas_coupure{"journal_vide", false}, cas_coupure{"avec_journal", true}),
+                         testing::Values(cas_coupure{"journal_vide", ecriture::vide, false},
+                                         cas_coupure{"avec_journal", ecriture::entiere, false},
+                                         cas_coupure{"long_journal_par_changements", ecriture::changements, true}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

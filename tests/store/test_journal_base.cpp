@@ -12,7 +12,7 @@ namespace vorel {
 
 // Short enough for a failure message, even with a very long name.
 void PrintTo(const entree_journal& e, std::ostream* os) {
-    *os << "{" << e.numero << ", " << e.lettres_restantes << ", joueur de " << e.joueur.size() << " caractères}";
+    *os << "{" << e.numero << ", " << e.lettres_restantes << ", joueur de " << e.joueur.longueur() << " caractères}";
 }
 
 namespace {

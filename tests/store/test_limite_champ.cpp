@@ -106,8 +106,8 @@ TEST_P(LimiteChamp, RestaureEntierOuRefuseSansRienEcrire) {
 INSTANTIATE_TEST_SUITE_P(Champs, LimiteChamp, testing::ValuesIn(limites),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-// A journal cell over the bound, written by other means: the journal is
-// passed over whole, as any unreadable journal, and the game comes back.
+// A journal cell over the bound, written by other means: its row is left
+// out of the journal (and in the file), and the game comes back.
 TEST(LimiteChamp, CaseDeJournalTropLongueAuDemarrage) {
     essai::dossier_programme dossier;
     {

@@ -6,6 +6,7 @@
 
 #include <QStringDecoder>
 
+#include "core/texte_qt.h"
 #include "store/base_sqlite.h"
 
 namespace vorel {
@@ -20,6 +21,19 @@ texte selon_qt(std::string_view octets) {
 class octets_lus : public testing::TestWithParam<std::string> {};
 
 TEST_P(octets_lus, CommeQt) { EXPECT_EQ(depuis_utf8(GetParam()), selon_qt(GetParam())); }
+
+// The journal keeps a file's bytes as they are only when they say the same
+// characters: its bytes, its characters, its length and the window's text agree.
+TEST_P(octets_lus, TexteUtf8DitLesMemesCaracteres) {
+    const texte_utf8 t = texte_utf8::depuis_octets(GetParam());
+    const texte attendu = selon_qt(GetParam());
+    EXPECT_EQ(t.en_texte(), attendu);
+    EXPECT_EQ(t.longueur(), attendu.size());
+    EXPECT_EQ(t.octets(), en_utf8(attendu));
+    EXPECT_EQ(t, texte_utf8(attendu));
+    EXPECT_EQ(vers_qstring_utf8(t), vers_qstring(attendu));
+    EXPECT_EQ(utf8_bien_forme(GetParam()), t.octets() == GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Utf8, octets_lus,

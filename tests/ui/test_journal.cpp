@@ -398,15 +398,20 @@ private slots:
     }
 
     // A file of an earlier version, or with a journal that cannot be read:
-    // the window starts as before, and the first save writes a whole journal.
+    // the window starts as before (saying so for the unreadable one), and the
+    // first save after a new game writes a whole journal.
     void fichier_sans_journal_lisible_data() {
         QTest::addColumn<QByteArray>("sql");
-        QTest::newRow("sans table") << QByteArray("DROP TABLE journal");
-        QTest::newRow("table abîmée") << QByteArray("DROP TABLE journal; CREATE TABLE journal (x); INSERT INTO journal VALUES (1)");
+        QTest::addColumn<QString>("boite");  // the start of the box at start-up; none when empty
+        QTest::newRow("sans table") << QByteArray("DROP TABLE journal") << QString();
+        QTest::newRow("table abîmée")
+            << QByteArray("DROP TABLE journal; CREATE TABLE journal (x); INSERT INTO journal VALUES (1)")
+            << QStringLiteral("Le journal des vérifications enregistré n'a pas pu être lu : il manque le champ");
     }
 
     void fichier_sans_journal_lisible() {
         QFETCH(QByteArray, sql);
+        QFETCH(QString, boite);
         dossier_programme dossier;
         {
             fenetre_essai f(dossier);
@@ -415,7 +420,23 @@ private slots:
         }
         executer_sql(dossier.fichier(), sql.toStdString());
 
-        fenetre_essai f(dossier);
+        std::optional<fenetre_essai> ouverte;
+        if (boite.isEmpty()) {
+            ouverte.emplace(dossier);
+        } else {
+            // Shown over the window once it has painted.
+            const auto lue = repondre_boite(
+                [&] {
+                    ouverte.emplace(dossier);
+                    QTest::qWait(200);
+                },
+                QMessageBox::Ok);
+            QVERIFY(lue);
+            QVERIFY2(lue->texte.startsWith(boite), qPrintable(lue->texte));
+            QCOMPARE(lue->icone, QMessageBox::Warning);
+            ouverte->fenetre->activateWindow();
+        }
+        fenetre_essai& f = *ouverte;
         QCOMPARE(f.texte("soluce"), reference);
         QCOMPARE(modele(f)->rowCount(), 0);
         QVERIFY(!f.entree("mnu_annuler_verification")->isEnabled());

@@ -1,6 +1,5 @@
-// The saved journal comes back whole whichever route reaches it first:
-// the window reads it only once its first frame is painted, and anything the
-// game master does before that must still see every saved check.
+// The saved journal comes back whole with the game, before the first
+// frame: whatever route the game master takes first sees every saved check.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -87,9 +86,8 @@ class test_journal_restaure : public QObject {
 private slots:
     void initTestCase() { vorel::substituer_polices(); }
 
-    // Shown, the window paints its first frame without the journal and reads it
-    // right after, unasked.
-    void lu_apres_la_premiere_image() {
+    // Read in the same transaction as the game: there before the window paints.
+    void lu_avec_la_partie() {
         dossier_programme dossier;
         jouer_et_enregistrer(dossier);
         auto f = ouvrir_fenetre(dossier, [] {}, std::make_unique<selecteur_essai>());
@@ -107,13 +105,13 @@ private slots:
         f->installEventFilter(&g);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-        QTRY_COMPARE(propositions(m), numerotees(jouees));
-        QCOMPARE(g.lignes_a_la_premiere_image, 0);
+        QCOMPARE(propositions(m), numerotees(jouees));
+        QCOMPARE(g.lignes_a_la_premiere_image, 3);
         f->removeEventFilter(&g);
     }
 
     // Each route taken before the first frame sees the whole saved journal, and
-    // the read that follows the frame changes nothing it did.
+    // the frame changes nothing it did.
     void chaque_route_voit_le_journal_entier_data() {
         QTest::addColumn<route>("prendre");
         QTest::addColumn<QStringList>("journal_apres");
@@ -158,10 +156,9 @@ private slots:
         jouer_et_enregistrer(dossier);
         auto f = ouvrir_fenetre(dossier, [] {}, std::make_unique<selecteur_essai>());
         vorel::modele_journal* m = modele_tel_quel(*f);
-        QCOMPARE(m->rowCount(), 0);  // not read yet
+        QCOMPARE(propositions(m), numerotees(jouees));
         prendre(*f);
         QCOMPARE(propositions(m), journal_apres);
-        // The frame, then the read it asks for.
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
         QTest::qWait(50);

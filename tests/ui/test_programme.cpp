@@ -468,7 +468,9 @@ private slots:
                                     QStringLiteral(" » s'ouvre, mais « Enregistrer » ne pourra pas la garder."));
         const QStringList principales = x.fenetres(titre_principal);
         QCOMPARE(principales.size(), 1);
-        // The game shown is that one: a save says why it cannot be written there.
+        // The game shown is that one: a save of a change says why it cannot be
+        // written there (the game as opened is already what the file holds).
+        x.cliquer(principales.front(), initialiser.x(), initialiser.y());
         x.cliquer(principales.front(), enregistrer.x(), enregistrer.y());
         QVERIFY(lire_boite(x).startsWith(QStringLiteral("La partie n'a pas été enregistrée : le dossier « ")));
         QVERIFY(!QDir(dossier.fichier(QStringLiteral("donnees"))).exists());
