@@ -21,6 +21,7 @@
 #endif
 
 #include "core/catalogue.h"
+#include "essais/faits_fenetre.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/io.github.vorel.Vorel-48.png")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QMainWindow fenetre;
-    fenetre.setWindowTitle(QStringLiteral("DUVO - Vorel : Jeux de mots - Version 2.6.8"));
+    fenetre.setWindowTitle(vorel::essai::titre_fenetre);
     auto* fond = new QWidget(&fenetre);
     fond->setFixedSize(1036, 653);
     fenetre.setCentralWidget(fond);

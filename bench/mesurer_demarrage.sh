@@ -133,14 +133,10 @@ mesurer_plateforme() {
   echo "(but : 1,05 ou moins dans chaque colonne)"
 }
 
+. "$racine/scripts/outils_x.sh"
 for plateforme in $plateformes; do
   if [ "$plateforme" = xcb ] && [ -z "$xvfb" ]; then
-    # No reset when a run quits: the next one would meet a server still resetting.
-    exec 3<> <(:)
-    Xvfb -displayfd 3 -screen 0 1100x760x24 -nolisten tcp -noreset 2>"$dossier/xvfb.log" &
-    xvfb=$!
-    read -r -t 10 numero <&3 || { cat "$dossier/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-    export DISPLAY=":$numero"
+    demarrer_x "$dossier/xvfb.log"
   fi
   mesurer_plateforme "$plateforme"
 done

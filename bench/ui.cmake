@@ -15,7 +15,7 @@ add_dependencies(bench_ui_demarrage vorel_mdb)
 # SQLite alone: the least that a start restoring its game from the store costs.
 foreach(cible bench_ui_demarrage_nu bench_ui_demarrage_nu_base)
   add_executable(${cible} bench_ui_demarrage_nu.cpp premiere_image.cpp)
-  target_link_libraries(${cible} PRIVATE Qt6::Widgets)
+  target_link_libraries(${cible} PRIVATE Qt6::Widgets vorel_faits_fenetre)
   # The captions only, from the program's catalogue: none of its code.
   target_include_directories(${cible} PRIVATE ${PROJECT_SOURCE_DIR})
   qt_add_resources(${cible} icone PREFIX / BASE ${PROJECT_SOURCE_DIR}/app/icones

@@ -35,30 +35,18 @@ photographier() {
   cat > "$dossier/jouer.sh" <<JEU
 #!/usr/bin/env bash
 set -euo pipefail
-# The id of the first visible window whose title matches, waited for up to 5 s.
-attendre() {
-  for _ in \$(seq 50); do
-    local id
-    id="\$(xdotool search --onlyvisible --name "\$1" 2>/dev/null | head -1 || true)"
-    [ -n "\$id" ] && { echo "\$id"; return; }
-    sleep 0.1
-  done
-  echo "pas de fenêtre « \$1 »" >&2
-  return 1
-}
+. "$racine/scripts/outils_x.sh"
+. "$construction/genere/essais/faits_fenetre.sh"
 if [ -n "$echelle" ]; then
   HOME="$dossier" openbox &
   gestionnaire=\$!
-  for _ in \$(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
+  attendre_gestionnaire
   export QT_SCALE_FACTOR="$echelle"
 fi
 XDG_CONFIG_HOME="$dossier/reglages" "$dossier/vorel" &
 programme=\$!
 trap 'kill "\$programme" \${gestionnaire:-}' EXIT
-fenetre="\$(attendre '^DUVO - Vorel')"
+fenetre="\$(premiere_fenetre "\$titre_principal")"
 sleep 0.5
 cd "$dossier"
 $3
@@ -75,12 +63,11 @@ UPDATE "données" SET
   "lettres" = 'AA DDD EEEEE GG IIII LL MM NNN OO PP RRRR SSS TTTT UU É ';
 UPDATE "compteurs" SET "nb_lettres" = 39;
 SQL
-# Générer, in window coordinates (its client area starts below the menu bar);
-# the crop keeps the window's frame.
+# Générer; the crop keeps the window's frame.
 photographier principale 1100x760 '
-eval "$(xdotool getwindowgeometry --shell "$fenetre")"
-xdotool mousemove $((X + 800)) $((Y + 22 + 628)) click 1
+cliquer "$fenetre" "$bouton_generer" "$rangee_boutons"
 sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$fenetre")"
 import -window root -crop "$((WIDTH + 2))x$((HEIGHT + 2))+$((X - 1))+$((Y - 1))" capture.png'
 cp "$travail/principale/capture.png" "$racine/docs/capture_ecran.png"
 echo "docs/capture_ecran.png"
@@ -106,13 +93,13 @@ preparer journal <<<"$partie_journal"
 # preview from its own, Ctrl+Alt+P.
 photographier journal 1280x1024 '
 xdotool windowfocus --sync "$fenetre" key ctrl+alt+j
-journal="$(attendre "^Journal des vérifications$")"
+journal="$(premiere_fenetre "^Journal des vérifications$")"
 sleep 0.5
 xdotool windowfocus --sync "$journal" type "Léa"
 sleep 0.3
 import -window "$journal" capture.png
 xdotool key ctrl+alt+p
-apercu="$(attendre "^Aperçu du bilan$")"
+apercu="$(premiere_fenetre "^Aperçu du bilan$")"
 sleep 0.5
 import -window "$apercu" apercu.png'
 cp "$travail/journal/capture.png" "$racine/docs/capture_journal.png"
@@ -126,7 +113,7 @@ echo "docs/capture_apercu.png"
 preparer portable <<<"$partie_journal"
 photographier portable 1366x768 '
 xdotool windowfocus --sync "$fenetre" key ctrl+alt+j
-journal="$(attendre "^Journal des vérifications$")"
+journal="$(premiere_fenetre "^Journal des vérifications$")"
 sleep 0.8
 import -window root capture.png' 1.25
 cp "$travail/portable/capture.png" "$racine/docs/capture_portable.png"

@@ -73,23 +73,14 @@ manquantes="$(chroot "$arbre" ldd "/opt/$dossier/vorel" | grep 'not found' || tr
 chroot "$arbre" "/opt/$dossier/vorel" --version
 [ -f "$arbre/usr/share/qt6/translations/qtbase_fr.qm" ] || { echo "no French texts for Qt's buttons"; exit 1; }
 
+. "$racine/scripts/outils_x.sh"
+. "$construction/genere/essais/faits_fenetre.sh"
 # Whether the started program shows its main window within ten seconds.
-fenetre_montree() {
-  local fenetre
-  for _ in $(seq 100); do
-    fenetre="$(DISPLAY=":$numero" xdotool search --onlyvisible --name '^DUVO - Vorel' 2>/dev/null | head -n 1 || true)"
-    [ -n "$fenetre" ] && return 0
-    kill -0 "$programme" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
+fenetre_montree() { [ -n "$(fenetres "$titre_principal" 100 "$programme")" ]; }
 
 echo "--- started on X11, in the tree"
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1100x760x24 -nolisten tcp 2>"$travail/xvfb.log" &
-xvfb=$!
-read -r -t 10 numero <&3 || { cat "$travail/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+demarrer_x "$travail/xvfb.log"
+numero="${DISPLAY#:}"
 mkdir -p "$arbre/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$arbre/tmp/.X11-unix" && montes=("$arbre/tmp/.X11-unix" "${montes[@]}")
 chroot "$arbre" env -i HOME=/root LANG=C.UTF-8 DISPLAY=":$numero" "/opt/$dossier/vorel" 2>"$travail/programme.log" &

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "essais/faits_fenetre.h"
+
 class test_ligne_commande : public QObject {
     Q_OBJECT
 
@@ -14,7 +16,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("sortie");   // the whole standard output, or a part of it after "…"
         QTest::addColumn<QString>("erreur");   // a part of the standard error
-        const QString version = QStringLiteral("vorel " VOREL_VERSION_PROJET "\n");
+        const QString version = QStringLiteral("vorel %1\n").arg(vorel::essai::version_projet);
         QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version << QString();
         QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << version << QString();
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0

@@ -4,9 +4,9 @@
 # the README and the licence;
 # unpacked in a temporary folder, its program starts there on its own X
 # server and shows its window, with its icon.
-# Usage: verifier_archive.sh <build folder> <SQL text> <journal table maker> <sqlite3> <version> <desktop id>
+# Usage: verifier_archive.sh <build folder> <SQL text> <journal table maker> <sqlite3> <desktop id>
 set -euo pipefail
-construction="$1" sql="$2" journal_modele="$3" sqlite3="$4" version="$5" id="$6"
+construction="$1" sql="$2" journal_modele="$3" sqlite3="$4" id="$5"
 travail="$(mktemp -d)"
 . "$(dirname "$0")/x_essai.sh"
 programme=""
@@ -46,13 +46,8 @@ diff <("$sqlite3" -bail "$travail/neuve.mdb" .dump) <("$sqlite3" -bail "$dossier
 demarrer_x "$travail/xvfb.log"
 (cd / && exec "$dossier/vorel") &
 programme=$!
-fenetre=""
-for _ in $(seq 100); do
-  fenetre="$(fenetres "$titre_principal" 1 | head -n 1)"
-  [ -n "$fenetre" ] && break
-  kill -0 "$programme" 2>/dev/null || { echo "the unpacked program ended before showing its window"; exit 1; }
-  sleep 0.1
-done
+fenetre="$(fenetres "$titre_principal" 100 "$programme" | head -n 1)"
+kill -0 "$programme" 2>/dev/null || { echo "the unpacked program ended before showing its window"; exit 1; }
 [ -n "$fenetre" ] || { echo "no window from the unpacked program"; exit 1; }
 proprietes="$(xprop -id "$fenetre")"
 grep -q '^_NET_WM_ICON(CARDINAL)' <<<"$proprietes" || { echo "the window has no icon"; exit 1; }

@@ -1,14 +1,10 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Runs a command on the current X server with a window manager (openbox),
 # once the manager has taken the screen, and ends the manager after it.
+. "$(dirname "$0")/../../scripts/outils_x.sh"
 openbox >/dev/null 2>&1 &
 gestionnaire=$!
-i=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  i=$((i + 1))
-  [ "$i" -gt 100 ] && { echo "openbox did not start"; kill "$gestionnaire"; exit 1; }
-  sleep 0.05
-done
+attendre_gestionnaire || { kill "$gestionnaire"; exit 1; }
 "$@"
 code=$?
 kill "$gestionnaire" 2>/dev/null

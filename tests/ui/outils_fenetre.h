@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTextCharFormat>
 
+#include "essais/faits_fenetre.h"
 #include "tests/outils/dossier_programme.h"
 #include "ui/fenetre_principale.h"
 #include "ui/selecteur_apparence.h"

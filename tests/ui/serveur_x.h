@@ -7,11 +7,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "essais/faits_fenetre.h"
+
 namespace vorel::essai {
 
-// The titles of the program's windows, as xdotool searches them; the main
-// one ends with "*" while the game holds changes not saved.
-inline const QString titre_principal = QStringLiteral("^DUVO - Vorel : Jeux de mots - Version 2\\.6\\.8\\*?$");
+// The title of the program's message boxes, as xdotool searches it (the
+// main window's, titre_principal, is in essais/faits_fenetre.h).
 inline const QString titre_boite = QStringLiteral("^vorel$");
 
 // An X server (Xvfb) of the test's own, on a display it picks, gone with the

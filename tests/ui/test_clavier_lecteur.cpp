@@ -159,7 +159,7 @@ private slots:
         const std::optional<boite_lue> lue = repondre_boite(
             [&] { QTest::keyClick(f.controle("quit"), Qt::Key_V, Qt::AltModifier); }, QMessageBox::Ok);
         QVERIFY(lue);
-        QCOMPARE(lue->texte, QStringLiteral("Gestion des vorels.\rÉcrit par Ravud\rVersion " VOREL_VERSION_PROJET));
+        QCOMPARE(lue->texte, vorel::essai::texte_version);
     }
 
     // A label that shows a value is read by its value, its caption as the description.

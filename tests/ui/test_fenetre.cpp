@@ -33,8 +33,8 @@ private slots:
         fenetre_essai f(dossier);
         QCOMPARE(f.fenetre->objectName(), QStringLiteral("Form1"));
         // The title the window system shows; "[*]" is Qt's mark of changes.
-        QCOMPARE(f.fenetre->windowHandle()->title(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET));
-        QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET "[*]"));
+        QCOMPARE(f.fenetre->windowHandle()->title(), vorel::essai::titre_fenetre);
+        QCOMPARE(f.fenetre->windowTitle(), vorel::essai::titre_fenetre + QStringLiteral("[*]"));
         QCOMPARE(f.fenetre->pos(), QPoint(13, 13));
         QCOMPARE(f.fenetre->centralWidget()->size(), QSize(1036, 653));
         QVERIFY(f.fenetre->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -149,7 +149,7 @@ private slots:
     void titre_marque_les_modifications() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
-        const QString titre = QStringLiteral("DUVO - Vorel : Jeux de mots - Version " VOREL_VERSION_PROJET);
+        const QString titre = vorel::essai::titre_fenetre;
         QWindow* montree = f.fenetre->windowHandle();
         QCOMPARE(montree->title(), titre);
         QCOMPARE(f.fenetre->statusBar()->currentMessage(), QString());

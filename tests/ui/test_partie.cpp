@@ -378,7 +378,7 @@ private slots:
             << QStringLiteral("A") << "Générer" << int(QMessageBox::Warning)
             << QStringLiteral("Vous n'avez pas initialisé la liste de proposition !");
         QTest::newRow("version") << QString() << "mnu_version" << int(QMessageBox::NoIcon)
-                                 << QStringLiteral("Gestion des vorels.\rÉcrit par Ravud\rVersion " VOREL_VERSION_PROJET);
+                                 << vorel::essai::texte_version;
     }
 
     void boites() {

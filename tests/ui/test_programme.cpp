@@ -20,13 +20,12 @@ using vorel::essai::titre_principal;
 
 namespace {
 
-// The centres of the buttons, in the window's central area.
-const QPoint initialiser(32 + 52, 616 + 12);
-const QPoint enregistrer(184 + 52, 616 + 12);
-const QPoint copier(408 + 56, 616 + 12);
-const QPoint quitter(896 + 52, 616 + 12);
-const QPoint zone_reference(100, 100);
-const QPoint zone_proposition(760, 110);
+const QPoint initialiser = vorel::essai::bouton_initialiser;
+const QPoint enregistrer = vorel::essai::bouton_enregistrer;
+const QPoint copier = vorel::essai::bouton_copier;
+const QPoint quitter = vorel::essai::bouton_quitter;
+using vorel::essai::zone_proposition;
+using vorel::essai::zone_reference;
 
 QByteArray octets(const QString& fichier) {
     QFile f(fichier);
@@ -115,7 +114,6 @@ private slots:
         const QString fenetre = principales.front();
         QVERIFY(x.fenetres(titre_boite, false).isEmpty());
 
-        const QPoint quitter(896 + 52, 616 + 12);
         x.cliquer(fenetre, quitter.x(), quitter.y());
         QStringList boites = x.fenetres(titre_boite);
         QCOMPARE(boites.size(), 1);
@@ -124,7 +122,7 @@ private slots:
         QCOMPARE(programme.state(), QProcess::Running);
         QCOMPARE(x.fenetres(titre_principal, false).size(), 1);
 
-        x.cliquer(fenetre, 100, 100);
+        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("abc")});
         x.cliquer(fenetre, quitter.x(), quitter.y());
         boites = x.fenetres(titre_boite);
@@ -275,13 +273,13 @@ private slots:
         const QString fenetre = principales.front();
 
         // The reference selected: the desktop's selection holds it.
-        x.cliquer(fenetre, 100, 100);
+        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
         x.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         const QRect propal(696, 48, 329, 417);
         x.cliquer(fenetre, propal.x() + 60, propal.y() + 60, 2);
         x.xdotool({QStringLiteral("type"), QStringLiteral("le chat")});
-        x.cliquer(fenetre, 408 + 56, 616 + 12);  // Copier: the box is normalised
+        x.cliquer(fenetre, copier.x(), copier.y());  // the box is normalised
         QTest::qWait(300);
 
         const QImage image = x.capture(fenetre, dossier.fichier(QStringLiteral("capture.png")));
@@ -294,7 +292,7 @@ private slots:
             }
         QVERIFY2(sombres > 30, qPrintable(QString::number(sombres)));
 
-        x.cliquer(fenetre, 184 + 52, 616 + 12);  // Enregistrer
+        x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
         QTest::qWait(300);
         const std::filesystem::path fichier = base.toStdString();
         const QString ref = QString::fromStdString(vorel::essai::valeur_sql(fichier, "SELECT \"base\" FROM \"données\""));
@@ -303,7 +301,7 @@ private slots:
         QCOMPARE(ref, QStringLiteral("XYZ"));
         QCOMPARE(proposition, QStringLiteral("LE CHAT"));
 
-        x.cliquer(fenetre, 896 + 52, 616 + 12);  // Quitter: saved, no question
+        x.cliquer(fenetre, quitter.x(), quitter.y());  // saved, no question
         QVERIFY(programme.waitForFinished(10000));
         QCOMPARE(programme.exitCode(), 0);
     }

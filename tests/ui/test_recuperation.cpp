@@ -17,13 +17,13 @@ using vorel::essai::titre_principal;
 
 namespace {
 
-const QPoint initialiser(32 + 52, 616 + 12);
-const QPoint enregistrer(184 + 52, 616 + 12);
-const QPoint copier(408 + 56, 616 + 12);
-const QPoint generer(752 + 56, 616 + 12);
-const QPoint quitter(896 + 52, 616 + 12);
-const QPoint zone_reference(100, 100);
-const QPoint zone_proposition(760, 110);
+const QPoint initialiser = vorel::essai::bouton_initialiser;
+const QPoint enregistrer = vorel::essai::bouton_enregistrer;
+const QPoint copier = vorel::essai::bouton_copier;
+const QPoint generer = vorel::essai::bouton_generer;
+const QPoint quitter = vorel::essai::bouton_quitter;
+using vorel::essai::zone_proposition;
+using vorel::essai::zone_reference;
 // Well past the program's look every 2 s, on a loaded machine.
 constexpr int attente_copie_ms = 15000;
 
