@@ -5,9 +5,12 @@
 find_program(VOREL_DPKG_BUILDFLAGS dpkg-buildflags)
 option(VOREL_DURCISSEMENT "Build with Debian's hardening flags (dpkg-buildflags)" ON)
 # Linux's flags only: a Windows build made on Debian finds dpkg-buildflags too.
+# Whether they apply, for the package's test.
+set(VOREL_DURCI OFF)
 if(NOT VOREL_DURCISSEMENT OR NOT VOREL_DPKG_BUILDFLAGS OR VOREL_SANITIZERS OR VOREL_FUZZ OR WIN32)
   return()
 endif()
+set(VOREL_DURCI ON)
 
 function(drapeaux_debian genre variable)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all

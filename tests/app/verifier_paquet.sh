@@ -6,9 +6,9 @@
 # that its user cannot write and started with a home of its own, the program
 # shows its window, keeps the game in the user's data folder, shows it again
 # at the next start, and leaves the shipped template as it was.
-# Usage: verifier_paquet.sh <build folder> <sqlite3> <desktop id>
+# Usage: verifier_paquet.sh <build folder> <sqlite3> <desktop id> <ON when built with Debian's hardening>
 set -euo pipefail
-construction="$1" sqlite3="$2" id="$3"
+construction="$1" sqlite3="$2" id="$3" durci="$4"
 travail="$(mktemp -d)"
 . "$(dirname "$0")/x_essai.sh"
 chmod 755 "$travail"
@@ -27,12 +27,15 @@ lintian --fail-on error "$paquet" >/dev/null 2>&1 || { echo "lintian finds error
 # whose every fortifiable call the compiler proved safe (the copy of the
 # template reads into a buffer of known size), so for that one the flag
 # itself is looked for, in every target the program is linked from.
-durcissement="$(lintian --display-info "$paquet" 2>/dev/null | grep -E ' hardening-' \
-  | grep -v ' hardening-no-fortify-functions ' || true)"
-[ -z "$durcissement" ] || { echo "lintian: $durcissement"; exit 1; }
-for drapeaux in "$construction"/{core,post,store,ui,app}/CMakeFiles/vorel_*.dir/flags.make; do
-  grep -q -- '-D_FORTIFY_SOURCE=' "$drapeaux" || { echo "built without _FORTIFY_SOURCE: $drapeaux"; exit 1; }
-done
+# A sanitizer build goes without them (they and the sanitizers exclude each other).
+if [ "$durci" = ON ]; then
+  durcissement="$(lintian --display-info "$paquet" 2>/dev/null | grep -E ' hardening-' \
+    | grep -v ' hardening-no-fortify-functions ' || true)"
+  [ -z "$durcissement" ] || { echo "lintian: $durcissement"; exit 1; }
+  for drapeaux in "$construction"/{core,post,store,ui,app}/CMakeFiles/vorel_*.dir/flags.make; do
+    grep -q -- '-D_FORTIFY_SOURCE=' "$drapeaux" || { echo "built without _FORTIFY_SOURCE: $drapeaux"; exit 1; }
+  done
+fi
 
 depend="$(dpkg-deb -f "$paquet" Depends)"
 for paquet_requis in qt6-translations-l10n fonts-liberation libqt6widgets6 libqt6gui6 libsqlite3-0; do
@@ -52,10 +55,12 @@ hors_usr="$(cd "$arbre" && find . -mindepth 1 -maxdepth 1 ! -name usr)"
 file "$arbre/usr/games/vorel" | grep -q ', stripped' || { echo "the program is not stripped"; file "$arbre/usr/games/vorel"; exit 1; }
 # Debian's hardening: a stack protector, relocations read-only and bound at start.
 # Read whole first: grep -q would end the pipe early, and pipefail take it as a failure.
-elf="$(readelf -W --dyn-syms --dynamic --program-headers "$arbre/usr/games/vorel")"
-grep -q ' __stack_chk_fail@' <<<"$elf" || { echo "the program has no stack protector"; exit 1; }
-grep -qE '\(FLAGS\) +BIND_NOW|\(FLAGS_1\) +Flags: NOW' <<<"$elf" || { echo "the program is not linked with -z now"; exit 1; }
-grep -q 'GNU_RELRO' <<<"$elf" || { echo "the program has no RELRO segment"; exit 1; }
+if [ "$durci" = ON ]; then
+  elf="$(readelf -W --dyn-syms --dynamic --program-headers "$arbre/usr/games/vorel")"
+  grep -q ' __stack_chk_fail@' <<<"$elf" || { echo "the program has no stack protector"; exit 1; }
+  grep -qE '\(FLAGS\) +BIND_NOW|\(FLAGS_1\) +Flags: NOW' <<<"$elf" || { echo "the program is not linked with -z now"; exit 1; }
+  grep -q 'GNU_RELRO' <<<"$elf" || { echo "the program has no RELRO segment"; exit 1; }
+fi
 [ "$(stat -c %a "$arbre/usr/share/games/vorel/vorel.mdb")" = 644 ] || { echo "the template is not read-only for users"; exit 1; }
 grep -q '^License: Expat' "$arbre/usr/share/doc/vorel/copyright" || { echo "copyright names no licence"; exit 1; }
 desktop-file-validate "$arbre/usr/share/applications/$id.desktop"
