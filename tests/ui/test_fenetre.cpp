@@ -143,6 +143,31 @@ private slots:
         QCOMPARE(f.texte("ref"), QStringLiteral("abc"));
     }
 
+    // The points that the tests and scripts on an X server click, made by
+    // CMake from the window's places, land on what they are named after.
+    void points_cliques_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("controle");
+        QTest::newRow("Initialiser") << bouton_initialiser << QStringLiteral("init");
+        QTest::newRow("Enregistrer") << bouton_enregistrer << QStringLiteral("record");
+        QTest::newRow("Copier") << bouton_copier << QStringLiteral("bt_copier");
+        QTest::newRow("Générer") << bouton_generer << QStringLiteral("Générer");
+        QTest::newRow("Quitter") << bouton_quitter << QStringLiteral("quit");
+        QTest::newRow("référence") << zone_reference << QStringLiteral("ref");
+        QTest::newRow("proposition") << zone_proposition << QStringLiteral("propal");
+    }
+
+    void points_cliques() {
+        QFETCH(QPoint, point);
+        QFETCH(QString, controle);
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        QWidget* touche = f.fenetre->centralWidget()->childAt(point);
+        QWidget* attendu = f.controle(controle.toUtf8().constData());
+        QVERIFY(touche);
+        QVERIFY2(touche == attendu || attendu->isAncestorOf(touche), qPrintable(touche->objectName()));
+    }
+
     // The title bar marks changes that "Enregistrer" has not written: none
     // at start, one after an edit, none after a save (which the status bar
     // tells for a moment), one again after a save that failed.
