@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <QThread>
 
+#include "chemin_utf8.h"
 #include "noms_base.h"
 
 namespace vorel {
@@ -38,7 +39,7 @@ bool prendre_verrou(QLockFile& verrou) {
 void base_partie::liberer::operator()(QLockFile* verrou) const { delete verrou; }
 
 std::variant<base_partie, erreur_base> base_partie::ouvrir(const std::filesystem::path& fichier) {
-    verrou_fichier verrou(new QLockFile(QFile::decodeName((fichier.string() + suffixe_verrou).c_str())));
+    verrou_fichier verrou(new QLockFile(QString::fromStdString(chemin_utf8(fichier) + suffixe_verrou)));
     if (!prendre_verrou(*verrou)) {
         if (verrou->error() == QLockFile::LockFailedError) {
             return erreur_base{cause_base::deja_ouvert, code_occupe, {}, fichier, {}, {}};

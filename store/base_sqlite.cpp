@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include "chemin_utf8.h"
+
 namespace vorel {
 
 namespace {
@@ -163,7 +165,7 @@ std::variant<base_sqlite, erreur_base> base_sqlite::ouvrir(const std::filesystem
     (void)configuree;
     sqlite3* db = nullptr;
     // READWRITE without CREATE: a missing file is an error, never a new empty base.
-    const int code = sqlite3_open_v2(fichier.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int code = sqlite3_open_v2(chemin_utf8(fichier).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     base_sqlite base(db, fichier);  // closes db on every return, even a failed open's
     if (code != SQLITE_OK) return erreur_sqlite(db, code, fichier, {}, false);
 

@@ -1,14 +1,15 @@
 #include "emplacement_partie.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include "core/catalogue.h"
 #include "base_sqlite.h"
+#include "chemin_utf8.h"
 #include "noms_base.h"
 
 namespace vorel {
@@ -17,20 +18,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-texte nom_texte(const fs::path& chemin) { return depuis_utf8(chemin.string()); }
+texte nom_texte(const fs::path& chemin) { return depuis_utf8(chemin_utf8(chemin)); }
 
-// access() and not the mode bits: it also answers for root, a read-only
-// mount and an immutable folder.
-bool inscriptible(const fs::path& dossier) { return ::access(dossier.c_str(), W_OK) == 0; }
+QFileInfo info(const fs::path& chemin) { return QFileInfo(QString::fromStdString(chemin_utf8(chemin))); }
 
-// Asked of the system as access() is: every start asks, and the C++
-// library's own file-system calls would bring their code pages in for it.
+// Qt asks access() on Linux, not the mode bits: it also answers for root, a
+// read-only mount and an immutable folder.
+bool inscriptible(const fs::path& dossier) { return info(dossier).isWritable(); }
+
 // `lien`: a link is itself the thing asked about, not what it points to.
-std::optional<struct stat> etat_fichier(const fs::path& chemin, bool lien = false) {
-    struct stat etat {};
-    if ((lien ? ::lstat(chemin.c_str(), &etat) : ::stat(chemin.c_str(), &etat)) != 0) return std::nullopt;
-    return etat;
+bool existe(const fs::path& chemin, bool lien = false) {
+    const QFileInfo i = info(chemin);
+    return i.exists() || (lien && i.isSymLink());
 }
+
+bool fichier_ordinaire(const fs::path& chemin) { return info(chemin).isFile(); }
 
 message erreur(const texte& raison) { return message_erreur_base(demarrage_impossible, raison); }
 
@@ -40,7 +42,8 @@ message erreur(const texte& raison) { return message_erreur_base(demarrage_impos
 std::optional<message> copier_modele(const fs::path& modele, const fs::path& fichier) {
     std::error_code ec;
     fs::create_directories(fichier.parent_path(), ec);
-    const fs::path copie = fichier.parent_path() / (fichier.filename().string() + "." + std::to_string(::getpid()));
+    fs::path copie = fichier;
+    copie += "." + std::to_string(QCoreApplication::applicationPid());
     fs::remove(copie, ec);
     bool fait = !ec && fs::copy_file(modele, copie, ec) && !ec;
     // The template may be read-only (a package's); the user's game is theirs to write.
@@ -63,16 +66,15 @@ std::variant<fs::path, message> trouver_fichier_partie(const fs::path& dossier_p
                                                        const fs::path& dossier_donnees,
                                                        const std::vector<fs::path>& modeles) {
     const fs::path a_cote = dossier_programme / nom_fichier_base;
-    if (etat_fichier(a_cote) && inscriptible(dossier_programme)) return a_cote;
+    if (existe(a_cote) && inscriptible(dossier_programme)) return a_cote;
 
     if (dossier_donnees.empty()) return erreur(raison_base::sans_dossier_donnees);
     const fs::path gardee = dossier_donnees / nom_fichier_base;
     // Whatever is there is the user's: the store tells if it cannot be played.
-    if (etat_fichier(gardee, true)) return gardee;
+    if (existe(gardee, true)) return gardee;
 
     for (const fs::path& modele : modeles) {
-        const std::optional<struct stat> etat = etat_fichier(modele);
-        if (!etat || !S_ISREG(etat->st_mode)) continue;
+        if (!fichier_ordinaire(modele)) continue;
         if (auto refus = copier_modele(modele, gardee)) return std::move(*refus);
         return gardee;
     }

@@ -1,16 +1,14 @@
 #include "dossier_programme.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "store/chemin_utf8.h"
 
 namespace vorel::essai {
 
@@ -19,7 +17,7 @@ namespace {
 struct connexion {
     sqlite3* db = nullptr;
     explicit connexion(const std::filesystem::path& fichier) {
-        if (sqlite3_open_v2(fichier.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(chemin_utf8(fichier).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             throw std::runtime_error("ouverture : " + std::string(sqlite3_errmsg(db)));
         }
         sqlite3_busy_timeout(db, 5000);
@@ -78,9 +76,7 @@ std::string contenu(const std::filesystem::path& fichier, bool sans_premieres) {
 }  // namespace
 
 dossier_programme::dossier_programme() {
-    std::string modele = (std::filesystem::temp_directory_path() / "vorel-store-XXXXXX").string();
-    if (mkdtemp(modele.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    dossier_ = modele;
+    dossier_ = creer_dossier_temporaire("vorel-store-");
     std::filesystem::copy_file(VOREL_BASE_LIVREE, fichier());
     std::filesystem::permissions(fichier(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -135,7 +131,7 @@ std::string octets_fichier(const std::filesystem::path& fichier) {
 }
 
 verrou_exclusif::verrou_exclusif(const std::filesystem::path& fichier) {
-    sqlite3_open_v2(fichier.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(chemin_utf8(fichier).c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
     if (sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db_);
         throw std::runtime_error("BEGIN EXCLUSIVE");
@@ -145,19 +141,6 @@ verrou_exclusif::verrou_exclusif(const std::filesystem::path& fichier) {
 verrou_exclusif::~verrou_exclusif() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
-}
-
-bool rendre_immuable(const std::filesystem::path& fichier, bool immuable) {
-    const int fd = open(fichier.c_str(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    int attributs = 0;
-    bool fait = ioctl(fd, FS_IOC_GETFLAGS, &attributs) == 0;
-    if (fait) {
-        attributs = immuable ? (attributs | FS_IMMUTABLE_FL) : (attributs & ~FS_IMMUTABLE_FL);
-        fait = ioctl(fd, FS_IOC_SETFLAGS, &attributs) == 0;
-    }
-    close(fd);
-    return fait;
 }
 
 }  // namespace vorel::essai

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, on an X server and in a Wine folder of its
+# own, unpacked from the portable folder into a folder named "Zoé": its
+# window shows, a game played and saved ("Enregistrer") lands in the
+# vorel.mdb beside it, a second start shows that game again, and a second
+# copy started on the same file is refused with a box naming the file,
+# which it leaves as it is. <portable folder>
+set -euo pipefail
+source "$(dirname "$0")/../app/x_essai.sh"
+portable="$1"
+travail="$(mktemp -d)"
+trap 'finir_essai; wineserver -k 2>/dev/null || true' EXIT
+demarrer_x "$travail/xvfb.log"
+export WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot -i >/dev/null 2>&1
+wineserver -w
+
+dossier="$travail/Zoé"
+cp -r "$portable" "$dossier"
+partie="$dossier/vorel.mdb"
+cd "$dossier"
+jouer_et_enregistrer "$travail/programme.log" wine ./vorel.exe
+joue="$(sqlite3 -bail "$partie" 'SELECT base, result FROM "données"')"
+[ "$joue" = 'LE CHAT DORT SUR LE MUR|L* CHAT D*R* **R LE *U*' ] || { echo "vorel.mdb holds another game: $joue"; exit 1; }
+echo "ok : la partie jouée sous Wine est dans $partie"
+
+# The second start shows it again: its found text comes back through "Copier".
+wine ./vorel.exe 2>>"$travail/programme.log" &
+programme=$!
+fenetre="$(fenetres "$titre_principal" | head -n 1)"
+[ -n "$fenetre" ] || { cat "$travail/programme.log"; echo "the second start shows no window"; exit 1; }
+cliquer "$fenetre" "$bouton_copier" "$rangee_boutons"
+colle=""
+for _ in $(seq 50); do
+  colle="$(xclip -o -selection clipboard 2>/dev/null || true)"
+  [ -n "$colle" ] && break
+  sleep 0.1
+done
+grep -qF 'L* CHAT D*R*' <<<"$colle" || { echo "the second start does not show the saved game: $colle"; exit 1; }
+echo "ok : le second lancement montre la partie enregistrée"
+
+# A second copy on the same file, while the first runs: a box that names
+# the file, then it ends with a failure, the file as it was.
+avant="$(sha256sum "$partie")"
+wine ./vorel.exe 2>>"$travail/programme.log" &
+seconde=$!
+boite="$(fenetres "$titre_boite" | head -n 1)"
+[ -n "$boite" ] || { cat "$travail/programme.log"; echo "the second copy shows no box"; exit 1; }
+xdotool key --window "$boite" Return 2>/dev/null || xdotool key Return
+code=0
+for _ in $(seq 100); do kill -0 "$seconde" 2>/dev/null || break; sleep 0.1; done
+wait "$seconde" || code=$?
+[ "$code" -ne 0 ] || { echo "the refused copy ended with code 0"; exit 1; }
+[ "$(sha256sum "$partie")" = "$avant" ] || { echo "the refused copy changed the game file"; exit 1; }
+echo "ok : un second exemplaire sur le même fichier est refusé (code $code), le fichier intact"
+kill "$programme" 2>/dev/null || true
+wait "$programme" 2>/dev/null || true
+programme=""
