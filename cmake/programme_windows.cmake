@@ -13,6 +13,7 @@ add_custom_command(OUTPUT ${icone_windows}
   COMMENT "Making the Windows icon vorel.ico"
   VERBATIM)
 set(VOREL_ICONE_WINDOWS ${icone_windows} CACHE INTERNAL "The program's icon, for the installer")
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE VOREL_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/vorel.rc.in ${CMAKE_CURRENT_BINARY_DIR}/vorel.rc @ONLY)
 target_sources(vorel PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/vorel.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/vorel.rc PROPERTIES OBJECT_DEPENDS ${icone_windows})
@@ -66,3 +67,25 @@ add_custom_command(OUTPUT ${portable}.fait
   COMMENT "Making the portable folder ${portable}"
   VERBATIM)
 add_custom_target(vorel_portable ALL DEPENDS ${portable}.fait)
+
+# What a Windows user takes: the portable folder as a zip, and the installer.
+find_program(ZIP_PROGRAMME zip REQUIRED)
+find_program(MAKENSIS_PROGRAMME makensis REQUIRED)
+get_filename_component(dossier_livrables ${portable} DIRECTORY)
+get_filename_component(nom_portable ${portable} NAME)
+set(VOREL_ZIP ${dossier_livrables}/vorel-${PROJECT_VERSION}-windows-x64.zip CACHE INTERNAL "")
+set(VOREL_INSTALLATEUR ${dossier_livrables}/vorel-${PROJECT_VERSION}-installation.exe CACHE INTERNAL "")
+add_custom_command(OUTPUT ${VOREL_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${VOREL_ZIP}
+  COMMAND ${ZIP_PROGRAMME} -q -r -9 -X ${VOREL_ZIP} ${nom_portable}
+  WORKING_DIRECTORY ${dossier_livrables}
+  DEPENDS ${portable}.fait
+  COMMENT "Making the portable zip ${VOREL_ZIP}"
+  VERBATIM)
+add_custom_command(OUTPUT ${VOREL_INSTALLATEUR}
+  COMMAND ${MAKENSIS_PROGRAMME} -V2 -DVERSION=${PROJECT_VERSION} -DSOURCE=${portable} -DICONE=${icone_windows}
+          -DSORTIE=${VOREL_INSTALLATEUR} "-DCOPYRIGHT=${VOREL_COPYRIGHT}" ${CMAKE_CURRENT_SOURCE_DIR}/vorel.nsi
+  DEPENDS ${portable}.fait ${icone_windows} ${CMAKE_CURRENT_SOURCE_DIR}/vorel.nsi
+  COMMENT "Making the installer ${VOREL_INSTALLATEUR}"
+  VERBATIM)
+add_custom_target(vorel_livrables ALL DEPENDS ${VOREL_ZIP} ${VOREL_INSTALLATEUR})

@@ -2,10 +2,9 @@
 # Builds vorel for Windows x64 on this Debian 12 machine, from Debian's own
 # packages only: the MinGW-w64 cross compiler, and Qt and SQLite built from
 # Debian's source packages of the versions the Linux build uses.
-#   scripts/construire_windows.sh            Qt and SQLite for Windows (cached), then
-#                                            build-windows/ with vorel.exe and its tests
-#   scripts/construire_windows.sh livrables  that, then the portable zip and the installer
-#                                            in build-windows/livrables/
+#   scripts/construire_windows.sh   Qt, SQLite and GoogleTest for Windows (cached), then
+#                                   build-windows/: vorel.exe, its tests, and in
+#                                   build-windows/livrables/ the portable zip and the installer
 # Qt and SQLite for Windows are kept outside the clone, in
 # $VOREL_CACHE_WINDOWS (default /var/cache/vorel-windows, or
 # ~/.cache/vorel-windows when that cannot be written), one folder per

@@ -9,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/../app/x_essai.sh"
 portable="$1"
 travail="$(mktemp -d)"
-trap 'finir_essai; wineserver -k 2>/dev/null || true' EXIT
+trap 'wineserver -k 2>/dev/null || true; finir_essai' EXIT
 demarrer_x "$travail/xvfb.log"
 export WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >/dev/null 2>&1
