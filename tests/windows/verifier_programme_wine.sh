@@ -3,8 +3,8 @@
 # own, unpacked from the portable folder into a folder named "Zoé": its
 # window shows, a game played and saved ("Enregistrer") lands in the
 # vorel.mdb beside it, a second start shows that game again, and a second
-# copy started on the same file is refused with a box naming the file,
-# which it leaves as it is. <portable folder>
+# copy started on the same file is refused with a box, the file left as it
+# is, and Qt's own texts are French. <portable folder>
 set -euo pipefail
 source "$(dirname "$0")/../app/x_essai.sh"
 portable="$1"
@@ -53,6 +53,19 @@ wait "$seconde" || code=$?
 [ "$code" -ne 0 ] || { echo "the refused copy ended with code 0"; exit 1; }
 [ "$(sha256sum "$partie")" = "$avant" ] || { echo "the refused copy changed the game file"; exit 1; }
 echo "ok : un second exemplaire sur le même fichier est refusé (code $code), le fichier intact"
-kill "$programme" 2>/dev/null || true
-wait "$programme" 2>/dev/null || true
+
+# Qt's own texts are French: a change not saved, then "Quitter" asks, and
+# Alt+O answers "&Oui" (an English box would have "&Yes"): the program ends,
+# the game as it was saved.
+cliquer "$fenetre" 100 100
+xdotool type "x"
+cliquer "$fenetre" "$bouton_quitter" "$rangee_boutons"
+question="$(fenetres "$titre_boite" | head -n 1)"
+[ -n "$question" ] || { echo "Quitter asked nothing after a change"; exit 1; }
+xdotool key alt+o
+for _ in $(seq 100); do kill -0 "$programme" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$programme" 2>/dev/null && { echo "Alt+O (« Oui ») did not answer the question: Qt's texts are not French"; exit 1; }
+wait "$programme" || { echo "the program did not end well after « Oui »"; exit 1; }
 programme=""
+[ "$(sha256sum "$partie")" = "$avant" ] || { echo "quitting without saving changed the game file"; exit 1; }
+echo "ok : la question de « Quitter » répond à Alt+O (« Oui ») : les textes de Qt sont en français"
