@@ -32,9 +32,13 @@ int main(int argc, char* argv[]) {
     // The store is already closed when the window ends the program. Leaving
     // through the event loop lets QApplication go as Qt means it to: under X11
     // it hands the copied forum post to the desktop's clipboard manager.
-    auto ouverte = vorel::fenetre_principale::ouvrir(std::get<std::filesystem::path>(fichier).parent_path(),
+    const auto& trouve = std::get<vorel::fichier_trouve>(fichier);
+    auto ouverte = vorel::fenetre_principale::ouvrir(trouve.fichier.parent_path(),
                                                      [] { QCoreApplication::exit(EXIT_SUCCESS); });
     if (const auto* erreur = std::get_if<vorel::message>(&ouverte)) return echouer(*erreur);
+    // Which game opens, and why it cannot be saved, told before it is
+    // played. Its one button reads "OK" in either language.
+    if (trouve.avis) vorel::montrer_message(nullptr, *trouve.avis);
     const auto& fenetre = std::get<std::unique_ptr<vorel::fenetre_principale>>(ouverte);
     // Qt's words show only in what the user opens from the window (message
     // boxes, context menus, pickers), none of them in its first frame: the

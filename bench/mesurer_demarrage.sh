@@ -53,9 +53,6 @@ noms=(nu nu_textes nu_base_vide nu_base_jouee vide jouee jouee_lu)
 lancer() {
   local nom="$1"
   shift
-  # A run ends at its first frame without quitting and leaves its lock file; a
-  # start after a normal quit finds none, and so does each run here.
-  rm -f "$dossier"/*/vorel.mdb.lock
   case "$nom" in
     nu) "$@" "$construction/bench/bench_ui_demarrage_nu" ;;
     nu_textes) "$@" "$construction/bench/bench_ui_demarrage_nu" "$dossier/textes_joues" ;;

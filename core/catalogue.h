@@ -65,6 +65,13 @@ inline message message_erreur_base(const char32_t* phrase, const texte& raison) 
     return {icone_message::erreur, remplir(phrase, {raison})};
 }
 
+// The game beside the program opens from a folder that cannot be written:
+// %1 the folder, %2 the game file.
+inline constexpr char32_t partie_non_enregistrable[] =
+    U"Le dossier du programme « %1 » ne peut pas être écrit (une clé ou un disque en lecture seule, par exemple) : "
+    U"la partie de « %2 » s'ouvre, mais « Enregistrer » ne pourra pas la garder.\rPour la continuer et "
+    U"l'enregistrer, copiez le dossier du programme sur un disque modifiable, puis lancez le programme de là.";
+
 // The reasons of the store errors, for the sentences above. `%1`... are the
 // bare names of the file, folder, table or field; the reasons quote them.
 namespace raison_base {
@@ -86,7 +93,10 @@ inline constexpr char32_t pas_une_base[] = U"le fichier « %1 » n'est pas une b
 inline constexpr char32_t endommage[] = U"le fichier « %1 » est endommagé";
 inline constexpr char32_t lecture_seule[] = U"le fichier « %1 » est en lecture seule : il ne peut pas être écrit";
 inline constexpr char32_t verrouille[] = U"le fichier « %1 » est verrouillé par un autre programme";
-inline constexpr char32_t illisible[] = U"le fichier « %1 » n'a pas pu être lu ou écrit";
+// The system answered an input or output error (EIO): the medium, not the file's content.
+inline constexpr char32_t illisible[] =
+    U"le disque n'a pas pu lire ou écrire le fichier « %1 » (erreur d'entrée-sortie) : le disque ou la clé est "
+    U"peut-être défaillant, ou a été retiré ; vérifiez-le, puis réessayez";
 // %1 the folder, %2 the file.
 inline constexpr char32_t dossier_non_inscriptible[] =
     U"le dossier « %1 » ne peut pas être écrit, le fichier « %2 » ne peut donc pas être modifié";
@@ -95,8 +105,19 @@ inline constexpr char32_t acces_refuse[] = U"l'accès au fichier « %1 » est re
 inline constexpr char32_t memoire[] = U"la mémoire manque";
 inline constexpr char32_t trop_long[] = U"un texte est trop long pour le fichier « %1 »";
 inline constexpr char32_t deja_ouvert[] =
-    U"le fichier « %1 » est déjà ouvert par un autre exemplaire du programme ; fermez cet exemplaire avant "
-    U"d'en lancer un autre";
+    U"le fichier « %1 » est déjà ouvert par un autre exemplaire du programme, lancé d'ici ou d'un dossier qui "
+    U"mène au même fichier ; fermez cet exemplaire avant d'en lancer un autre";
+// The same file under another name, which a copy killed during a save would leave half-written.
+inline constexpr char32_t plusieurs_noms[] =
+    U"le fichier « %1 » porte plusieurs noms sur le disque (des liens physiques) : un exemplaire du programme "
+    U"arrêté pendant un enregistrement sous un autre nom l'y laisserait abîmé ; remplacez ce nom par une copie "
+    U"du fichier (copiez-le, supprimez-le, puis donnez son nom à la copie) ou par un lien symbolique vers l'autre "
+    U"nom";
+// The file that the program opened is no longer at its name.
+inline constexpr char32_t deplace[] =
+    U"le fichier « %1 » a été supprimé, renommé, déplacé ou remplacé depuis le démarrage du programme, qui ne "
+    U"peut donc plus l'écrire ; remettez-le à sa place sous ce nom (depuis la corbeille s'il y est), puis "
+    U"réessayez";
 // A value of a save that its field could not give back at the next start:
 // %1 names it ("le texte proposé"), %2 its size and %3 the bound, in bytes.
 inline constexpr char32_t valeur_trop_longue[] =
@@ -122,7 +143,18 @@ inline constexpr char32_t sans_ligne[] = U"la table « %1 » du fichier « %2 »
 inline constexpr char32_t sans_dossier_donnees[] =
     U"le dossier du programme ne peut pas être écrit et l'utilisateur n'a pas de dossier de données";
 // %1 the file, %2 the template.
-inline constexpr char32_t copie_impossible[] = U"le fichier « %1 » n'a pas pu être fait à partir du modèle « %2 »";
+// %3 why, one of the causes below.
+inline constexpr char32_t copie_impossible[] =
+    U"le fichier « %1 » n'a pas pu être fait à partir du modèle « %2 » : %3";
+// Why the system refused a step on a file or folder: %1 the folder concerned.
+inline constexpr char32_t systeme_disque_plein[] = U"le disque qui porte le dossier « %1 » est plein ; libérez de la "
+                                                  U"place, puis relancez le programme";
+inline constexpr char32_t systeme_acces_refuse[] = U"l'accès au dossier « %1 » est refusé";
+inline constexpr char32_t systeme_lecture_seule[] = U"le dossier « %1 » est sur un support en lecture seule";
+inline constexpr char32_t systeme_entree_sortie[] =
+    U"le disque qui porte le dossier « %1 » n'a pas pu lire ou écrire (erreur d'entrée-sortie)";
+// %1 the folder, %2 the system's error number.
+inline constexpr char32_t systeme_autre[] = U"le système a renvoyé l'erreur n° %2 pour le dossier « %1 »";
 // %1 the templates looked for, each quoted, with commas between them.
 inline constexpr char32_t modele_introuvable[] = U"aucun modèle de partie n'a été trouvé (%1)";
 // SQLite's own words, for a cause the program does not name: %1 the file,

@@ -1,10 +1,5 @@
 #include "base_partie.h"
 
-#include <QFile>
-#include <QLockFile>
-#include <QThread>
-
-#include "chemin_utf8.h"
 #include "noms_base.h"
 
 namespace vorel {
@@ -15,39 +10,27 @@ namespace {
 constexpr int code_sans_ligne = 12;
 // SQLite's code for a file that another connection holds, kept for a file that another copy holds.
 constexpr int code_occupe = 5;
-// Far longer than a starting copy takes between making its lock file and writing in it.
-constexpr unsigned long attente_verrou_vide_ms = 200;
-
-// Takes the lock at once, or tells that a running copy holds it.
-bool prendre_verrou(QLockFile& verrou) {
-    // A copy may run for days: only a lock whose process is gone is stale.
-    verrou.setStaleLockTime(0);
-    if (verrou.tryLock(0) || verrou.error() != QLockFile::LockFailedError) return verrou.isLocked();
-    qint64 pid = 0;
-    QString hote, programme;
-    if (verrou.getLockInfo(&pid, &hote, &programme)) return false;
-    // A lock file that names no process: its copy died between making it and
-    // writing in it (a kill, a power cut), or is writing in it right now.
-    QThread::msleep(attente_verrou_vide_ms);
-    if (verrou.getLockInfo(&pid, &hote, &programme)) return false;
-    verrou.removeStaleLockFile();
-    return verrou.tryLock(0);
-}
+// SQLite's code for a file it cannot open, kept for a file with several names.
+constexpr int code_refuse = 14;
 
 }  // namespace
 
-void base_partie::liberer::operator()(QLockFile* verrou) const { delete verrou; }
-
 std::variant<base_partie, erreur_base> base_partie::ouvrir(const std::filesystem::path& fichier) {
-    verrou_fichier verrou(new QLockFile(QString::fromStdString(chemin_utf8(fichier) + suffixe_verrou)));
-    if (!prendre_verrou(*verrou)) {
-        if (verrou->error() == QLockFile::LockFailedError) {
-            return erreur_base{cause_base::deja_ouvert, code_occupe, {}, fichier, {}, {}};
-        }
-        // A folder where no lock can be made (read-only): no copy can write
-        // the game there either, so there is nothing to keep apart.
-        verrou.reset();
+    std::optional<systeme::verrou_fichier> verrou;
+    auto pris = systeme::verrou_fichier::prendre(fichier);
+    if (auto* tenu = std::get_if<systeme::verrou_fichier>(&pris)) {
+        verrou.emplace(std::move(*tenu));
+    } else if (std::get<systeme::verrou_fichier::echec>(pris) == systeme::verrou_fichier::echec::deja_pris) {
+        return erreur_base{cause_base::deja_ouvert, code_occupe, {}, fichier, {}, {}};
     }
+    // Otherwise the file cannot be written (read-only, on a read-only medium,
+    // missing: SQLite tells below), so no copy can change it and there is
+    // nothing to keep apart; or its file system knows no such locks.
+    //
+    // Under another name, a copy killed during a save leaves SQLite's
+    // rollback file beside that name, where this one never looks: the
+    // half-written file would then be read as it is.
+    if (verrou && verrou->liens() > 1) return erreur_base{cause_base::plusieurs_noms, code_refuse, {}, fichier, {}, {}};
     auto ouverte = base_sqlite::ouvrir(fichier);
     if (auto* erreur = std::get_if<erreur_base>(&ouverte)) return std::move(*erreur);
     base_partie base(std::move(verrou), std::move(std::get<base_sqlite>(ouverte)));

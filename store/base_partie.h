@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "base_sqlite.h"
-
-class QLockFile;
+#include "systeme_fichiers.h"
 
 namespace vorel {
 
@@ -30,12 +29,13 @@ using champs_ecrits = std::vector<std::pair<std::string, valeur_ecrite>>;
 // The open game database "vorel.mdb" with its three tables. Opened once at
 // start-up, never created; closed when the object goes. Each table is read
 // and written on its first row (lowest rowid) only. While it is open, no
-// other copy of the program can open the same file.
+// other copy of the program can open the same file, by whatever name.
 class base_partie {
 public:
     // Takes the file's lock, opens the file and checks that its three tables
-    // are there. A file that another running copy holds is refused; the lock
-    // of a copy that was killed is taken over.
+    // are there. A file that another running copy holds is refused, and so is
+    // a file with more than one name on its disk; a copy that was killed held
+    // nothing once it was gone.
     static std::variant<base_partie, erreur_base> ouvrir(const std::filesystem::path& fichier);
 
     const std::filesystem::path& fichier() const { return base_.fichier(); }
@@ -57,14 +57,12 @@ public:
     transaction_sqlite commencer_transaction() { return transaction_sqlite(base_); }
 
 private:
-    struct liberer {
-        void operator()(QLockFile* verrou) const;
-    };
-    using verrou_fichier = std::unique_ptr<QLockFile, liberer>;
+    base_partie(std::optional<systeme::verrou_fichier> verrou, base_sqlite base)
+        : verrou_(std::move(verrou)), base_(std::move(base)) {}
 
-    base_partie(verrou_fichier verrou, base_sqlite base) : verrou_(std::move(verrou)), base_(std::move(base)) {}
-
-    verrou_fichier verrou_;  // declared first: let go of after the file is closed
+    // Declared first: let go of after SQLite has closed the file. Nothing
+    // when the file cannot be written, nor its lock taken.
+    std::optional<systeme::verrou_fichier> verrou_;
     base_sqlite base_;
 };
 

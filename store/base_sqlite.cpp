@@ -33,6 +33,11 @@ erreur_base erreur_sqlite(sqlite3* db, int code, const std::filesystem::path& fi
         e.cause = cause_base::dossier_non_inscriptible;
         return e;
     }
+    // SQLite finds that its name now leads elsewhere, or nowhere, and calls it read-only.
+    if (code == SQLITE_READONLY_DBMOVED) {
+        e.cause = cause_base::deplace;
+        return e;
+    }
     switch (code & 0xff) {  // the primary code, unless the extended one was told apart above
         case SQLITE_CANTOPEN: e.cause = cause_base::introuvable; break;
         case SQLITE_NOTADB: e.cause = cause_base::pas_une_base; break;

@@ -4,13 +4,11 @@
 #include <string>
 #include <system_error>
 
-#include <QCoreApplication>
-#include <QFileInfo>
-
 #include "core/catalogue.h"
 #include "base_sqlite.h"
 #include "chemin_utf8.h"
 #include "noms_base.h"
+#include "systeme_fichiers.h"
 
 namespace vorel {
 
@@ -20,63 +18,88 @@ namespace {
 
 texte nom_texte(const fs::path& chemin) { return depuis_utf8(chemin_utf8(chemin)); }
 
-QFileInfo info(const fs::path& chemin) { return QFileInfo(QString::fromStdString(chemin_utf8(chemin))); }
-
-// Qt asks access() on Linux, not the mode bits: it also answers for root, a
-// read-only mount and an immutable folder.
-bool inscriptible(const fs::path& dossier) { return info(dossier).isWritable(); }
-
-// `lien`: a link is itself the thing asked about, not what it points to.
-bool existe(const fs::path& chemin, bool lien = false) {
-    const QFileInfo i = info(chemin);
-    return i.exists() || (lien && i.isSymLink());
-}
-
-bool fichier_ordinaire(const fs::path& chemin) { return info(chemin).isFile(); }
-
 message erreur(const texte& raison) { return message_erreur_base(demarrage_impossible, raison); }
 
-// Copied under a name of its own, then linked to its place: a half-made copy
-// is never taken for a game, and a file another start put there meanwhile
-// is never replaced.
+// The system's refusal, said of the folder it concerns.
+texte cause_systeme(std::error_code erreur, const fs::path& dossier) {
+    namespace r = raison_base;
+    const texte d = nom_texte(dossier);
+    switch (systeme::classer(erreur)) {
+        case systeme::genre_erreur::disque_plein: return remplir(r::systeme_disque_plein, {d});
+        case systeme::genre_erreur::acces_refuse: return remplir(r::systeme_acces_refuse, {d});
+        case systeme::genre_erreur::lecture_seule: return remplir(r::systeme_lecture_seule, {d});
+        case systeme::genre_erreur::entree_sortie: return remplir(r::systeme_entree_sortie, {d});
+        case systeme::genre_erreur::autre: break;
+    }
+    return remplir(r::systeme_autre, {d, depuis_utf8(std::to_string(erreur.value()))});
+}
+
+// Copied under a name of its own, then renamed to its place only where no
+// file is: a half-made copy is never taken for a game, and a file another
+// start put there meanwhile is never replaced.
 std::optional<message> copier_modele(const fs::path& modele, const fs::path& fichier) {
-    std::error_code ec;
-    fs::create_directories(fichier.parent_path(), ec);
+    const fs::path dossier = fichier.parent_path();
     fs::path copie = fichier;
-    copie += "." + std::to_string(QCoreApplication::applicationPid());
-    fs::remove(copie, ec);
-    bool fait = !ec && fs::copy_file(modele, copie, ec) && !ec;
-    // The template may be read-only (a package's); the user's game is theirs to write.
-    if (fait) fs::permissions(copie, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    if (fait && !ec) {
-        fs::create_hard_link(copie, fichier, ec);
-        fait = !ec || fs::exists(fichier);
-    } else {
-        fait = false;
+    copie += "." + std::to_string(systeme::numero_processus());
+    std::error_code ec;
+    fs::create_directories(dossier, ec);
+    if (!ec) {
+        std::error_code ignoree;
+        fs::remove(copie, ignoree);
+        ec = systeme::copier_fichier(modele, copie);
+    }
+    if (!ec) {
+        ec = systeme::deplacer_sans_remplacer(copie, fichier);
+        if (ec && systeme::genre(fichier, true) != systeme::genre_chemin::absent) ec.clear();
     }
     std::error_code ignoree;
     fs::remove(copie, ignoree);
-    if (fait) return std::nullopt;
-    return erreur(remplir(raison_base::copie_impossible, {nom_texte(fichier), nom_texte(modele)}));
+    if (!ec) return std::nullopt;
+    // The folder that refused: the nearest one that is there.
+    fs::path en_cause = dossier;
+    while (systeme::genre(en_cause) == systeme::genre_chemin::absent && en_cause.has_relative_path())
+        en_cause = en_cause.parent_path();
+    return erreur(
+        remplir(raison_base::copie_impossible, {nom_texte(fichier), nom_texte(modele), cause_systeme(ec, en_cause)}));
+}
+
+// Whether a game was ever saved in the file: a reference text. The template
+// has none; a file that cannot be read is the user's until shown otherwise.
+bool tient_une_partie(const fs::path& fichier) {
+    auto ouverte = base_sqlite::ouvrir(fichier);
+    const auto* base = std::get_if<base_sqlite>(&ouverte);
+    if (!base) return true;
+    const auto lu = base->lire_valeur("SELECT " + identifiant_sql(champ_ref) + " FROM " + identifiant_sql(table_donnees) +
+                                      " ORDER BY rowid LIMIT 1");
+    const auto* valeur = std::get_if<std::optional<valeur_lue>>(&lu);
+    if (!valeur) return true;
+    return *valeur && (*valeur)->genre_valeur != valeur_lue::genre::nul && !(*valeur)->texte.empty();
 }
 
 }  // namespace
 
-std::variant<fs::path, message> trouver_fichier_partie(const fs::path& dossier_programme,
-                                                       const fs::path& dossier_donnees,
-                                                       const std::vector<fs::path>& modeles) {
+std::variant<fichier_trouve, message> trouver_fichier_partie(const fs::path& dossier_programme,
+                                                             const fs::path& dossier_donnees,
+                                                             const std::vector<fs::path>& modeles) {
     const fs::path a_cote = dossier_programme / nom_fichier_base;
-    if (existe(a_cote) && inscriptible(dossier_programme)) return a_cote;
+    if (systeme::genre(a_cote) != systeme::genre_chemin::absent) {
+        if (systeme::dossier_inscriptible(dossier_programme)) return fichier_trouve{a_cote, std::nullopt};
+        if (tient_une_partie(a_cote)) {
+            return fichier_trouve{a_cote, message{icone_message::avertissement,
+                                                  remplir(partie_non_enregistrable,
+                                                          {nom_texte(dossier_programme), nom_texte(a_cote)})}};
+        }
+    }
 
     if (dossier_donnees.empty()) return erreur(raison_base::sans_dossier_donnees);
     const fs::path gardee = dossier_donnees / nom_fichier_base;
     // Whatever is there is the user's: the store tells if it cannot be played.
-    if (existe(gardee, true)) return gardee;
+    if (systeme::genre(gardee, true) != systeme::genre_chemin::absent) return fichier_trouve{gardee, std::nullopt};
 
     for (const fs::path& modele : modeles) {
-        if (!fichier_ordinaire(modele)) continue;
+        if (systeme::genre(modele) != systeme::genre_chemin::fichier) continue;
         if (auto refus = copier_modele(modele, gardee)) return std::move(*refus);
-        return gardee;
+        return fichier_trouve{gardee, std::nullopt};
     }
     texte noms;
     for (const fs::path& modele : modeles)

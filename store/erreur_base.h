@@ -21,6 +21,8 @@ enum class cause_base {
     memoire,
     trop_long,
     deja_ouvert,               // another copy of the program has it open
+    plusieurs_noms,            // the file has more than one hard link
+    deplace,                   // no longer the file at its name: removed, renamed or replaced while open
     table_absente,             // `table` is missing
     champ_absent,              // `champ` is missing from `table`
     sans_ligne,                // `table` has no row

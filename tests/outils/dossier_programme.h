@@ -69,3 +69,29 @@ bool proteger_dossier(const std::filesystem::path& dossier, bool protege);
 std::filesystem::path creer_dossier_temporaire(const std::string& prefixe);
 
 }  // namespace vorel::essai
+
+namespace vorel::essai {
+
+// A mount made for a test, undone when the object goes; fait() is false
+// where the test cannot mount (not root, no right to in a container).
+class montage {
+public:
+    // A tmpfs of `octets` bytes on `dossier`: a disk that fills up at once.
+    static montage disque(const std::filesystem::path& dossier, std::size_t octets);
+    // `source`, a file or a folder, seen at `cible` too (mount --bind).
+    static montage lier(const std::filesystem::path& source, const std::filesystem::path& cible);
+
+    montage(montage&& autre) noexcept;
+    montage(const montage&) = delete;
+    montage& operator=(const montage&) = delete;
+    montage& operator=(montage&&) = delete;
+    ~montage();
+
+    bool fait() const { return !cible_.empty(); }
+
+private:
+    explicit montage(std::filesystem::path cible) : cible_(std::move(cible)) {}
+    std::filesystem::path cible_;  // empty when nothing was mounted
+};
+
+}  // namespace vorel::essai

@@ -3,12 +3,14 @@
 
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #ifdef _WIN32
 #else
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 #endif
 
@@ -24,11 +26,20 @@ std::filesystem::path creer_dossier_temporaire(const std::string& prefixe) {
     throw std::runtime_error("dossier temporaire impossible");
 }
 
+montage::montage(montage&& autre) noexcept : cible_(std::exchange(autre.cible_, {})) {}
+
 #ifdef _WIN32
 
 bool rendre_immuable(const std::filesystem::path&, bool) { return false; }
 
 bool proteger_dossier(const std::filesystem::path&, bool) { return false; }
+
+// No tmpfs nor bind mount: the tests that need one skip.
+montage montage::disque(const std::filesystem::path&, std::size_t) { return montage({}); }
+
+montage montage::lier(const std::filesystem::path&, const std::filesystem::path&) { return montage({}); }
+
+montage::~montage() = default;
 
 #else
 
@@ -53,6 +64,22 @@ bool proteger_dossier(const std::filesystem::path& dossier, bool protege) {
         return true;
     }
     return rendre_immuable(dossier, protege);
+}
+
+montage montage::disque(const std::filesystem::path& dossier, std::size_t octets) {
+    const std::string options = "size=" + std::to_string(octets);
+    if (::mount("tmpfs", dossier.c_str(), "tmpfs", 0, options.c_str()) != 0) return montage({});
+    return montage(dossier);
+}
+
+montage montage::lier(const std::filesystem::path& source, const std::filesystem::path& cible) {
+    if (::mount(source.c_str(), cible.c_str(), nullptr, MS_BIND, nullptr) != 0) return montage({});
+    return montage(cible);
+}
+
+montage::~montage() {
+    // Detached even while a file on it is still open somewhere.
+    if (fait()) ::umount2(cible_.c_str(), MNT_DETACH);
 }
 
 #endif

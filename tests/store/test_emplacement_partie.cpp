@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "core/catalogue.h"
 #include "store/base_sqlite.h"
@@ -20,23 +22,31 @@ bool proteger(const fs::path& dossier, bool protege) { return essai::proteger_do
 
 const char partie_jouee[] = "UPDATE \"données\" SET base = 'LE CHAT DORT'";
 
+// What the program's folder holds as vorel.mdb.
+enum class a_cote { rien, modele, partie_jouee, illisible };
+
 struct cas_emplacement {
     const char* nom;
-    bool partie_a_cote;      // the program's folder holds vorel.mdb
-    bool dossier_protege;    // ... and cannot be written
+    a_cote fichier_a_cote;
+    bool dossier_protege;    // the program's folder cannot be written
     bool partie_gardee;      // the data folder already holds a played game
     bool avec_modele;        // a template at the package's place
     const char* attendu;     // "a_cote", "donnees" or "" for a refusal
+    bool avis = false;       // the user is told the game cannot be saved there
 };
 
 const cas_emplacement cas[] = {
-    {"build_ou_archive", true, false, false, true, "a_cote"},
-    {"a_cote_meme_avec_partie_gardee", true, false, true, true, "a_cote"},
-    {"paquet_premier_lancement", false, false, false, true, "donnees"},
-    {"paquet_partie_gardee_jamais_remplacee", false, false, true, true, "donnees"},
-    {"installation_systeme_modele_a_cote", true, true, false, false, "donnees"},
-    {"installation_systeme_partie_gardee", true, true, true, false, "donnees"},
-    {"aucun_modele", false, false, false, false, ""},
+    {"build_ou_archive", a_cote::modele, false, false, true, "a_cote"},
+    {"a_cote_meme_avec_partie_gardee", a_cote::partie_jouee, false, true, true, "a_cote"},
+    {"paquet_premier_lancement", a_cote::rien, false, false, true, "donnees"},
+    {"paquet_partie_gardee_jamais_remplacee", a_cote::rien, false, true, true, "donnees"},
+    {"installation_systeme_modele_a_cote", a_cote::modele, true, false, false, "donnees"},
+    {"installation_systeme_partie_gardee", a_cote::modele, true, true, false, "donnees"},
+    // A read-only medium carrying the user's game: that game, never a blank
+    // one nor the data folder's, and the user told it cannot be saved.
+    {"support_en_lecture_seule_partie_jouee", a_cote::partie_jouee, true, true, true, "a_cote", true},
+    {"support_en_lecture_seule_fichier_illisible", a_cote::illisible, true, false, true, "a_cote", true},
+    {"aucun_modele", a_cote::rien, false, false, false, ""},
 };
 
 void PrintTo(const cas_emplacement& c, std::ostream* os) { *os << c.nom; }
@@ -62,7 +72,13 @@ TEST_P(Emplacement, ChoisitLeFichierEtNeRemplaceJamaisUnePartie) {
         executer_sql(gardee, partie_jouee);
     }
     const std::string avant_gardee = c.partie_gardee ? contenu_base(gardee) : std::string();
-    if (!c.partie_a_cote) fs::remove(programme.fichier());
+    switch (c.fichier_a_cote) {
+        case a_cote::rien: fs::remove(programme.fichier()); break;
+        case a_cote::modele: break;
+        case a_cote::partie_jouee: executer_sql(programme.fichier(), partie_jouee); break;
+        case a_cote::illisible: std::ofstream(programme.fichier()) << "pas une base"; break;
+    }
+    const std::string avant_a_cote = essai::octets_fichier(programme.fichier());
     if (c.dossier_protege && !proteger(programme.dossier(), true)) GTEST_SKIP() << "no way to protect a folder";
 
     const auto trouve = trouver_fichier_partie(programme.dossier(), donnees,
@@ -79,47 +95,92 @@ TEST_P(Emplacement, ChoisitLeFichierEtNeRemplaceJamaisUnePartie) {
         EXPECT_FALSE(fs::exists(gardee));
         return;
     }
-    const auto* fichier = std::get_if<fs::path>(&trouve);
-    ASSERT_NE(fichier, nullptr);
+    const auto* trouvee = std::get_if<fichier_trouve>(&trouve);
+    ASSERT_NE(trouvee, nullptr);
+    if (c.avis) {
+        ASSERT_TRUE(trouvee->avis);
+        EXPECT_EQ(trouvee->avis->icone, icone_message::avertissement);
+        EXPECT_EQ(trouvee->avis->texte_message,
+                  U"Le dossier du programme « " + depuis_utf8(programme.dossier().string()) +
+                      U" » ne peut pas être écrit (une clé ou un disque en lecture seule, par exemple) : la partie "
+                      U"de « " + depuis_utf8(programme.fichier().string()) +
+                      U" » s'ouvre, mais « Enregistrer » ne pourra pas la garder.\rPour la continuer et "
+                      U"l'enregistrer, copiez le dossier du programme sur un disque modifiable, puis lancez le "
+                      U"programme de là.");
+    } else {
+        EXPECT_FALSE(trouvee->avis);
+    }
     if (attendu == "a_cote") {
-        EXPECT_EQ(*fichier, programme.fichier());
+        EXPECT_EQ(trouvee->fichier, programme.fichier());
         EXPECT_EQ(c.partie_gardee, fs::exists(gardee));
     } else {
-        EXPECT_EQ(*fichier, gardee);
+        EXPECT_EQ(trouvee->fichier, gardee);
         EXPECT_EQ(contenu_base(gardee), c.partie_gardee ? avant_gardee : modele);
         // The copy is the user's to write; no half-made copy is left.
         EXPECT_NE(fs::status(gardee).permissions() & fs::perms::owner_write, fs::perms::none);
         EXPECT_EQ(std::distance(fs::directory_iterator(donnees), fs::directory_iterator()), 1);
     }
+    if (c.partie_gardee) {
+        EXPECT_EQ(contenu_base(gardee), avant_gardee);
+    }
     if (c.avec_modele) {
         EXPECT_EQ(contenu_base(modele_paquet), modele);
     }
-    if (c.partie_a_cote) {
-        EXPECT_EQ(contenu_base(programme.fichier()), modele);
+    if (c.fichier_a_cote != a_cote::rien) {
+        EXPECT_EQ(essai::octets_fichier(programme.fichier()), avant_a_cote);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, Emplacement, testing::ValuesIn(cas),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-// A data folder that cannot be made: told, with the file it was to hold.
-TEST(Emplacement, DossierDeDonneesImpossibleAFaire) {
+// A first copy that cannot be made: told with its cause, naming the folder
+// at fault, and nothing left behind.
+struct cas_copie {
+    const char* nom;
+    bool disque_plein;  // else a folder that refuses to be written
+};
+
+void PrintTo(const cas_copie& c, std::ostream* os) { *os << c.nom; }
+
+class CopieImpossible : public testing::TestWithParam<cas_copie> {};
+
+TEST_P(CopieImpossible, DitPourquoi) {
     essai::dossier_programme programme;
     essai::dossier_programme racine;
     fs::remove(programme.fichier());
     const fs::path bloque = racine.dossier() / "bloque";
     fs::create_directories(bloque);
-    if (!proteger(bloque, true)) GTEST_SKIP() << "no way to protect a folder";
-    const fs::path gardee = bloque / "vorel" / "vorel.mdb";
-    const auto trouve = trouver_fichier_partie(programme.dossier(), gardee.parent_path(), {racine.fichier()});
-    proteger(bloque, false);
+    const fs::path donnees = bloque / "vorel";
+    std::optional<essai::montage> disque;
+    texte cause;
+    if (GetParam().disque_plein) {
+        // Two pages: the template does not fit.
+        disque.emplace(essai::montage::disque(bloque, 8192));
+        if (!disque->fait()) GTEST_SKIP() << "no way to mount a small disk";
+        cause = U"le disque qui porte le dossier « " + depuis_utf8(donnees.string()) +
+                U" » est plein ; libérez de la place, puis relancez le programme";
+    } else {
+        if (!proteger(bloque, true)) GTEST_SKIP() << "no way to protect a folder";
+        cause = U"l'accès au dossier « " + depuis_utf8(bloque.string()) + U" » est refusé";
+    }
+    const fs::path gardee = donnees / "vorel.mdb";
+    const auto trouve = trouver_fichier_partie(programme.dossier(), donnees, {racine.fichier()});
     const auto* refus = std::get_if<message>(&trouve);
     ASSERT_NE(refus, nullptr);
     EXPECT_EQ(refus->texte_message, U"Le programme ne peut pas démarrer : le fichier « " + depuis_utf8(gardee.string()) +
                                         U" » n'a pas pu être fait à partir du modèle « " +
-                                        depuis_utf8(racine.fichier().string()) + U" ».");
-    EXPECT_FALSE(fs::exists(gardee.parent_path()));
+                                        depuis_utf8(racine.fichier().string()) + U" » : " + cause + U".");
+    EXPECT_FALSE(fs::exists(gardee));
+    if (fs::exists(donnees)) {
+        EXPECT_TRUE(fs::is_empty(donnees));
+    }
+    if (!GetParam().disque_plein) proteger(bloque, false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Causes, CopieImpossible,
+                         testing::Values(cas_copie{"dossier_protege", false}, cas_copie{"disque_plein", true}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace vorel

@@ -1,6 +1,6 @@
-// One running copy of the program per game file: the lock beside the file
-// keeps a second copy out, and what a killed copy leaves behind never keeps
-// the game shut.
+// One running copy of the program per game file, whatever name reaches it:
+// the lock is the file's and goes with its process, so that nothing a
+// killed copy or an earlier version leaves behind keeps the game shut.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "core/catalogue.h"
 #include "store/base_partie.h"
@@ -19,7 +20,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path verrou(const essai::dossier_programme& dossier) { return dossier.fichier().string() + ".lock"; }
+texte q(const fs::path& f) { return U"« " + depuis_utf8(f.string()) + U" »"; }
+
+texte deja_ouvert(const fs::path& f) {
+    return U"le fichier " + q(f) +
+           U" est déjà ouvert par un autre exemplaire du programme, lancé d'ici ou d'un dossier qui mène au même "
+           U"fichier ; fermez cet exemplaire avant d'en lancer un autre";
+}
+
+texte raison_refus(const std::variant<base_partie, erreur_base>& ouverte) {
+    const auto* erreur = std::get_if<erreur_base>(&ouverte);
+    return erreur ? raison(*erreur) : texte();
+}
+
+// The lock file that earlier versions kept beside the game.
+fs::path ancien_verrou(const essai::dossier_programme& dossier) { return dossier.fichier().string() + ".lock"; }
+
+// As earlier versions wrote it: process number, program, host.
+void ecrire_ancien_verrou(const essai::dossier_programme& d, pid_t pid, const std::string& hote) {
+    std::ofstream(ancien_verrou(d)) << pid << "\nvorel\n" << hote << "\n";
+}
+
+std::string hote_local() {
+    char nom[256] = {};
+    gethostname(nom, sizeof nom - 1);
+    return nom;
+}
 
 // A child process that opens the file, then dies by SIGKILL as a power cut would leave it.
 void ouvrir_puis_tuer(const fs::path& fichier) {
@@ -37,39 +63,56 @@ void ouvrir_puis_tuer(const fs::path& fichier) {
 
 struct cas_reste {
     const char* nom;
-    std::function<void(const essai::dossier_programme&)> laisser;  // what the killed copy left
+    std::function<void(const essai::dossier_programme&)> laisser;  // what was left beside the file
 };
 
 void PrintTo(const cas_reste& c, std::ostream* os) { *os << c.nom; }
 
 const cas_reste restes[] = {
     {"copie_tuee", [](const essai::dossier_programme& d) { ouvrir_puis_tuer(d.fichier()); }},
-    // Killed between making its lock file and writing in it.
-    {"verrou_vide", [](const essai::dossier_programme& d) { std::ofstream(verrou(d)); }},
-    {"verrou_a_moitie_ecrit", [](const essai::dossier_programme& d) { std::ofstream(verrou(d)) << "4"; }},
+    {"ancien_verrou_d_un_autre_ordinateur",
+     [](const essai::dossier_programme& d) { ecrire_ancien_verrou(d, 4242, "un-autre-ordinateur"); }},
+    // Its process number now belongs to a running process: this very one.
+    {"ancien_verrou_d_un_numero_repris",
+     [](const essai::dossier_programme& d) { ecrire_ancien_verrou(d, getpid(), hote_local()); }},
+    // Left by a killed `sudo vorel`, or by another user of the folder: not ours to read or remove.
+    {"ancien_verrou_d_un_autre_utilisateur",
+     [](const essai::dossier_programme& d) {
+         ecrire_ancien_verrou(d, getpid(), hote_local());
+         fs::permissions(ancien_verrou(d), fs::perms::owner_read | fs::perms::owner_write);
+         if (geteuid() == 0) {
+             ASSERT_EQ(chown(ancien_verrou(d).c_str(), 65534, 65534), 0);
+         }
+     }},
+    {"ancien_verrou_vide", [](const essai::dossier_programme& d) { std::ofstream(ancien_verrou(d)); }},
+    {"ancien_verrou_dossier", [](const essai::dossier_programme& d) { fs::create_directory(ancien_verrou(d)); }},
+    {"ancien_verrou_lien_vers_rien",
+     [](const essai::dossier_programme& d) { fs::create_symlink(d.dossier() / "rien", ancien_verrou(d)); }},
 };
 
 class VerrouLaisse : public testing::TestWithParam<cas_reste> {};
 
-TEST_P(VerrouLaisse, LaProchaineOuvertureLeReprend) {
+TEST_P(VerrouLaisse, NeBloqueJamais) {
     essai::dossier_programme dossier;
     GetParam().laisser(dossier);
-    ASSERT_TRUE(fs::exists(verrou(dossier)));
+    const bool ancien = fs::exists(fs::symlink_status(ancien_verrou(dossier)));
     {
         auto ouverte = base_partie::ouvrir(dossier.fichier());
-        ASSERT_TRUE(std::holds_alternative<base_partie>(ouverte)) << en_utf8(raison(std::get<erreur_base>(ouverte)));
-        // Taken over: now it keeps others out.
-        auto seconde = base_partie::ouvrir(dossier.fichier());
-        EXPECT_TRUE(std::holds_alternative<erreur_base>(seconde));
+        ASSERT_TRUE(std::holds_alternative<base_partie>(ouverte)) << en_utf8(raison_refus(ouverte));
+        // Held now: it keeps others out.
+        EXPECT_EQ(raison_refus(base_partie::ouvrir(dossier.fichier())), deja_ouvert(dossier.fichier()));
     }
-    EXPECT_FALSE(fs::exists(verrou(dossier)));
+    // Nothing of its own is made beside the game, and what an earlier
+    // version may still hold is left to it.
+    EXPECT_EQ(ancien, fs::exists(fs::symlink_status(ancien_verrou(dossier))));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier.dossier()), fs::directory_iterator()), ancien ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Restes, VerrouLaisse, testing::ValuesIn(restes),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // Another running copy holds the file: refused with the reason, the file
-// left as it was; free again once that copy is gone.
+// left as it was; free again once that copy is gone, however it went.
 TEST(VerrouPartie, UneAutreCopieOuverteRefuse) {
     essai::dossier_programme dossier;
     int tube_pret[2], tube_fin[2];
@@ -90,12 +133,7 @@ TEST(VerrouPartie, UneAutreCopieOuverteRefuse) {
     ASSERT_EQ(pret, 'o');
     const std::string avant = essai::octets_fichier(dossier.fichier());
 
-    auto refusee = base_partie::ouvrir(dossier.fichier());
-    ASSERT_TRUE(std::holds_alternative<erreur_base>(refusee));
-    EXPECT_EQ(raison(std::get<erreur_base>(refusee)),
-              U"le fichier « " + depuis_utf8(dossier.fichier().string()) +
-                  U" » est déjà ouvert par un autre exemplaire du programme ; fermez cet exemplaire avant d'en "
-                  U"lancer un autre");
+    EXPECT_EQ(raison_refus(base_partie::ouvrir(dossier.fichier())), deja_ouvert(dossier.fichier()));
     EXPECT_EQ(essai::octets_fichier(dossier.fichier()), avant);
 
     const char fin = 'f';
@@ -103,8 +141,87 @@ TEST(VerrouPartie, UneAutreCopieOuverteRefuse) {
     int statut = 0;
     ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
     for (const int fd : {tube_pret[0], tube_pret[1], tube_fin[0], tube_fin[1]}) close(fd);
-    // The child left through _exit, as a kill would: its lock stays behind and is taken over.
+    // The child left through _exit, as a kill would: nothing of it holds the file.
     EXPECT_TRUE(std::holds_alternative<base_partie>(base_partie::ouvrir(dossier.fichier())));
+}
+
+// Two program folders whose vorel.mdb is one file: while one copy plays on
+// it, the other is refused, by whichever name it comes.
+struct cas_autre_nom {
+    const char* nom;
+    // Makes `autre` reach `fichier`; false when the test cannot here.
+    std::function<bool(const fs::path& fichier, const fs::path& autre, std::optional<essai::montage>&)> relier;
+};
+
+void PrintTo(const cas_autre_nom& c, std::ostream* os) { *os << c.nom; }
+
+const cas_autre_nom autres_noms[] = {
+    {"lien_symbolique",
+     [](const fs::path& f, const fs::path& a, std::optional<essai::montage>&) {
+         fs::create_symlink(f, a);
+         return true;
+     }},
+    {"lien_symbolique_vers_le_dossier",
+     [](const fs::path& f, const fs::path& a, std::optional<essai::montage>&) {
+         fs::remove(a.parent_path());
+         fs::create_directory_symlink(f.parent_path(), a.parent_path());
+         return true;
+     }},
+    {"montage_du_fichier",
+     [](const fs::path& f, const fs::path& a, std::optional<essai::montage>& m) {
+         std::ofstream{a};
+         m.emplace(essai::montage::lier(f, a));
+         return m->fait();
+     }},
+    {"montage_du_dossier",
+     [](const fs::path& f, const fs::path& a, std::optional<essai::montage>& m) {
+         m.emplace(essai::montage::lier(f.parent_path(), a.parent_path()));
+         return m->fait();
+     }},
+};
+
+class AutreNom : public testing::TestWithParam<cas_autre_nom> {};
+
+TEST_P(AutreNom, UnSeulExemplaire) {
+    essai::dossier_programme premier, second;
+    const fs::path autre = second.fichier();
+    fs::remove(autre);
+    std::optional<essai::montage> montage;
+    if (!GetParam().relier(premier.fichier(), autre, montage)) GTEST_SKIP() << "no way to mount here";
+    {
+        auto ouverte = base_partie::ouvrir(premier.fichier());
+        ASSERT_TRUE(std::holds_alternative<base_partie>(ouverte)) << en_utf8(raison_refus(ouverte));
+        EXPECT_EQ(raison_refus(base_partie::ouvrir(autre)), deja_ouvert(autre));
+    }
+    {
+        auto ouverte = base_partie::ouvrir(autre);
+        ASSERT_TRUE(std::holds_alternative<base_partie>(ouverte)) << en_utf8(raison_refus(ouverte));
+        EXPECT_EQ(raison_refus(base_partie::ouvrir(premier.fichier())), deja_ouvert(premier.fichier()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Noms, AutreNom, testing::ValuesIn(autres_noms),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// A hard link gives the file a second name on which SQLite's rollback file
+// is never looked for: refused by either name, saying what to do, untouched.
+TEST(VerrouPartie, FichierAPlusieursNomsRefuse) {
+    essai::dossier_programme premier, second;
+    fs::remove(second.fichier());
+    fs::create_hard_link(premier.fichier(), second.fichier());
+    const std::string avant = essai::octets_fichier(premier.fichier());
+    for (const fs::path& nom : {premier.fichier(), second.fichier()}) {
+        EXPECT_EQ(raison_refus(base_partie::ouvrir(nom)),
+                  U"le fichier " + q(nom) +
+                      U" porte plusieurs noms sur le disque (des liens physiques) : un exemplaire du programme arrêté "
+                      U"pendant un enregistrement sous un autre nom l'y laisserait abîmé ; remplacez ce nom par une "
+                      U"copie du fichier (copiez-le, supprimez-le, puis donnez son nom à la copie) ou par un lien "
+                      U"symbolique vers l'autre nom");
+    }
+    EXPECT_EQ(essai::octets_fichier(premier.fichier()), avant);
+    // As the box says: once it has one name again, it opens.
+    fs::remove(second.fichier());
+    EXPECT_TRUE(std::holds_alternative<base_partie>(base_partie::ouvrir(premier.fichier())));
 }
 
 }  // namespace

@@ -233,8 +233,8 @@ private slots:
     }
 
     // A second copy on the same game file says so in a box and leaves; the
-    // first one plays on, its game untouched. Killed, the first leaves its
-    // lock behind, and the next start takes it over.
+    // first one plays on, its game untouched. Killed, the first holds
+    // nothing any more: the next start opens the game.
     void deux_exemplaires() {
         serveur_x x;
         QVERIFY(x.pret());
@@ -256,8 +256,9 @@ private slots:
         QCOMPARE(boites.size(), 1);
         QCOMPARE(x.fenetres(titre_principal, false), QStringList{fenetre});
         const QString attendu = QStringLiteral("Le programme ne peut pas démarrer : le fichier « ") + base +
-                                QStringLiteral(" » est déjà ouvert par un autre exemplaire du programme ; fermez "
-                                               "cet exemplaire avant d'en lancer un autre.");
+                                QStringLiteral(" » est déjà ouvert par un autre exemplaire du programme, lancé d'ici "
+                                               "ou d'un dossier qui mène au même fichier ; fermez cet exemplaire "
+                                               "avant d'en lancer un autre.");
         QCOMPARE(x.texte_boite(boites.front()), attendu);
         x.appuyer(boites.front());
         QVERIFY(second.waitForFinished(10000));
@@ -272,7 +273,6 @@ private slots:
 
         premier.kill();
         QVERIFY(premier.waitForFinished(10000));
-        QVERIFY(QFile::exists(base + QStringLiteral(".lock")));
         QProcess troisieme;
         const QString suivante = fenetre_lancee(dossier, troisieme, x);
         QVERIFY(!suivante.isEmpty());
@@ -285,6 +285,7 @@ private slots:
         x.cliquer(suivante, quitter.x(), quitter.y());  // saved: no question
         QVERIFY(troisieme.waitForFinished(10000));
         QCOMPARE(troisieme.exitCode(), 0);
+        // No lock file was ever made beside the game.
         QVERIFY(!QFile::exists(base + QStringLiteral(".lock")));
     }
 
