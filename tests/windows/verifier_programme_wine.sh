@@ -4,10 +4,12 @@
 # window shows, a game played and saved ("Enregistrer") lands in the
 # vorel.mdb beside it, a second start shows that game again, and a second
 # copy started on the same file is refused with a box, the file left as it
-# is, and Qt's own texts are French. <portable folder>
+# is, and Qt's own texts are French. First, --version and --help answer on
+# the console the program was started from. <portable folder> <version>
 set -euo pipefail
 source "$(dirname "$0")/../app/x_essai.sh"
 portable="$1"
+version="$2"
 travail="$(mktemp -d)"
 trap 'wineserver -k 2>/dev/null || true; finir_essai' EXIT
 demarrer_x "$travail/xvfb.log"
@@ -19,6 +21,14 @@ dossier="$travail/Zoé"
 cp -r "$portable" "$dossier"
 partie="$dossier/vorel.mdb"
 cd "$dossier"
+[ "$(wine ./vorel.exe --version | tr -d '\r')" = "vorel $version" ] || { echo "--version does not say vorel $version"; exit 1; }
+aide="$(wine ./vorel.exe --help | tr -d '\r')"
+grep -qF 'Utilisation' <<<"$aide" && grep -qF '%APPDATA%\vorel' <<<"$aide" \
+  || { echo "--help does not give the help for Windows: $aide"; exit 1; }
+code=0
+refus="$(wine ./vorel.exe --pas-ca 2>&1 >/dev/null)" || code=$?
+[ "$code" -ne 0 ] && grep -qF '« --pas-ca »' <<<"$refus" || { echo "an unknown option gives code $code: $refus"; exit 1; }
+echo "ok : --version, --help et une option inconnue répondent sur la console"
 jouer_et_enregistrer "$travail/programme.log" wine ./vorel.exe
 joue="$(sqlite3 -bail "$partie" 'SELECT base, result FROM "données"')"
 [ "$joue" = 'LE CHAT DORT SUR LE MUR|L* CHAT D*R* **R LE *U*' ] || { echo "vorel.mdb holds another game: $joue"; exit 1; }
