@@ -3,7 +3,8 @@
 # install (/S) puts the program in Program Files, its Start-menu entry and
 # its entry in the installed programs; the installed program, played and
 # saved on an X server of its own, keeps its game in %APPDATA%\vorel, made
-# from the shipped template, which stays as shipped; the uninstaller removes
+# from the shipped template, which stays as shipped (the user is named
+# "Zoé": Wine names the profile folder after $USER); the uninstaller removes
 # the program, the entry and the key, and leaves the user's game.
 # <installer>
 set -euo pipefail
@@ -12,7 +13,7 @@ installateur="$1"
 travail="$(mktemp -d)"
 trap 'wineserver -k 2>/dev/null || true; finir_essai' EXIT
 demarrer_x "$travail/xvfb.log"
-export WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" USER=Zoé LOGNAME=Zoé
 wineboot -i >/dev/null 2>&1
 wineserver -w
 c="$WINEPREFIX/drive_c"
@@ -33,8 +34,8 @@ echo "ok : installé sans question dans Program Files, avec son entrée du menu 
 modele_livre="$(sha256sum <"$installe/modele/vorel.mdb")"
 cd "$c"
 jouer_et_enregistrer "$travail/programme.log" wine 'C:\Program Files\vorel\vorel.exe'
-partie="$(ls "$c"/users/*/AppData/Roaming/vorel/vorel.mdb 2>/dev/null | head -n 1)"
-[ -n "$partie" ] || { echo "no game in %APPDATA%\\vorel"; find "$c/users" -name 'vorel*'; exit 1; }
+partie="$c/users/Zoé/AppData/Roaming/vorel/vorel.mdb"
+[ -f "$partie" ] || { echo "no game in %APPDATA%\\vorel"; find "$c/users" -name 'vorel*'; exit 1; }
 joue="$(sqlite3 -bail "$partie" 'SELECT base, result FROM "données"')"
 [ "$joue" = 'LE CHAT DORT SUR LE MUR|L* CHAT D*R* **R LE *U*' ] || { echo "%APPDATA% holds another game: $joue"; exit 1; }
 [ "$(sha256sum <"$installe/modele/vorel.mdb")" = "$modele_livre" ] || { echo "the shipped template changed"; exit 1; }

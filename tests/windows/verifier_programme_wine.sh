@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, on an X server and in a Wine folder of its
-# own, unpacked from the portable folder into a folder named "Zoé": its
+# own, unpacked from the portable folder into a folder named "Zoé Ω": its
 # window shows, a game played and saved ("Enregistrer") lands in the
 # vorel.mdb beside it, a second start shows that game again, and a second
 # copy started on the same file is refused with a box, the file left as it
@@ -17,7 +17,8 @@ export WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtm
 wineboot -i >/dev/null 2>&1
 wineserver -w
 
-dossier="$travail/Zoé"
+# "é" and a letter outside the ANSI code page of a Western Windows.
+dossier="$travail/Zoé Ω"
 cp -r "$portable" "$dossier"
 partie="$dossier/vorel.mdb"
 cd "$dossier"
