@@ -21,7 +21,8 @@ set_target_properties(vorel PROPERTIES WIN32_EXECUTABLE ON)
 
 # Qt finds its plugins and its translation beside the program.
 set(qt_conf ${CMAKE_CURRENT_BINARY_DIR}/qt.conf)
-file(WRITE ${qt_conf} "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
+# Written only when it changes, so that a new configure remakes no deliverable.
+file(CONFIGURE OUTPUT ${qt_conf} CONTENT "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
 set(sortie $<TARGET_FILE_DIR:vorel>)
 set(copies
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VOREL_DLL_QT} ${VOREL_DLL_MINGW} ${qt_conf} ${sortie}

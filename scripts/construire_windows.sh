@@ -43,14 +43,14 @@ pile="$cache/qt-${version_qt}-sqlite-${version_sqlite}-${empreinte}"
 # stay as they are.
 sources_debian() {
   local apt="$cache/apt"
-  mkdir -p "$apt/listes/partial" "$cache/sources"
+  mkdir -p "$apt/listes/partial" "$apt/cache/archives/partial" "$cache/sources"
   cat >"$apt/sources.list" <<'LISTE'
 deb-src http://deb.debian.org/debian bookworm main
 deb-src http://deb.debian.org/debian bookworm-updates main
 deb-src http://deb.debian.org/debian-security bookworm-security main
 LISTE
   local options_apt=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-                     -o Dir::State::Lists="$apt/listes" -o APT::Sandbox::User=root)
+                     -o Dir::State::Lists="$apt/listes" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User=root)
   [ "$(id -u)" -ne 0 ] && options_apt[-1]="APT::Sandbox::User=$(id -un)"
   apt-get "${options_apt[@]}" update -q
   (cd "$cache/sources" && apt-get "${options_apt[@]}" source --download-only -q \
@@ -85,6 +85,9 @@ construire_pile() {
   touch "$pile/fait"
 }
 
+# One build of the cache at a time: another run waits, then finds it made.
+exec 9>"$cache/verrou"
+flock 9
 if [ ! -e "$pile/fait" ]; then
   debut=$SECONDS
   construire_pile
@@ -105,6 +108,7 @@ if [ ! -e "$gtest/fait" ]; then
   rm -rf "$gtest.construction"
   touch "$gtest/fait"
 fi
+flock -u 9
 
 construction="${VOREL_CONSTRUCTION_WINDOWS:-$racine/build-windows}"
 "$pile/qt/bin/qt-cmake" -S "$racine" -B "$construction" -G Ninja \
