@@ -54,7 +54,11 @@ LISTE
   [ "$(id -u)" -ne 0 ] && options_apt[-1]="APT::Sandbox::User=$(id -un)"
   apt-get "${options_apt[@]}" update -q
   (cd "$cache/sources" && apt-get "${options_apt[@]}" source --download-only -q \
-    "qt6-base=$version_qt" "sqlite3=$version_sqlite")
+    "qt6-base=$version_qt" "sqlite3=$version_sqlite") || {
+    echo "Les sources de qt6-base $version_qt ou de sqlite3 $version_sqlite, les versions installées ici," \
+         "ne sont plus dans l'archive Debian : mettre le système à jour (apt-get upgrade), puis relancer." >&2
+    return 1
+  }
 }
 
 construire_pile() {
