@@ -72,6 +72,12 @@ inline constexpr char32_t partie_non_enregistrable[] =
     U"la partie de « %2 » s'ouvre, mais « Enregistrer » ne pourra pas la garder.\rPour la continuer et "
     U"l'enregistrer, copiez le dossier du programme sur un disque modifiable, puis lancez le programme de là.";
 
+// The first start of a program whose folder cannot be written and holds no
+// game: %1 the folder, %2 the game file made, %3 the template it came from.
+inline constexpr char32_t partie_dans_donnees[] =
+    U"Le dossier du programme « %1 » ne peut pas être écrit : la partie est gardée dans « %2 », faite à partir de "
+    U"« %3 », qui reste tel quel.";
+
 // The reasons of the store errors, for the sentences above. `%1`... are the
 // bare names of the file, folder, table or field; the reasons quote them.
 namespace raison_base {
@@ -113,6 +119,11 @@ inline constexpr char32_t plusieurs_noms[] =
     U"arrêté pendant un enregistrement sous un autre nom l'y laisserait abîmé ; remplacez ce nom par une copie "
     U"du fichier (copiez-le, supprimez-le, puis donnez son nom à la copie) ou par un lien symbolique vers l'autre "
     U"nom";
+// A file mounted over another name (mount --bind of one file).
+inline constexpr char32_t monte[] =
+    U"le fichier « %1 » est un autre fichier monté à ce nom (mount --bind) : un exemplaire du programme arrêté "
+    U"pendant un enregistrement sous ce nom laisserait l'autre abîmé ; lancez le programme du dossier du fichier "
+    U"d'origine, ou montez le dossier entier plutôt que le seul fichier";
 // The file that the program opened is no longer at its name.
 inline constexpr char32_t deplace[] =
     U"le fichier « %1 » a été supprimé, renommé, déplacé ou remplacé depuis le démarrage du programme, qui ne "

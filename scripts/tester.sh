@@ -22,8 +22,14 @@ bilan=()
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # A program that ends through its event loop now runs LeakSanitizer at exit;
-# what libdbus keeps for the process's life is not the program's.
-export LSAN_OPTIONS="suppressions=$racine/scripts/fuites_connues.supp"
+# what libdbus keeps for the process's life is not the program's. Read from a
+# copy that every user can read: some tests run the program as another user,
+# who may not read this clone (a home at mode 0700).
+fuites_connues="$(mktemp --suffix=.supp)"
+trap 'rm -rf "$sorties" "$fuites_connues"' EXIT
+cp "$racine/scripts/fuites_connues.supp" "$fuites_connues"
+chmod 644 "$fuites_connues"
+export LSAN_OPTIONS="suppressions=$fuites_connues"
 
 # ctest with its output kept, so that its summary line can be repeated at the end.
 lancer_tests() {

@@ -31,6 +31,9 @@ std::variant<base_partie, erreur_base> base_partie::ouvrir(const std::filesystem
     // rollback file beside that name, where this one never looks: the
     // half-written file would then be read as it is.
     if (verrou && verrou->liens() > 1) return erreur_base{cause_base::plusieurs_noms, code_refuse, {}, fichier, {}, {}};
+    // Mounted over this name, it keeps its own name, where the other copy's
+    // rollback file goes; here it is refused, there it opens.
+    if (verrou && verrou->monte_sur_son_nom()) return erreur_base{cause_base::monte, code_refuse, {}, fichier, {}, {}};
     auto ouverte = base_sqlite::ouvrir(fichier);
     if (auto* erreur = std::get_if<erreur_base>(&ouverte)) return std::move(*erreur);
     base_partie base(std::move(verrou), std::move(std::get<base_sqlite>(ouverte)));

@@ -82,7 +82,8 @@ std::variant<fichier_trouve, message> trouver_fichier_partie(const fs::path& dos
                                                              const fs::path& dossier_donnees,
                                                              const std::vector<fs::path>& modeles) {
     const fs::path a_cote = dossier_programme / nom_fichier_base;
-    if (systeme::genre(a_cote) != systeme::genre_chemin::absent) {
+    const bool a_cote_existe = systeme::genre(a_cote) != systeme::genre_chemin::absent;
+    if (a_cote_existe) {
         if (systeme::dossier_inscriptible(dossier_programme)) return fichier_trouve{a_cote, std::nullopt};
         if (tient_une_partie(a_cote)) {
             return fichier_trouve{a_cote, message{icone_message::avertissement,
@@ -99,7 +100,12 @@ std::variant<fichier_trouve, message> trouver_fichier_partie(const fs::path& dos
     for (const fs::path& modele : modeles) {
         if (systeme::genre(modele) != systeme::genre_chemin::fichier) continue;
         if (auto refus = copier_modele(modele, gardee)) return std::move(*refus);
-        return fichier_trouve{gardee, std::nullopt};
+        // Said once, when the game's place is made: from now on the game
+        // beside the program is not the one played.
+        if (!a_cote_existe) return fichier_trouve{gardee, std::nullopt};
+        return fichier_trouve{gardee, message{icone_message::aucune,
+                                              remplir(partie_dans_donnees, {nom_texte(dossier_programme),
+                                                                            nom_texte(gardee), nom_texte(modele)})}};
     }
     texte noms;
     for (const fs::path& modele : modeles)

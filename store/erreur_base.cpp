@@ -24,6 +24,7 @@ texte raison(const erreur_base& e) {
         case cause_base::trop_long: return remplir(r::trop_long, {f});
         case cause_base::deja_ouvert: return remplir(r::deja_ouvert, {f});
         case cause_base::plusieurs_noms: return remplir(r::plusieurs_noms, {f});
+        case cause_base::monte: return remplir(r::monte, {f});
         case cause_base::deplace: return remplir(r::deplace, {f});
         case cause_base::table_absente: return remplir(r::table_absente, {depuis_utf8(e.table), f});
         case cause_base::champ_absent:

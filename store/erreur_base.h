@@ -22,6 +22,7 @@ enum class cause_base {
     trop_long,
     deja_ouvert,               // another copy of the program has it open
     plusieurs_noms,            // the file has more than one hard link
+    monte,                     // the name is a mount of another file over it
     deplace,                   // no longer the file at its name: removed, renamed or replaced while open
     table_absente,             // `table` is missing
     champ_absent,              // `champ` is missing from `table`

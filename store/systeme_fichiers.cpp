@@ -159,6 +159,9 @@ std::uint64_t verrou_fichier::liens() const {
     return info.nNumberOfLinks;
 }
 
+// Windows mounts volumes on folders, never one file over another.
+bool verrou_fichier::monte_sur_son_nom() const { return false; }
+
 #else
 
 namespace {
@@ -273,6 +276,18 @@ std::uint64_t verrou_fichier::liens() const {
     struct stat etat {};
     if (::fstat(poignee_, &etat) != 0) return 1;
     return static_cast<std::uint64_t>(etat.st_nlink);
+}
+
+bool verrou_fichier::monte_sur_son_nom() const {
+#ifdef STATX_ATTR_MOUNT_ROOT
+    // A bind mount keeps the device and inode numbers: only the kernel's
+    // "root of a mount" tells (Linux 5.8; older ones leave the mask empty).
+    struct statx etat {};
+    if (::statx(poignee_, "", AT_EMPTY_PATH, 0, &etat) != 0) return false;
+    return (etat.stx_attributes_mask & etat.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+#else
+    return false;
+#endif
 }
 
 #endif

@@ -58,6 +58,9 @@ public:
 
     // How many names (hard links) the file has on its disk now; 0 once all are removed.
     std::uint64_t liens() const;
+    // Whether the name that reached the file is a mount of it over another
+    // file (mount --bind of one file): it then has another name elsewhere.
+    bool monte_sur_son_nom() const;
 
 private:
 #ifdef _WIN32

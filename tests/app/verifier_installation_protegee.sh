@@ -20,6 +20,8 @@ mkdir "$travail/maison"
 proteger "$dossier" "$travail/maison" "$dossier/vorel.mdb"
 
 demarrer_x "$travail/xvfb.log"
+# The first start makes the game from the installed vorel.mdb, and says so.
+avis_au_lancement=1
 jouer_dans_donnees "$travail/prefixe/bin/vorel" "$travail/maison" "$travail/programme.log"
 
 "$sqlite3" -bail "$dossier/vorel.mdb" .dump >"$travail/apres.sql"

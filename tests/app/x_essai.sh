@@ -96,6 +96,15 @@ jouer_et_enregistrer() {
   shift
   "$@" 2>"$erreurs_programme" &
   programme=$!
+  # With `avis_au_lancement` set, the start first says where the game is
+  # kept, in a box that OK (Enter) closes.
+  if [ -n "${avis_au_lancement:-}" ]; then
+    local avis
+    avis="$(fenetres "$titre_boite" | head -n 1)"
+    [ -n "$avis" ] || { cat "$erreurs_programme"; echo "$* says nothing of where the game is kept"; return 1; }
+    [ -z "$(fenetres "$titre_principal" 1)" ] || { echo "the window showed before the box"; return 1; }
+    xdotool windowfocus --sync "$avis" key Return
+  fi
   local fenetre
   fenetre="$(fenetres "$titre_principal" | head -n 1)"
   [ -n "$fenetre" ] || { cat "$erreurs_programme"; echo "$* shows no window"; return 1; }
@@ -116,8 +125,9 @@ jouer_et_enregistrer() {
 
 # The installed program <program>, in a tree its user cannot write, run with
 # the home <home> through the command in the array `lanceur` (may be empty),
-# on the X server of demarrer_x. A game is played and saved: no box opens,
-# and it lands in the user's data folder; a second start shows it again
+# on the X server of demarrer_x. A game is played and saved: no box opens
+# (but the first start's, with `avis_au_lancement`), and it lands in the
+# user's data folder; a second start shows it again
 # (its found text comes back through "Copier"). The game file is left in
 # $donnees_partie. Needs sqlite3. <program> <home> <log file>
 jouer_dans_donnees() {
@@ -126,6 +136,7 @@ jouer_dans_donnees() {
   local lancer=("${lanceur[@]}" env HOME="$maison" XDG_DATA_HOME= DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb
                 "$programme_installe")
   jouer_et_enregistrer "$erreurs_programme" "${lancer[@]}"
+  avis_au_lancement=""
   local joue
   joue="$(sqlite3 -bail "$donnees_partie" 'SELECT base, result FROM "données"')"
   [ "$joue" = 'LE CHAT DORT SUR LE MUR|L* CHAT D*R* **R LE *U*' ] \

@@ -32,7 +32,9 @@ struct cas_emplacement {
     bool partie_gardee;      // the data folder already holds a played game
     bool avec_modele;        // a template at the package's place
     const char* attendu;     // "a_cote", "donnees" or "" for a refusal
-    bool avis = false;       // the user is told the game cannot be saved there
+    // What the user is told first: nothing, that the game cannot be saved
+    // where it is, or where it is kept from now on.
+    enum { aucun, non_enregistrable, dans_donnees } avis = aucun;
 };
 
 const cas_emplacement cas[] = {
@@ -40,12 +42,15 @@ const cas_emplacement cas[] = {
     {"a_cote_meme_avec_partie_gardee", a_cote::partie_jouee, false, true, true, "a_cote"},
     {"paquet_premier_lancement", a_cote::rien, false, false, true, "donnees"},
     {"paquet_partie_gardee_jamais_remplacee", a_cote::rien, false, true, true, "donnees"},
-    {"installation_systeme_modele_a_cote", a_cote::modele, true, false, false, "donnees"},
+    {"installation_systeme_modele_a_cote", a_cote::modele, true, false, false, "donnees",
+     cas_emplacement::dans_donnees},
     {"installation_systeme_partie_gardee", a_cote::modele, true, true, false, "donnees"},
     // A read-only medium carrying the user's game: that game, never a blank
     // one nor the data folder's, and the user told it cannot be saved.
-    {"support_en_lecture_seule_partie_jouee", a_cote::partie_jouee, true, true, true, "a_cote", true},
-    {"support_en_lecture_seule_fichier_illisible", a_cote::illisible, true, false, true, "a_cote", true},
+    {"support_en_lecture_seule_partie_jouee", a_cote::partie_jouee, true, true, true, "a_cote",
+     cas_emplacement::non_enregistrable},
+    {"support_en_lecture_seule_fichier_illisible", a_cote::illisible, true, false, true, "a_cote",
+     cas_emplacement::non_enregistrable},
     {"aucun_modele", a_cote::rien, false, false, false, ""},
 };
 
@@ -97,7 +102,15 @@ TEST_P(Emplacement, ChoisitLeFichierEtNeRemplaceJamaisUnePartie) {
     }
     const auto* trouvee = std::get_if<fichier_trouve>(&trouve);
     ASSERT_NE(trouvee, nullptr);
-    if (c.avis) {
+    if (c.avis == cas_emplacement::dans_donnees) {
+        ASSERT_TRUE(trouvee->avis);
+        EXPECT_EQ(trouvee->avis->icone, icone_message::aucune);
+        EXPECT_EQ(trouvee->avis->texte_message,
+                  U"Le dossier du programme « " + depuis_utf8(programme.dossier().string()) +
+                      U" » ne peut pas être écrit : la partie est gardée dans « " + depuis_utf8(gardee.string()) +
+                      U" », faite à partir de « " + depuis_utf8(programme.fichier().string()) +
+                      U" », qui reste tel quel.");
+    } else if (c.avis == cas_emplacement::non_enregistrable) {
         ASSERT_TRUE(trouvee->avis);
         EXPECT_EQ(trouvee->avis->icone, icone_message::avertissement);
         EXPECT_EQ(trouvee->avis->texte_message,

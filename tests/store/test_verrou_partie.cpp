@@ -151,6 +151,10 @@ struct cas_autre_nom {
     const char* nom;
     // Makes `autre` reach `fichier`; false when the test cannot here.
     std::function<bool(const fs::path& fichier, const fs::path& autre, std::optional<essai::montage>&)> relier;
+    // `autre` is a file mounted over another name: even alone, it is refused,
+    // since a copy killed while saving there would leave its rollback file
+    // where the file's own name never looks.
+    bool autre_refuse = false;
 };
 
 void PrintTo(const cas_autre_nom& c, std::ostream* os) { *os << c.nom; }
@@ -172,7 +176,8 @@ const cas_autre_nom autres_noms[] = {
          std::ofstream{a};
          m.emplace(essai::montage::lier(f, a));
          return m->fait();
-     }},
+     },
+     true},
     {"montage_du_dossier",
      [](const fs::path& f, const fs::path& a, std::optional<essai::montage>& m) {
          m.emplace(essai::montage::lier(f.parent_path(), a.parent_path()));
@@ -193,11 +198,17 @@ TEST_P(AutreNom, UnSeulExemplaire) {
         ASSERT_TRUE(std::holds_alternative<base_partie>(ouverte)) << en_utf8(raison_refus(ouverte));
         EXPECT_EQ(raison_refus(base_partie::ouvrir(autre)), deja_ouvert(autre));
     }
-    {
-        auto ouverte = base_partie::ouvrir(autre);
-        ASSERT_TRUE(std::holds_alternative<base_partie>(ouverte)) << en_utf8(raison_refus(ouverte));
-        EXPECT_EQ(raison_refus(base_partie::ouvrir(premier.fichier())), deja_ouvert(premier.fichier()));
+    auto ouverte = base_partie::ouvrir(autre);
+    if (GetParam().autre_refuse) {
+        EXPECT_EQ(raison_refus(ouverte),
+                  U"le fichier " + q(autre) +
+                      U" est un autre fichier monté à ce nom (mount --bind) : un exemplaire du programme arrêté "
+                      U"pendant un enregistrement sous ce nom laisserait l'autre abîmé ; lancez le programme du "
+                      U"dossier du fichier d'origine, ou montez le dossier entier plutôt que le seul fichier");
+        return;
     }
+    ASSERT_TRUE(std::holds_alternative<base_partie>(ouverte)) << en_utf8(raison_refus(ouverte));
+    EXPECT_EQ(raison_refus(base_partie::ouvrir(premier.fichier())), deja_ouvert(premier.fichier()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Noms, AutreNom, testing::ValuesIn(autres_noms),

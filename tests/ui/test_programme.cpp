@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <optional>
+
 #include "serveur_x.h"
 #include "tests/outils/dossier_programme.h"
 
@@ -40,6 +42,26 @@ QString fenetre_lancee(const programme_copie& dossier, QProcess& programme, cons
     // after a copy that was killed, nowhere until the new window takes it.
     x.donner_clavier(principales.front());
     return principales.front();
+}
+
+// A folder made immutable (the one way to refuse writes to root) for as long as it lives.
+struct dossier_immuable {
+    std::filesystem::path dossier;
+    bool fait;
+    explicit dossier_immuable(const QString& d)
+        : dossier(d.toStdString()), fait(vorel::essai::rendre_immuable(dossier, true)) {}
+    ~dossier_immuable() {
+        if (fait) vorel::essai::rendre_immuable(dossier, false);
+    }
+};
+
+// The one box the program shows, read, then answered with Enter.
+QString lire_boite(const serveur_x& x) {
+    const QStringList boites = x.fenetres(titre_boite);
+    if (boites.size() != 1) return QStringLiteral("%1 boîtes").arg(boites.size());
+    const QString texte = x.texte_boite(boites.front());
+    x.appuyer(boites.front());
+    return texte.trimmed();
 }
 
 QString reference_enregistree(const QString& base) {
@@ -287,6 +309,200 @@ private slots:
         QCOMPARE(troisieme.exitCode(), 0);
         // No lock file was ever made beside the game.
         QVERIFY(!QFile::exists(base + QStringLiteral(".lock")));
+    }
+
+    // Two program folders whose vorel.mdb is one file: one window, the
+    // other start says why in a box; a file with two hard links is refused
+    // by both, and a file mounted over another name by that name, each
+    // with what to do.
+    void un_fichier_deux_dossiers_data() {
+        QTest::addColumn<QString>("relier");
+        QTest::newRow("lien symbolique") << QStringLiteral("symbolique");
+        QTest::newRow("montage du fichier") << QStringLiteral("montage");
+        QTest::newRow("lien physique") << QStringLiteral("physique");
+    }
+
+    void un_fichier_deux_dossiers() {
+        QFETCH(QString, relier);
+        serveur_x x;
+        QVERIFY(x.pret());
+        const programme_copie premier, second;
+        QVERIFY(premier.pret() && second.pret());
+        const std::filesystem::path fichier = premier.base().toStdString(), autre = second.base().toStdString();
+        std::filesystem::remove(autre);
+        std::optional<vorel::essai::montage> montage;
+        if (relier == QStringLiteral("symbolique")) {
+            std::filesystem::create_symlink(fichier, autre);
+        } else if (relier == QStringLiteral("physique")) {
+            std::filesystem::create_hard_link(fichier, autre);
+        } else {
+            QFile(second.base()).open(QIODevice::WriteOnly);
+            montage.emplace(vorel::essai::montage::lier(fichier, autre));
+            if (!montage->fait()) QSKIP("no way to mount here");
+        }
+        const QString demarrage = QStringLiteral("Le programme ne peut pas démarrer : le fichier « ");
+        QProcess un, deux;
+        if (relier == QStringLiteral("physique")) {
+            for (const auto& [dossier, programme] : {std::pair{&premier, &un}, std::pair{&second, &deux}}) {
+                QVERIFY(dossier->lancer(*programme, x));
+                QCOMPARE(lire_boite(x), demarrage + dossier->base() +
+                                            QStringLiteral(" » porte plusieurs noms sur le disque (des liens "
+                                                           "physiques) : un exemplaire du programme arrêté pendant un "
+                                                           "enregistrement sous un autre nom l'y laisserait abîmé ; "
+                                                           "remplacez ce nom par une copie du fichier (copiez-le, "
+                                                           "supprimez-le, puis donnez son nom à la copie) ou par un "
+                                                           "lien symbolique vers l'autre nom."));
+                QVERIFY(programme->waitForFinished(10000));
+                QVERIFY(programme->exitCode() != 0);
+            }
+            QVERIFY(x.fenetres(titre_principal, false).isEmpty());
+            return;
+        }
+        const QString fenetre = fenetre_lancee(premier, un, x);
+        QVERIFY(!fenetre.isEmpty());
+        QVERIFY(second.lancer(deux, x));
+        QCOMPARE(lire_boite(x), demarrage + second.base() +
+                                    QStringLiteral(" » est déjà ouvert par un autre exemplaire du programme, lancé "
+                                                   "d'ici ou d'un dossier qui mène au même fichier ; fermez cet "
+                                                   "exemplaire avant d'en lancer un autre."));
+        QVERIFY(deux.waitForFinished(10000));
+        QVERIFY(deux.exitCode() != 0);
+        QCOMPARE(x.fenetres(titre_principal, false), QStringList{fenetre});
+        un.kill();
+        QVERIFY(un.waitForFinished(10000));
+        // Killed, the first holds nothing: the second now opens the game,
+        // unless its name is a file mounted over it, where a killed save
+        // would leave the game damaged for the first.
+        QProcess trois;
+        if (montage) {
+            QVERIFY(second.lancer(trois, x));
+            QCOMPARE(lire_boite(x), demarrage + second.base() +
+                                        QStringLiteral(" » est un autre fichier monté à ce nom (mount --bind) : un "
+                                                       "exemplaire du programme arrêté pendant un enregistrement sous "
+                                                       "ce nom laisserait l'autre abîmé ; lancez le programme du "
+                                                       "dossier du fichier d'origine, ou montez le dossier entier "
+                                                       "plutôt que le seul fichier."));
+            QVERIFY(trois.waitForFinished(10000));
+            QVERIFY(x.fenetres(titre_principal, false).isEmpty());
+            return;
+        }
+        QVERIFY(!fenetre_lancee(second, trois, x).isEmpty());
+        QVERIFY(x.fenetres(titre_boite, false).isEmpty());
+        trois.kill();
+        trois.waitForFinished(10000);
+    }
+
+    // A read-only medium carrying a played game: that game opens, after a
+    // box that says so and that it cannot be saved there; no blank game is
+    // made in the data folder.
+    void dossier_en_lecture_seule() {
+        serveur_x x;
+        QVERIFY(x.pret());
+        const programme_copie dossier;
+        QVERIFY(dossier.pret());
+        vorel::essai::executer_sql(dossier.base().toStdString(), "UPDATE \"données\" SET base = 'LE CHAT'");
+        const QByteArray avant = octets(dossier.base());
+        const dossier_immuable protege(dossier.fichier(QString()));
+        if (!protege.fait) QSKIP("no way to protect a folder");
+        QProcess programme;
+        QVERIFY(dossier.lancer(programme, x));
+        QVERIFY(x.fenetres(titre_principal, false).isEmpty());
+        // Its first line: the second says how to go on.
+        QCOMPARE(lire_boite(x), QStringLiteral("Le dossier du programme « ") + QDir(dossier.fichier(QString())).path() +
+                                    QStringLiteral(" » ne peut pas être écrit (une clé ou un disque en lecture seule, "
+                                                   "par exemple) : la partie de « ") + dossier.base() +
+                                    QStringLiteral(" » s'ouvre, mais « Enregistrer » ne pourra pas la garder."));
+        const QStringList principales = x.fenetres(titre_principal);
+        QCOMPARE(principales.size(), 1);
+        // The game shown is that one: a save says why it cannot be written there.
+        x.cliquer(principales.front(), enregistrer.x(), enregistrer.y());
+        QVERIFY(lire_boite(x).startsWith(QStringLiteral("La partie n'a pas été enregistrée : le dossier « ")));
+        QVERIFY(!QDir(dossier.fichier(QStringLiteral("donnees"))).exists());
+        QVERIFY(octets(dossier.base()) == avant);
+        programme.kill();
+        programme.waitForFinished(10000);
+    }
+
+    // A system-wide install, whose vorel.mdb is the template, with the user's
+    // data folder on a full disk: the box says so, and no window opens.
+    void disque_plein_a_la_premiere_copie() {
+        serveur_x x;
+        QVERIFY(x.pret());
+        const programme_copie dossier;
+        QVERIFY(dossier.pret());
+        const QString donnees = dossier.fichier(QStringLiteral("donnees"));
+        QVERIFY(QDir().mkdir(donnees));
+        const auto disque = vorel::essai::montage::disque(donnees.toStdString(), 8192);
+        if (!disque.fait()) QSKIP("no way to mount a small disk");
+        const dossier_immuable protege(dossier.fichier(QString()));
+        if (!protege.fait) QSKIP("no way to protect a folder");
+        QProcess programme;
+        QVERIFY(dossier.lancer(programme, x));
+        QCOMPARE(lire_boite(x), QStringLiteral("Le programme ne peut pas démarrer : le fichier « ") + donnees +
+                                    QStringLiteral("/vorel/vorel.mdb » n'a pas pu être fait à partir du modèle « ") +
+                                    dossier.base() + QStringLiteral(" » : le disque qui porte le dossier « ") + donnees +
+                                    QStringLiteral("/vorel » est plein ; libérez de la place, puis relancez le "
+                                                   "programme."));
+        QVERIFY(programme.waitForFinished(10000));
+        QVERIFY(programme.exitCode() != 0);
+        QVERIFY(x.fenetres(titre_principal, false).isEmpty());
+        QVERIFY(QDir(donnees + QStringLiteral("/vorel")).isEmpty());
+    }
+
+    // The game file removed while the program plays on it: "Enregistrer"
+    // says so, and makes no file in its place.
+    void fichier_supprime_pendant_la_partie() {
+        serveur_x x;
+        QVERIFY(x.pret());
+        const programme_copie dossier;
+        QVERIFY(dossier.pret());
+        QProcess programme;
+        const QString fenetre = fenetre_lancee(dossier, programme, x);
+        QVERIFY(!fenetre.isEmpty());
+        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.xdotool({QStringLiteral("type"), QStringLiteral("abc")});
+        QVERIFY(QFile::remove(dossier.base()));
+        x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
+        QCOMPARE(lire_boite(x), QStringLiteral("La partie n'a pas été enregistrée : le fichier « ") + dossier.base() +
+                                    QStringLiteral(" » a été supprimé, renommé, déplacé ou remplacé depuis le "
+                                                   "démarrage du programme, qui ne peut donc plus l'écrire ; "
+                                                   "remettez-le à sa place sous ce nom (depuis la corbeille s'il y "
+                                                   "est), puis réessayez."));
+        QVERIFY(!QFile::exists(dossier.base()));
+        programme.kill();
+        programme.waitForFinished(10000);
+    }
+
+    // A relative XDG_DATA_HOME is ignored: the game is made in the home's
+    // data folder, never under the folder the program was started from, and
+    // the first start says where.
+    void dossier_de_donnees_relatif() {
+        serveur_x x;
+        QVERIFY(x.pret());
+        const programme_copie dossier;
+        QVERIFY(dossier.pret());
+        const QTemporaryDir depart;
+        const dossier_immuable protege(dossier.fichier(QString()));
+        if (!protege.fait) QSKIP("no way to protect a folder");
+        QProcessEnvironment env = x.environnement();
+        env.insert(QStringLiteral("HOME"), depart.filePath(QStringLiteral("maison")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("relatif"));
+        QProcess programme;
+        programme.setProcessEnvironment(env);
+        programme.setWorkingDirectory(depart.path());
+        programme.start(dossier.fichier(QStringLiteral("vorel")), {});
+        QVERIFY(programme.waitForStarted());
+        // The first start says where it keeps the game.
+        const QString gardee = depart.filePath(QStringLiteral("maison/.local/share/vorel/vorel.mdb"));
+        QCOMPARE(lire_boite(x), QStringLiteral("Le dossier du programme « ") + QDir(dossier.fichier(QString())).path() +
+                                    QStringLiteral(" » ne peut pas être écrit : la partie est gardée dans « ") +
+                                    gardee + QStringLiteral(" », faite à partir de « ") + dossier.base() +
+                                    QStringLiteral(" », qui reste tel quel."));
+        QCOMPARE(x.fenetres(titre_principal).size(), 1);
+        QVERIFY(QFile::exists(gardee));
+        QVERIFY(!QDir(depart.filePath(QStringLiteral("relatif"))).exists());
+        programme.kill();
+        programme.waitForFinished(10000);
     }
 
     // "Copier" then "Quitter": where the desktop runs a clipboard manager, the
