@@ -14,7 +14,10 @@ portable="$(ls -d "$construction"/livrables/vorel-*/ | head -n 1)"
 travail="$(mktemp -d)"
 trap 'wineserver -k 2>/dev/null || true; finir_essai' EXIT
 demarrer_x "$travail/xvfb.log"
-export WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine writes menu entries, icons and file types to $HOME: a home of its own.
+export WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export HOME="$travail/maison"
+mkdir "$HOME"
 wineboot -i >/dev/null 2>&1
 for police in "MS Sans Serif=Liberation Sans" "Courier New=Liberation Mono"; do
   wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${police%%=*}" /d "${police#*=}" /f >/dev/null 2>&1
@@ -40,6 +43,5 @@ sleep 1
 eval "$(xdotool getwindowgeometry --shell "$fenetre")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$racine/docs/capture_windows.png"
 echo "docs/capture_windows.png"
-wineserver -k 2>/dev/null || true
-wait "$programme" 2>/dev/null || true
+{ wineserver -k; wait "$programme"; } 2>/dev/null || true
 programme=""

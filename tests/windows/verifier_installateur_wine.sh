@@ -6,14 +6,19 @@
 # from the shipped template, which stays as shipped (the user is named
 # "Zoé": Wine names the profile folder after $USER); the uninstaller removes
 # the program, the entry and the key, and leaves the user's game.
-# <installer>
+# <installer> <the icon, 256 pixels>
 set -euo pipefail
 source "$(dirname "$0")/../app/x_essai.sh"
 installateur="$1"
+icone_programme="$2"
 travail="$(mktemp -d)"
 trap 'wineserver -k 2>/dev/null || true; finir_essai' EXIT
 demarrer_x "$travail/xvfb.log"
+# Wine's menu builder turns the Start-menu entry into a desktop entry and
+# the icons it shows, written to $HOME: a home of the test's own.
 export WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" USER=Zoé LOGNAME=Zoé
+export HOME="$travail/maison"
+mkdir "$HOME"
 wineboot -i >/dev/null 2>&1
 wineserver -w
 c="$WINEPREFIX/drive_c"
@@ -29,7 +34,17 @@ wine "$installateur" /S
 inscrit="$(wine reg query "$cle" 2>/dev/null | tr -d '\r')"
 grep -q 'DisplayName.*Vorel' <<<"$inscrit" && grep -q 'UninstallString.*desinstaller.exe' <<<"$inscrit" \
   || { echo "the installed programs' key is not right: $inscrit"; exit 1; }
-echo "ok : installé sans question dans Program Files, avec son entrée du menu Démarrer et sa clé de désinstallation"
+# The entry shows the program's own icon, read from vorel.exe's resource.
+icone=""
+for _ in $(seq 100); do
+  icone="$(ls "$HOME"/.local/share/icons/hicolor/256x256/apps/*vorel*.png 2>/dev/null | head -n 1 || true)"
+  [ -n "$icone" ] && break
+  sleep 0.1
+done
+[ -n "$icone" ] || { echo "Wine found no icon for the Start-menu entry"; exit 1; }
+ecart="$(compare -metric AE "$icone" "$icone_programme" null: 2>&1 || true)"
+[ "$ecart" = 0 ] || { echo "the Start-menu entry's icon is not the program's ($ecart pixels differ)"; exit 1; }
+echo "ok : installé sans question dans Program Files, avec son entrée du menu Démarrer (l'icône du programme) et sa clé de désinstallation"
 
 modele_livre="$(sha256sum <"$installe/modele/vorel.mdb")"
 cd "$c"

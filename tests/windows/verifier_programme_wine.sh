@@ -13,7 +13,10 @@ version="$2"
 travail="$(mktemp -d)"
 trap 'wineserver -k 2>/dev/null || true; finir_essai' EXIT
 demarrer_x "$travail/xvfb.log"
-export WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine writes menu entries, icons and file types to $HOME: a home of the test's own.
+export WINEPREFIX="$travail/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export HOME="$travail/maison"
+mkdir "$HOME"
 wineboot -i >/dev/null 2>&1
 wineserver -w
 
