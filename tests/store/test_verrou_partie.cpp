@@ -7,12 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "store/base_partie.h"
+#include "store/emplacement_partie.h"
 #include "tests/outils/dossier_programme.h"
 
 namespace vorel {
@@ -143,6 +146,62 @@ TEST(VerrouPartie, UneAutreCopieOuverteRefuse) {
     for (const int fd : {tube_pret[0], tube_pret[1], tube_fin[0], tube_fin[1]}) close(fd);
     // The child left through _exit, as a kill would: nothing of it holds the file.
     EXPECT_TRUE(std::holds_alternative<base_partie>(base_partie::ouvrir(dossier.fichier())));
+}
+
+// Eight first starts at the same instant on an empty data folder: one game
+// file made from the template, one copy that opens it, and every other told
+// that it is open; none sees a half-made copy or a second name.
+TEST(VerrouPartie, PremiersDemarragesSimultanes) {
+    essai::dossier_programme programme, racine;
+    fs::remove(programme.fichier());
+    const fs::path donnees = racine.dossier() / "donnees" / "vorel";
+    constexpr int copies = 8;
+    int depart[2], resultats[2], fin[2];
+    ASSERT_EQ(pipe(depart), 0);
+    ASSERT_EQ(pipe(resultats), 0);
+    ASSERT_EQ(pipe(fin), 0);
+    std::vector<pid_t> enfants;
+    for (int i = 0; i < copies; ++i) {
+        const pid_t enfant = fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            close(depart[1]);
+            close(fin[1]);
+            char c;
+            if (read(depart[0], &c, 1) != 0) _exit(2);  // all at once, when the parent closes it
+            char resultat = 'e';
+            auto trouve = trouver_fichier_partie(programme.dossier(), donnees, {racine.fichier()});
+            if (const auto* f = std::get_if<fichier_trouve>(&trouve)) {
+                auto ouverte = base_partie::ouvrir(f->fichier);
+                if (std::holds_alternative<base_partie>(ouverte)) {
+                    resultat = 'o';
+                } else if (raison_refus(ouverte) == deja_ouvert(f->fichier)) {
+                    resultat = 'd';
+                }
+                if (write(resultats[1], &resultat, 1) != 1) _exit(3);
+                if (read(fin[0], &c, 1) < 0) _exit(4);  // holds the file until then
+                _exit(0);
+            }
+            if (write(resultats[1], &resultat, 1) != 1) _exit(3);
+            _exit(0);
+        }
+        enfants.push_back(enfant);
+    }
+    close(depart[0]);
+    close(depart[1]);
+    std::string lus;
+    for (int i = 0; i < copies; ++i) {
+        char c = 0;
+        ASSERT_EQ(read(resultats[0], &c, 1), 1);
+        lus += c;
+    }
+    close(fin[1]);
+    for (const pid_t enfant : enfants) waitpid(enfant, nullptr, 0);
+    for (const int fd : {resultats[0], resultats[1], fin[0]}) close(fd);
+    std::sort(lus.begin(), lus.end());
+    EXPECT_EQ(lus, std::string(copies - 1, 'd') + "o");
+    EXPECT_EQ(essai::octets_fichier(donnees / "vorel.mdb"), essai::octets_fichier(racine.fichier()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(donnees), fs::directory_iterator()), 1);
 }
 
 // Two program folders whose vorel.mdb is one file: while one copy plays on
