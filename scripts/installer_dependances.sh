@@ -19,7 +19,7 @@ paquets=(
 # The MinGW-w64 cross compiler, what Debian's Qt and SQLite sources need to
 # build with it, Wine and its X server for the tests, NSIS and zip.
 paquets_windows=(
-  mingw-w64 g++-mingw-w64-x86-64-posix ninja-build tcl dpkg-dev
+  mingw-w64 g++-mingw-w64-x86-64-posix ninja-build tcl dpkg-dev googletest
   imagemagick wine wine64 xvfb xdotool xclip nsis zip
 )
 if [ "${1:-}" = windows ]; then
