@@ -41,3 +41,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine_essai.sh.in ${CMAKE_BINARY_DIR}/wi
                                 WORLD_EXECUTE
                @ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine_essai.sh)
+# The tests beside it find Qt's plugins where Qt is, and its French
+# translation where Debian puts it.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/qt.conf
+     CONTENT "[Paths]\nPrefix = Z:${VOREL_QT_PREFIXE}\nTranslations = Z:/usr/share/qt6/translations\n")
