@@ -37,8 +37,8 @@ endforeach()
 add_custom_command(TARGET vorel POST_BUILD ${copies} VERBATIM)
 
 # The portable folder, as the zip holds it: the program and exactly the
-# DLLs, plugins and translation it needs, stripped, and the template as
-# its vorel.mdb (kept there, since that folder can be written).
+# DLLs, plugins and translation it needs, stripped, the template as its
+# vorel.mdb (kept there, since that folder can be written), and the licences.
 set(VOREL_PORTABLE ${CMAKE_BINARY_DIR}/livrables/vorel-${PROJECT_VERSION} CACHE INTERNAL "")
 set(portable ${VOREL_PORTABLE})
 set(fichiers_portable vorel.exe)
@@ -56,6 +56,21 @@ foreach(fichier ${fichiers_portable})
     COMMAND ${MINGW_STRIP} --strip-unneeded -o ${portable}/${fichier} ${sortie}/${fichier})
   list(APPEND entrees_portable ${sortie}/${fichier})
 endforeach()
+# The licences of what ships beside the program: Qt (built from Debian's
+# source of it), its French texts, MinGW's C++ runtime and threads, SQLite.
+set(licences qt=libqt6core6 qt-traductions=qt6-translations-l10n gcc=gcc-mingw-w64-x86-64-posix-runtime
+    mingw-w64=mingw-w64-x86-64-dev sqlite=libsqlite3-0)
+set(copies_licences COMMAND ${CMAKE_COMMAND} -E make_directory ${portable}/licences)
+foreach(licence ${licences})
+  string(REPLACE "=" ";" paire ${licence})
+  list(GET paire 0 nom)
+  list(GET paire 1 paquet_debian)
+  set(source_licence /usr/share/doc/${paquet_debian}/copyright)
+  if(NOT EXISTS ${source_licence})
+    message(FATAL_ERROR "No licence of ${paquet_debian} at ${source_licence}")
+  endif()
+  list(APPEND copies_licences COMMAND ${CMAKE_COMMAND} -E copy ${source_licence} ${portable}/licences/${nom}.txt)
+endforeach()
 add_custom_command(OUTPUT ${portable}.fait
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${portable} ${portable}.fait
   ${copies_portable}
@@ -63,6 +78,8 @@ add_custom_command(OUTPUT ${portable}.fait
   COMMAND ${CMAKE_COMMAND} -E make_directory ${portable}/translations
   COMMAND ${CMAKE_COMMAND} -E copy ${VOREL_TRADUCTION_QT} ${portable}/translations
   COMMAND ${CMAKE_COMMAND} -E copy ${modele} ${portable}/vorel.mdb
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${portable}/LICENSE.txt
+  ${copies_licences}
   COMMAND ${CMAKE_COMMAND} -E touch ${portable}.fait
   DEPENDS vorel ${modele} ${qt_conf}
   COMMENT "Making the portable folder ${portable}"
