@@ -9,6 +9,7 @@
 # $VOREL_CACHE_WINDOWS (default /var/cache/vorel-windows, or
 # ~/.cache/vorel-windows when that cannot be written), one folder per
 # version and build options: built once, reused by every later run.
+# VOREL_WERROR=ON treats the compiler's warnings as errors (the test command does).
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/scripts/installer_dependances.sh" windows
@@ -117,7 +118,7 @@ flock -u 9
 construction="${VOREL_CONSTRUCTION_WINDOWS:-$racine/build-windows}"
 "$pile/qt/bin/qt-cmake" -S "$racine" -B "$construction" -G Ninja \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$chaine" -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=ON -DVOREL_WERROR=ON \
+  -DBUILD_TESTING=ON -DVOREL_WERROR="${VOREL_WERROR:-OFF}" \
   -DSQLite3_INCLUDE_DIR="$pile/sqlite/include" -DSQLite3_LIBRARY="$pile/sqlite/lib/libsqlite3.a" \
   -DGTest_DIR="$gtest/lib/cmake/GTest"
 cmake --build "$construction" -j "$jobs"

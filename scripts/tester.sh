@@ -115,7 +115,7 @@ fi
 
 phase_4() {
   echo "=== Phase 4 : construction pour Windows et tests sous Wine"
-  VOREL_JOBS="$jobs" "$racine/scripts/construire_windows.sh" \
+  VOREL_JOBS="$jobs" VOREL_WERROR=ON "$racine/scripts/construire_windows.sh" \
     || { bilan+=("phase 4 (Windows, sous Wine) : ÉCHEC de la construction"); return 1; }
   lancer_tests "$racine/build-windows" "phase 4 (Windows, sous Wine)"
 }
