@@ -6,6 +6,7 @@
 
 #include "core/catalogue.h"
 #include "base_sqlite.h"
+#include "chemin_utf8.h"
 #include "noms_base.h"
 #include "systeme_fichiers.h"
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-texte nom_texte(const fs::path& chemin) { return depuis_utf8(chemin.string()); }
+texte nom_texte(const fs::path& chemin) { return depuis_utf8(chemin_utf8(chemin)); }
 
 message erreur(const texte& raison) { return message_erreur_base(demarrage_impossible, raison); }
 
@@ -38,7 +39,8 @@ texte cause_systeme(std::error_code erreur, const fs::path& dossier) {
 // start put there meanwhile is never replaced.
 std::optional<message> copier_modele(const fs::path& modele, const fs::path& fichier) {
     const fs::path dossier = fichier.parent_path();
-    const fs::path copie = dossier / (fichier.filename().string() + "." + std::to_string(systeme::numero_processus()));
+    fs::path copie = fichier;
+    copie += "." + std::to_string(systeme::numero_processus());
     std::error_code ec;
     fs::create_directories(dossier, ec);
     if (!ec) {

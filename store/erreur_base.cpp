@@ -1,13 +1,14 @@
 #include "erreur_base.h"
 
 #include "base_sqlite.h"
+#include "chemin_utf8.h"
 #include "core/catalogue.h"
 
 namespace vorel {
 
 texte raison(const erreur_base& e) {
     namespace r = raison_base;
-    const texte f = depuis_utf8(e.fichier.string());
+    const texte f = depuis_utf8(chemin_utf8(e.fichier));
     switch (e.cause) {
         case cause_base::introuvable: return remplir(r::introuvable, {f});
         case cause_base::pas_une_base: return remplir(r::pas_une_base, {f});
@@ -16,7 +17,7 @@ texte raison(const erreur_base& e) {
         case cause_base::verrouille: return remplir(r::verrouille, {f});
         case cause_base::illisible: return remplir(r::illisible, {f});
         case cause_base::dossier_non_inscriptible:
-            return remplir(r::dossier_non_inscriptible, {depuis_utf8(e.fichier.parent_path().string()), f});
+            return remplir(r::dossier_non_inscriptible, {depuis_utf8(chemin_utf8(e.fichier.parent_path())), f});
         case cause_base::disque_plein: return remplir(r::disque_plein, {f});
         case cause_base::acces_refuse: return remplir(r::acces_refuse, {f});
         case cause_base::memoire: return r::memoire;
