@@ -6,11 +6,12 @@
 # from the shipped template, which stays as shipped (the user is named
 # "Zoé": Wine names the profile folder after $USER); the uninstaller removes
 # the program, the entry and the key, and leaves the user's game.
-# <installer> <the icon, 256 pixels>
+# <build folder> <installer> <the icon, 256 pixels>
 set -euo pipefail
+construction="$1"
+installateur="$2"
+icone_programme="$3"
 source "$(dirname "$0")/../app/x_essai.sh"
-installateur="$1"
-icone_programme="$2"
 travail="$(mktemp -d)"
 trap 'wineserver -k 2>/dev/null || true; finir_essai' EXIT
 demarrer_x "$travail/xvfb.log"

@@ -5,11 +5,11 @@
 # vorel.mdb beside it, a second start shows that game again, and a second
 # copy started on the same file is refused with a box, the file left as it
 # is, and Qt's own texts are French. First, --version and --help answer on
-# the console the program was started from. <portable folder> <version>
+# the console the program was started from. <build folder> <portable folder>
 set -euo pipefail
+construction="$1"
+portable="$2"
 source "$(dirname "$0")/../app/x_essai.sh"
-portable="$1"
-version="$2"
 travail="$(mktemp -d)"
 trap 'wineserver -k 2>/dev/null || true; finir_essai' EXIT
 demarrer_x "$travail/xvfb.log"
@@ -71,7 +71,7 @@ echo "ok : un second exemplaire sur le même fichier est refusé (code $code), l
 # Qt's own texts are French: a change not saved, then "Quitter" asks, and
 # Alt+O answers "&Oui" (an English box would have "&Yes"): the program ends,
 # the game as it was saved.
-cliquer "$fenetre" 100 100
+cliquer "$fenetre" "$zone_reference_x" "$zone_reference_y"
 xdotool type "x"
 cliquer "$fenetre" "$bouton_quitter" "$rangee_boutons"
 question="$(fenetres "$titre_boite" | head -n 1)"
