@@ -1,9 +1,38 @@
 #include "erreur_base.h"
 
+#include "base_partie.h"
 #include "base_sqlite.h"
 #include "core/catalogue.h"
 
 namespace vorel {
+
+namespace {
+
+const char32_t* titre_colonne(colonne_journal c) {
+    switch (c) {
+        case colonne_journal::heure: return textes_journal::colonne_heure;
+        case colonne_journal::proposition: return textes_journal::colonne_proposition;
+        case colonne_journal::revelees: return textes_journal::colonne_revelees;
+        case colonne_journal::soluce: return textes_journal::colonne_soluce;
+        case colonne_journal::joueur: break;
+    }
+    return textes_journal::colonne_joueur;
+}
+
+texte nom_valeur(const erreur_base& e) {
+    namespace r = raison_base;
+    switch (e.valeur) {
+        case valeur_longue::ref: return r::zone_ref;
+        case valeur_longue::soluce: return r::zone_soluce;
+        case valeur_longue::propal: return r::zone_propal;
+        case valeur_longue::lettres: return r::zone_lettres;
+        case valeur_longue::nom_police: return r::nom_police;
+        case valeur_longue::case_journal: break;
+    }
+    return remplir(r::case_journal, {titre_colonne(e.colonne), r::nombre_en_chiffres(static_cast<std::size_t>(e.numero))});
+}
+
+}  // namespace
 
 texte raison(const erreur_base& e) {
     namespace r = raison_base;
@@ -29,6 +58,8 @@ texte raison(const erreur_base& e) {
         case cause_base::champ_absent:
             return remplir(r::champ_absent, {depuis_utf8(e.champ), depuis_utf8(e.table), f});
         case cause_base::sans_ligne: return remplir(r::sans_ligne, {depuis_utf8(e.table), f});
+        case cause_base::valeur_trop_longue:
+            return r::dire_valeur_trop_longue(nom_valeur(e), e.octets, octets_champ_maximum);
         case cause_base::autre: break;
     }
     return remplir(r::autre, {f, depuis_utf8(std::to_string(e.code)), depuis_utf8(e.message_sqlite)});

@@ -197,19 +197,22 @@ std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j) {
     return std::nullopt;
 }
 
-std::optional<texte> case_trop_longue(const journal& j, const changements_journal& changements) {
-    const auto case_de = [&](std::size_t rang) -> std::optional<texte> {
+std::optional<erreur_base> case_trop_longue(const journal& j, const changements_journal& changements) {
+    const auto case_de = [&](std::size_t rang) -> std::optional<erreur_base> {
         const entree_journal& e = j[rang];
-        const std::pair<const texte_utf8*, const char32_t*> cases[] = {
-            {&e.heure, textes_journal::colonne_heure},         {&e.proposition, textes_journal::colonne_proposition},
-            {&e.lettres_revelees, textes_journal::colonne_revelees}, {&e.soluce, textes_journal::colonne_soluce},
-            {&e.joueur, textes_journal::colonne_joueur}};
+        const std::pair<const texte_utf8*, colonne_journal> cases[] = {
+            {&e.heure, colonne_journal::heure},         {&e.proposition, colonne_journal::proposition},
+            {&e.lettres_revelees, colonne_journal::revelees}, {&e.soluce, colonne_journal::soluce},
+            {&e.joueur, colonne_journal::joueur}};
         for (const auto& [t, colonne] : cases) {
             if (t->octets().size() > octets_champ_maximum) {
-                const texte la_case = remplir(
-                    raison_base::case_journal,
-                    {colonne, raison_base::nombre_en_chiffres(static_cast<std::size_t>(e.numero))});
-                return raison_base::dire_valeur_trop_longue(la_case, t->octets().size(), octets_champ_maximum);
+                erreur_base trop;
+                trop.cause = cause_base::valeur_trop_longue;
+                trop.valeur = valeur_longue::case_journal;
+                trop.colonne = colonne;
+                trop.numero = e.numero;
+                trop.octets = t->octets().size();
+                return trop;
             }
         }
         return std::nullopt;

@@ -70,7 +70,8 @@ std::variant<journal_ecrit, erreur_base> ecrire_journal(base_partie& base, const
 std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j);
 
 // The first cell that start-up could not give back whole, among the entries
-// that `changements` says the save writes, told; nothing when all fit.
-std::optional<texte> case_trop_longue(const journal& j, const changements_journal& changements = {});
+// that `changements` says the save writes (its `fichier` left for the caller);
+// nothing when all fit.
+std::optional<erreur_base> case_trop_longue(const journal& j, const changements_journal& changements = {});
 
 }  // namespace vorel

@@ -24,6 +24,7 @@
 #include "core/nettoyer_reference.h"
 #include "core/proposition.h"
 #include "core/version.h"
+#include "jeu/messages_base.h"
 #include "apercu_message.h"
 #include "fenetre_journal.h"
 #include "dialogue_ecart.h"
@@ -690,8 +691,8 @@ void fenetre_principale::choisir_couleur(zone_texte zone, genre_couleur genre) {
     if (!choix || partie_->fermee()) return;
     couleur_choisie_ = choix;
     appliquer_couleur(zone, genre, *choix);
-    if (const std::optional<message> refus = ecrire_couleur(partie_->base(), zone, genre, vers_colorref(*choix)))
-        montrer_message(this, *refus);
+    if (const auto refus = ecrire_couleur(partie_->base(), zone, genre, vers_colorref(*choix)))
+        montrer_message(this, message_reglage(*refus));
 }
 
 void fenetre_principale::choisir_police(zone_texte zone) {
@@ -707,7 +708,7 @@ void fenetre_principale::choisir_police(zone_texte zone) {
         police.italique == montree.italic())
         return;
     zone_de(zone)->appliquer_police(police_zone(vers_qstring(police.nom), police.taille, police.gras, police.italique));
-    if (const std::optional<message> refus = ecrire_police(partie_->base(), zone, police)) montrer_message(this, *refus);
+    if (const auto refus = ecrire_police(partie_->base(), zone, police)) montrer_message(this, message_reglage(*refus));
 }
 
 void fenetre_principale::appliquer_apparence(const apparence& reglages) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/catalogue.h"
+#include "demarrage_essai.h"
 #include "store/base_sqlite.h"
 #include "store/demarrer_programme.h"
 #include "store/enregistrer_partie.h"
@@ -64,7 +65,7 @@ TEST_P(FichierDisparu, LeDitEtNeFaitRienAilleurs) {
     }
     const std::string avant = GetParam().quoi == pendant::renomme ? essai::octets_fichier(ailleurs) : "";
 
-    const std::optional<message> refus = enregistrer_partie(d.base, etat, {});
+    const std::optional<message> refus = essai::en_message(enregistrer_partie(d.base, etat, {}));
     ASSERT_TRUE(refus);
     EXPECT_EQ(refus->icone, icone_message::erreur);
     EXPECT_EQ(refus->texte_message,
@@ -189,7 +190,7 @@ TEST(DisqueDefaillant, EnEnregistrant) {
     etat = partie_a_enregistrer();
     for (std::atomic<bool>* panne : {&disque_defaillant::ecritures_en_panne, &disque_defaillant::lectures_en_panne}) {
         *panne = true;
-        const std::optional<message> refus = enregistrer_partie(d.base, etat, {});
+        const std::optional<message> refus = essai::en_message(enregistrer_partie(d.base, etat, {}));
         ASSERT_TRUE(refus);
         EXPECT_EQ(refus->texte_message, U"La partie n'a pas été enregistrée : " + entree_sortie(dossier.fichier()) + U".");
         *panne = false;

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "tests/outils/dossier_programme.h"
+#include "demarrage_essai.h"
 #include "reglages_nommes.h"
 #include "store/demarrer_programme.h"
 #include "store/ecrire_apparence.h"
@@ -226,12 +227,13 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
     const std::string autres_lignes_avant = essai::contenu_hors_premieres_lignes(f);
     std::optional<message> partie, couleur, police;
     ecrire([&] {
-        partie = enregistrer_partie(d.base, etat, {});
+        partie = essai::en_message(enregistrer_partie(d.base, etat, {}));
         return partie.has_value();
     });
     ecrire([&] {
-        couleur = ecrire_couleur(d.base, zone_texte::ref, genre_couleur::fond, 0x00123456);
-        police = ecrire_police(d.base, zone_texte::ref, {U"Liberation Mono", 11, true, false});
+        couleur = essai::en_message(ecrire_couleur(d.base, zone_texte::ref, genre_couleur::fond, 0x00123456), message_reglage);
+        police = essai::en_message(ecrire_police(d.base, zone_texte::ref, {U"Liberation Mono", 11, true, false}),
+                                   message_reglage);
         return couleur.has_value() && police.has_value();
     });
 
