@@ -8,4 +8,6 @@ message message_enregistrement(const erreur_base& e) { return message_erreur_bas
 
 message message_reglage(const erreur_base& e) { return message_erreur_base(reglage_non_enregistre, raison(e)); }
 
+message message_demarrage(const erreur_base& e) { return message_erreur_base(demarrage_impossible, raison(e)); }
+
 }  // namespace vorel

@@ -9,5 +9,6 @@ namespace vorel {
 // error icon: the step that failed, then its cause with the names it concerns.
 message message_enregistrement(const erreur_base& e);
 message message_reglage(const erreur_base& e);
+message message_demarrage(const erreur_base& e);
 
 }  // namespace vorel

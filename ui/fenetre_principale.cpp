@@ -180,7 +180,7 @@ std::variant<std::unique_ptr<fenetre_principale>, message> fenetre_principale::o
     std::unique_ptr<selecteur_apparence> selecteur) {
     etat_partie etat;
     auto demarre = demarrer_programme(dossier_partie, etat);
-    if (auto* erreur = std::get_if<message>(&demarre)) return std::move(*erreur);
+    if (const auto* erreur = std::get_if<erreur_base>(&demarre)) return message_demarrage(*erreur);
     const demarrage& d = std::get<demarrage>(demarre);
     reprise_partie reprise = proposer_reprise(d.base, d.journal_restaure.entrees, etat);
     std::unique_ptr<fenetre_principale> fenetre(new fenetre_principale(

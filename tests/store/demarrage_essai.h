@@ -20,7 +20,8 @@ struct demarrage_lu : demarrage {
 // message it would show, so the test stops there.
 inline demarrage_lu demarrer(const std::filesystem::path& dossier, etat_partie& etat) {
     auto d = demarrer_programme(dossier, etat);
-    if (auto* erreur = std::get_if<message>(&d)) throw std::runtime_error(en_utf8(erreur->texte_message));
+    if (auto* erreur = std::get_if<erreur_base>(&d))
+        throw std::runtime_error(en_utf8(message_demarrage(*erreur).texte_message));
     demarrage_lu lu{std::move(std::get<demarrage>(d)), {}};
     lu.journal = lu.journal_restaure.entrees;
     return lu;

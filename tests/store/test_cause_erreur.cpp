@@ -32,7 +32,7 @@ etat_partie partie_a_enregistrer() {
 
 demarrage demarrer(const fs::path& dossier, etat_partie& etat) {
     auto d = demarrer_programme(dossier, etat);
-    if (auto* m = std::get_if<message>(&d)) throw std::runtime_error(en_utf8(m->texte_message));
+    if (auto* e = std::get_if<erreur_base>(&d)) throw std::runtime_error(en_utf8(raison(*e)));
     return std::move(std::get<demarrage>(d));
 }
 
@@ -177,8 +177,8 @@ TEST(DisqueDefaillant, AuDemarrage) {
     disque_defaillant::lectures_en_panne = true;
     etat_partie etat;
     auto d = demarrer_programme(dossier.dossier(), etat);
-    ASSERT_TRUE(std::holds_alternative<message>(d));
-    EXPECT_EQ(std::get<message>(d).texte_message,
+    ASSERT_TRUE(std::holds_alternative<erreur_base>(d));
+    EXPECT_EQ(message_demarrage(std::get<erreur_base>(d)).texte_message,
               U"Le programme ne peut pas démarrer : " + entree_sortie(dossier.fichier()) + U".");
 }
 

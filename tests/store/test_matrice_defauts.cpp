@@ -187,8 +187,8 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
     auto demarre = demarrer_programme(dossier.dossier(), etat);
 
     if (!c.erreur_demarrage.empty()) {
-        ASSERT_TRUE(std::holds_alternative<message>(demarre));
-        attendre_contient(std::get<message>(demarre), U"Le programme ne peut pas démarrer : ", c.erreur_demarrage, f);
+        ASSERT_TRUE(std::holds_alternative<erreur_base>(demarre));
+        attendre_contient(message_demarrage(std::get<erreur_base>(demarre)), U"Le programme ne peut pas démarrer : ", c.erreur_demarrage, f);
         EXPECT_EQ(etat.ref, U"AVANT");
         EXPECT_EQ(etat.lettres_trouvees, 4);
         EXPECT_TRUE(etat.erreur_mots);
@@ -196,7 +196,7 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
         EXPECT_EQ(essai::octets_fichier(f), octets_avant);
         return;
     }
-    ASSERT_TRUE(std::holds_alternative<demarrage>(demarre)) << en_utf8(std::get<message>(demarre).texte_message);
+    ASSERT_TRUE(std::holds_alternative<demarrage>(demarre)) << en_utf8(raison(std::get<erreur_base>(demarre)));
     demarrage& d = std::get<demarrage>(demarre);
     EXPECT_EQ(etat.ref, c.montree.ref);
     EXPECT_EQ(etat.soluce, c.montree.soluce);
