@@ -5,11 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/texte.h"
 
 namespace vorel {
 
-// Why a step of the store failed, as the store sees it; raison() words it.
+// Why a step of the store failed, as the store sees it; the game words it.
 enum class cause_base {
     introuvable,               // the file cannot be opened
     pas_une_base,
@@ -50,8 +49,5 @@ struct erreur_base {
     std::int64_t numero = 0;                           // the check of that cell
     std::size_t octets = 0;                            // the value's size in UTF-8
 };
-
-// The cause told in French, from the catalogue, with the names it concerns.
-texte raison(const erreur_base& e);
 
 }  // namespace vorel

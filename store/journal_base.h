@@ -34,8 +34,12 @@ struct journal_en_fichier {
 struct journal_lu {
     journal entrees;
     journal_en_fichier fichier;
-    // Why the table, or some of its rows, could not be read; nothing when all were.
-    std::optional<message> avertissement;
+    // Why the table could not be read at all; nothing when it could.
+    std::optional<erreur_base> table_illisible;
+    // The first cell over the store's bound, when fichier.lignes_illisibles
+    // holds the rows left out for one.
+    std::optional<erreur_base> premiere_case;
+    std::size_t lignes_ecartees = 0;  // how many such rows
 };
 
 // The saved journal, oldest first, each row that can be read: a row with a

@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
         if (!erreur) erreur = transaction.valider();
     }
     if (!erreur) return 0;
-    std::fprintf(stderr, "%s\n", vorel::en_utf8(vorel::raison(*erreur)).c_str());
+    std::fprintf(stderr, "%s: %s (SQLite %d)\n", erreur->fichier.string().c_str(), erreur->message_sqlite.c_str(),
+                 erreur->code);
     return 1;
 }

@@ -97,7 +97,7 @@ partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal_lu 
       base_(std::move(base)),
       journal_(new modele_journal(this)),
       journal_en_fichier_(std::move(journal_restaure.fichier)),
-      avertissement_journal_(std::move(journal_restaure.avertissement)),
+      avertissement_journal_(message_journal_lu(journal_restaure)),
       pile_(new QUndoStack(this)) {
     journal_->restaurer(std::move(journal_restaure.entrees));
     connect(journal_, &modele_journal::joueur_saisi, this, &partie_en_cours::nommer_joueur);
