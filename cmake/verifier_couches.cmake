@@ -1,7 +1,8 @@
 # The layers run one way: core <- post, store <- jeu <- ui <- app. Each source
 # includes only its own folder and the layers below it; only ui/ and app/
 # include a widget header of Qt, and jeu/ a GUI one besides (the undo
-# stack). Run by the test command:
+# stack). The store only stores: it returns causes and never reaches the
+# catalogue, whose texts the layers above word them with. Run by the test command:
 # cmake -DSOURCES=<repository> -DQT_GUI=<QtGui headers> -DQT_WIDGETS=<QtWidgets headers> -P verifier_couches.cmake
 cmake_minimum_required(VERSION 3.25)
 set(permis_core core)
@@ -36,7 +37,7 @@ foreach(couche core post store jeu ui app)
     foreach(ligne ${lignes})
       if(ligne MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
         list(FIND permis_${couche} "${CMAKE_MATCH_1}" rang)
-        if(rang LESS 0)
+        if(rang LESS 0 OR (couche STREQUAL "store" AND ligne MATCHES "\"core/catalogue\\.h\""))
           list(APPEND fautes "${fichier}: ${ligne}")
         endif()
       elseif(NOT couche STREQUAL "ui" AND NOT couche STREQUAL "app" AND

@@ -3,6 +3,7 @@
 #include "core/catalogue.h"
 #include "core/texte_utf8.h"
 #include "store/base_partie.h"
+#include "store/systeme_fichiers.h"
 
 namespace vorel {
 
@@ -30,6 +31,37 @@ texte nom_valeur_longue(const erreur_base& e) {
         case valeur_longue::case_journal: break;
     }
     return remplir(r::case_journal, {titre_colonne(e.colonne), r::nombre_en_chiffres(static_cast<std::size_t>(e.numero))});
+}
+
+texte nom_texte(const std::filesystem::path& chemin) { return depuis_utf8(chemin.string()); }
+
+// The system's refusal, said of the folder it concerns.
+texte cause_systeme(std::error_code erreur, const std::filesystem::path& dossier) {
+    namespace r = raison_base;
+    const texte d = nom_texte(dossier);
+    switch (systeme::classer(erreur)) {
+        case systeme::genre_erreur::disque_plein: return remplir(r::systeme_disque_plein, {d});
+        case systeme::genre_erreur::acces_refuse: return remplir(r::systeme_acces_refuse, {d});
+        case systeme::genre_erreur::lecture_seule: return remplir(r::systeme_lecture_seule, {d});
+        case systeme::genre_erreur::entree_sortie: return remplir(r::systeme_entree_sortie, {d});
+        case systeme::genre_erreur::autre: break;
+    }
+    return remplir(r::systeme_autre, {d, depuis_utf8(std::to_string(erreur.value()))});
+}
+
+texte raison_emplacement(const refus_emplacement& refus) {
+    namespace r = raison_base;
+    switch (refus.cause) {
+        case cause_emplacement::sans_dossier_donnees: return r::sans_dossier_donnees;
+        case cause_emplacement::copie_impossible:
+            return remplir(r::copie_impossible, {nom_texte(refus.fichier), nom_texte(refus.modele),
+                                                 cause_systeme(refus.erreur, refus.dossier_en_cause)});
+        case cause_emplacement::modele_introuvable: break;
+    }
+    texte noms;
+    for (const std::filesystem::path& modele : refus.modeles)
+        noms += (noms.empty() ? U"" : U", ") + remplir(r::nom_cite, {nom_texte(modele)});
+    return remplir(r::modele_introuvable, {noms});
 }
 
 }  // namespace
@@ -83,6 +115,20 @@ std::optional<message> message_journal_lu(const journal_lu& lu) {
                                                   r::nombre_en_chiffres(octets_champ_maximum)});
     return message{icone_message::avertissement,
                    textes_journal::lignes_journal_illisibles(lu.lignes_ecartees, case_trop_grande)};
+}
+
+message message_emplacement(const refus_emplacement& refus) {
+    return message_erreur_base(demarrage_impossible, raison_emplacement(refus));
+}
+
+std::optional<message> message_avis(const fichier_trouve& trouve) {
+    if (!trouve.avis) return std::nullopt;
+    if (*trouve.avis == avis_fichier::non_enregistrable) {
+        return message{icone_message::avertissement,
+                       remplir(partie_non_enregistrable, {nom_texte(trouve.dossier_programme), nom_texte(trouve.fichier)})};
+    }
+    return message{icone_message::aucune, remplir(partie_dans_donnees, {nom_texte(trouve.dossier_programme),
+                                                                        nom_texte(trouve.fichier), nom_texte(trouve.modele)})};
 }
 
 }  // namespace vorel

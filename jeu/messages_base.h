@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "store/erreur_base.h"
+#include "store/emplacement_partie.h"
 #include "store/journal_base.h"
 
 namespace vorel {
@@ -20,5 +21,10 @@ message message_demarrage(const erreur_base& e);
 // What start-up must say of the saved journal, with the warning icon: the
 // table that could not be read, or the rows left out; nothing when all were read.
 std::optional<message> message_journal_lu(const journal_lu& lu);
+
+// Where the game file could not be had, said as a start-up that cannot go on.
+message message_emplacement(const refus_emplacement& refus);
+// What the user must hear of the game file found before playing; nothing when all is as usual.
+std::optional<message> message_avis(const fichier_trouve& trouve);
 
 }  // namespace vorel
