@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/message.h"
 #include <optional>
 
-#include "store/erreur_base.h"
+#include "core/message.h"
 #include "store/emplacement_partie.h"
+#include "store/erreur_base.h"
 #include "store/journal_base.h"
 
 namespace vorel {

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-
 namespace vorel {
 
 // Why a step of the store failed, as the store sees it; the game words it.
