@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/systeme_programme.h"
 #include "core/catalogue.h"
 #include "core/version.h"
 #include "ui/conversion_texte.h"
@@ -25,6 +26,7 @@ void ecrire(std::FILE* flux, const QString& texte) {
 // A display, or a platform that needs none, was chosen: by the environment
 // or by Qt's options. Without one, the window's application cannot start.
 bool affichage_choisi(int argc, char* argv[]) {
+    if (systeme::bureau_toujours_present()) return true;
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return true;
     const QString plateforme = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!plateforme.isEmpty() && !plateforme.startsWith(QStringLiteral("xcb")) &&
@@ -66,6 +68,7 @@ QString erreur_ligne(const QCommandLineParser& analyseur, bool lue) {
 
 std::optional<int> traiter_ligne_commande(int argc, char* argv[]) {
     if (argc <= 1) return std::nullopt;
+    systeme::relier_console();
 
     // Qt takes its own options (-style, -platform, -display, -reverse...)
     // first, as the window's application will, on the same platform. With
@@ -86,7 +89,8 @@ std::optional<int> traiter_ligne_commande(int argc, char* argv[]) {
     QCommandLineParser analyseur;
     // "-xyz" is one option, named whole in an error, not the letters x, y and z.
     analyseur.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    analyseur.setApplicationDescription(vers_qstring(textes_ligne_commande::description));
+    analyseur.setApplicationDescription(vers_qstring(textes_ligne_commande::description)
+                                            .arg(vers_qstring(systeme::dossier_donnees_decrit())));
     const QCommandLineOption aide({QStringLiteral("h"), QStringLiteral("help")},
                                   vers_qstring(textes_ligne_commande::aide));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

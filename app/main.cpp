@@ -6,6 +6,7 @@
 #include "app/bureau.h"
 #include "app/fichier_partie.h"
 #include "app/ligne_commande.h"
+#include "app/systeme_programme.h"
 #include "core/catalogue.h"
 #include "jeu/messages_base.h"
 #include "ui/boite_message.h"
@@ -20,7 +21,7 @@ int main(int argc, char* argv[]) {
     // Names the user's data folder, whatever the program file is called.
     QCoreApplication::setApplicationName(vorel::vers_qstring(vorel::nom_programme));
     vorel::presenter_au_bureau();
-    vorel::substituer_polices();
+    if (vorel::systeme::polices_a_substituer()) vorel::substituer_polices();
     vorel::choisir_locale_francaise();
     // A start that fails says so in a box of Qt's, in French.
     const auto echouer = [&application](const vorel::message& erreur) {

@@ -342,9 +342,12 @@ inline constexpr char32_t description[] =
     U"Outil du meneur d'une partie de vorel, jeu de lettres joué sur un forum.\n"
     U"Sans option, ouvre la fenêtre sur la partie gardée dans le fichier vorel.mdb : à côté du programme\n"
     U"quand son dossier peut être écrit, sinon dans le dossier de données de l'utilisateur\n"
-    U"($XDG_DATA_HOME/vorel, d'ordinaire ~/.local/share/vorel), où le premier lancement le fait\n"
+    U"(%1), où le premier lancement le fait\n"
     U"à partir du modèle livré avec le programme.\n"
     U"Comme tout programme Qt, il prend d'abord les options de Qt (-style, -platform, -display, -reverse…).";
+// The user's data folder in the description, on Linux and on Windows.
+inline constexpr char32_t donnees_linux[] = U"$XDG_DATA_HOME/vorel, d'ordinaire ~/.local/share/vorel";
+inline constexpr char32_t donnees_windows[] = U"%APPDATA%\\vorel";
 inline constexpr char32_t aide[] = U"Affiche cette aide et s'arrête.";
 inline constexpr char32_t version[] = U"Affiche la version du programme et s'arrête.";
 inline constexpr char32_t option_inconnue[] = U"vorel : option inconnue « %1 ».";

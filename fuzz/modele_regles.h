@@ -322,7 +322,19 @@ inline entree noter(const std::vector<entree>& journal, const texte& soluce_avan
 // White space as the platform tells it: spaces of every kind, tabs, line breaks.
 inline bool blanc(char32_t c) { return QChar::isSpace(c); }
 
-inline texte sans_blancs_autour(const texte& t) {
+// What can break a line or turn the text around becomes a space: control
+// characters, line and paragraph separators, bidirectional controls.
+inline char32_t sur_une_ligne(char32_t c) {
+    const bool bidi = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    const QChar::Category g = QChar::category(c);
+    const bool coupe = g == QChar::Other_Control || g == QChar::Separator_Line || g == QChar::Separator_Paragraph;
+    return bidi || coupe ? U' ' : c;
+}
+
+// A name as the game keeps it: on one line, without white space around it.
+inline texte sans_blancs_autour(const texte& brut) {
+    texte t;
+    for (const char32_t c : brut) t += sur_une_ligne(c);
     std::size_t debut = 1, fin = t.size();
     while (debut <= fin && blanc(a(t, debut))) debut += 1;
     while (fin >= debut && blanc(a(t, fin))) fin -= 1;

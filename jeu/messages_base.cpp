@@ -3,6 +3,7 @@
 #include "core/catalogue.h"
 #include "core/texte_utf8.h"
 #include "store/base_partie.h"
+#include "store/chemin_utf8.h"
 #include "store/systeme_fichiers.h"
 
 namespace vorel {
@@ -33,7 +34,7 @@ texte nom_valeur_longue(const erreur_base& e) {
     return remplir(r::case_journal, {titre_colonne(e.colonne), r::nombre_en_chiffres(static_cast<std::size_t>(e.numero))});
 }
 
-texte nom_texte(const std::filesystem::path& chemin) { return depuis_utf8(chemin.string()); }
+texte nom_texte(const std::filesystem::path& chemin) { return depuis_utf8(chemin_utf8(chemin)); }
 
 // The system's refusal, said of the folder it concerns.
 texte cause_systeme(std::error_code erreur, const std::filesystem::path& dossier) {
@@ -68,7 +69,7 @@ texte raison_emplacement(const refus_emplacement& refus) {
 
 texte raison(const erreur_base& e) {
     namespace r = raison_base;
-    const texte f = depuis_utf8(e.fichier.string());
+    const texte f = nom_texte(e.fichier);
     switch (e.cause) {
         case cause_base::introuvable: return remplir(r::introuvable, {f});
         case cause_base::pas_une_base: return remplir(r::pas_une_base, {f});
@@ -77,7 +78,7 @@ texte raison(const erreur_base& e) {
         case cause_base::verrouille: return remplir(r::verrouille, {f});
         case cause_base::illisible: return remplir(r::illisible, {f});
         case cause_base::dossier_non_inscriptible:
-            return remplir(r::dossier_non_inscriptible, {depuis_utf8(e.fichier.parent_path().string()), f});
+            return remplir(r::dossier_non_inscriptible, {nom_texte(e.fichier.parent_path()), f});
         case cause_base::disque_plein: return remplir(r::disque_plein, {f});
         case cause_base::acces_refuse: return remplir(r::acces_refuse, {f});
         case cause_base::memoire: return r::memoire;

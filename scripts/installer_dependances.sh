@@ -4,6 +4,8 @@
 #   scripts/installer_dependances.sh        what building and running the program needs
 #   scripts/installer_dependances.sh tests  that, and the tools of the tests, the
 #                                           benchmarks, the fuzzing and the screenshot
+#                                           (the Windows build's and Wine's tools too)
+#   scripts/installer_dependances.sh windows what building for Windows and testing under Wine needs
 # Further arguments name more packages to install.
 set -euo pipefail
 
@@ -14,8 +16,18 @@ paquets=(
   fonts-liberation fonts-dejavu-core
   help2man locales
 )
-if [ "${1:-}" = tests ]; then
+# The MinGW-w64 cross compiler, what Debian's Qt and SQLite sources need to
+# build with it, Wine and its X server for the tests, NSIS and zip.
+paquets_windows=(
+  mingw-w64 g++-mingw-w64-x86-64-posix ninja-build tcl dpkg-dev googletest
+  imagemagick wine wine64 xvfb xdotool xclip nsis zip
+)
+if [ "${1:-}" = windows ]; then
   shift
+  paquets+=("${paquets_windows[@]}")
+elif [ "${1:-}" = tests ]; then
+  shift
+  paquets+=("${paquets_windows[@]}")
   paquets+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev

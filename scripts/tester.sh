@@ -4,7 +4,9 @@
 #   2. clang build in build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      every test under the sanitizers;
 #   3. the two fuzz targets of that build together for about a minute, each on a
-#      copy of its seed corpus.
+#      copy of its seed corpus;
+#   4. the Windows build in build-windows/ (scripts/construire_windows.sh), its
+#      tests, the program and its installer under Wine.
 # Exits non-zero when a phase fails.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -110,6 +112,14 @@ if phase_2; then
 else
   echec=1
 fi
+
+phase_4() {
+  echo "=== Phase 4 : construction pour Windows et tests sous Wine"
+  VOREL_JOBS="$jobs" VOREL_WERROR=ON "$racine/scripts/construire_windows.sh" \
+    || { bilan+=("phase 4 (Windows, sous Wine) : ÉCHEC de la construction"); return 1; }
+  lancer_tests "$racine/build-windows" "phase 4 (Windows, sous Wine)"
+}
+phase_4 || echec=1
 
 echo "=== Bilan"
 printf '%s\n' "${bilan[@]}"

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 
+#include "chemin_utf8.h"
 
 namespace vorel {
 
@@ -169,7 +170,7 @@ std::variant<base_sqlite, erreur_base> base_sqlite::ouvrir(const std::filesystem
     // NOMUTEX: one thread uses a connection, which need not lock itself at
     // every call (a journal's restore makes a dozen calls a row).
     const int code =
-        sqlite3_open_v2(fichier.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_open_v2(chemin_utf8(fichier).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     base_sqlite base(db, fichier);  // closes db on every return, even a failed open's
     if (code != SQLITE_OK) return erreur_sqlite(db, code, fichier, {}, false);
 

@@ -19,7 +19,8 @@ namespace {
 // start put there meanwhile is never replaced.
 std::optional<refus_emplacement> copier_modele(const fs::path& modele, const fs::path& fichier) {
     const fs::path dossier = fichier.parent_path();
-    const fs::path copie = dossier / (fichier.filename().string() + "." + std::to_string(systeme::numero_processus()));
+    fs::path copie = fichier;
+    copie += "." + std::to_string(systeme::numero_processus());
     std::error_code ec;
     fs::create_directories(dossier, ec);
     if (!ec) {

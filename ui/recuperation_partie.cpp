@@ -9,6 +9,7 @@
 #include "modele_journal.h"
 #include "partie_en_cours.h"
 #include "store/base_sqlite.h"
+#include "store/chemin_utf8.h"
 #include "store/journal_base.h"
 #include "traduction.h"
 
@@ -28,7 +29,7 @@ reprise_partie proposer_reprise(const base_partie& base, const journal& journal_
     }
     // The box comes before the window's first frame, and Qt's translation with it.
     if (auto* application = QCoreApplication::instance()) traduire_qt_en_francais(*application);
-    const texte nom = depuis_utf8(copie.fichier().string());
+    const texte nom = depuis_utf8(chemin_utf8(copie.fichier()));
     if (!montrer_message(nullptr, {icone_message::question, remplir(reprendre_copie_recuperation, {nom})})) {
         copie.supprimer();
         return reprise;

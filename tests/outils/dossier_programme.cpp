@@ -1,11 +1,6 @@
 #include "dossier_programme.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "store/chemin_utf8.h"
+
 namespace vorel::essai {
 
 namespace {
@@ -21,7 +18,7 @@ namespace {
 struct connexion {
     sqlite3* db = nullptr;
     explicit connexion(const std::filesystem::path& fichier) {
-        if (sqlite3_open_v2(fichier.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(chemin_utf8(fichier).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             throw std::runtime_error("ouverture : " + std::string(sqlite3_errmsg(db)));
         }
         sqlite3_busy_timeout(db, 5000);
@@ -80,9 +77,7 @@ std::string contenu(const std::filesystem::path& fichier, bool sans_premieres) {
 }  // namespace
 
 dossier_programme::dossier_programme() {
-    std::string modele = (std::filesystem::temp_directory_path() / "vorel-store-XXXXXX").string();
-    if (mkdtemp(modele.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    dossier_ = modele;
+    dossier_ = creer_dossier_temporaire("vorel-store-");
     std::filesystem::copy_file(VOREL_BASE_LIVREE, fichier());
     std::filesystem::permissions(fichier(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -137,7 +132,7 @@ std::string octets_fichier(const std::filesystem::path& fichier) {
 }
 
 verrou_exclusif::verrou_exclusif(const std::filesystem::path& fichier) {
-    sqlite3_open_v2(fichier.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(chemin_utf8(fichier).c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
     if (sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db_);
         throw std::runtime_error("BEGIN EXCLUSIVE");
@@ -147,41 +142,6 @@ verrou_exclusif::verrou_exclusif(const std::filesystem::path& fichier) {
 verrou_exclusif::~verrou_exclusif() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
-}
-
-bool rendre_immuable(const std::filesystem::path& fichier, bool immuable) {
-    const int fd = open(fichier.c_str(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    int attributs = 0;
-    bool fait = ioctl(fd, FS_IOC_GETFLAGS, &attributs) == 0;
-    if (fait) {
-        attributs = immuable ? (attributs | FS_IMMUTABLE_FL) : (attributs & ~FS_IMMUTABLE_FL);
-        fait = ioctl(fd, FS_IOC_SETFLAGS, &attributs) == 0;
-    }
-    close(fd);
-    return fait;
-}
-
-}  // namespace vorel::essai
-
-namespace vorel::essai {
-
-montage montage::disque(const std::filesystem::path& dossier, std::size_t octets) {
-    const std::string options = "size=" + std::to_string(octets);
-    if (::mount("tmpfs", dossier.c_str(), "tmpfs", 0, options.c_str()) != 0) return montage({});
-    return montage(dossier);
-}
-
-montage montage::lier(const std::filesystem::path& source, const std::filesystem::path& cible) {
-    if (::mount(source.c_str(), cible.c_str(), nullptr, MS_BIND, nullptr) != 0) return montage({});
-    return montage(cible);
-}
-
-montage::montage(montage&& autre) noexcept : cible_(std::exchange(autre.cible_, {})) {}
-
-montage::~montage() {
-    // Detached even while a file on it is still open somewhere.
-    if (fait()) ::umount2(cible_.c_str(), MNT_DETACH);
 }
 
 }  // namespace vorel::essai

@@ -57,7 +57,16 @@ private:
 };
 
 // The immutable attribute, the one way to refuse writes to root; false when it cannot be set.
+// Windows has none that stops an administrator (and Wine runs as one): false there.
 bool rendre_immuable(const std::filesystem::path& fichier, bool immuable);
+
+// A folder its user cannot write: read-only for a user, immutable for root;
+// false when it cannot be had (Windows: only an ACL would, not the
+// read-only attribute, which it ignores on folders).
+bool proteger_dossier(const std::filesystem::path& dossier, bool protege);
+
+// A new empty folder of its own under the system's temporary folder.
+std::filesystem::path creer_dossier_temporaire(const std::string& prefixe);
 
 }  // namespace vorel::essai
 

@@ -55,14 +55,20 @@ TEST_P(FichierDisparu, LeDitEtNeFaitRienAilleurs) {
     etat_partie etat = partie_a_enregistrer();
     demarrage d = demarrer(dossier.dossier(), etat);
     etat = partie_a_enregistrer();
+    std::error_code refus_systeme;
     switch (GetParam().quoi) {
-        case pendant::supprime: fs::remove(f); break;
-        case pendant::renomme: fs::rename(f, ailleurs); break;
+        case pendant::supprime: fs::remove(f, refus_systeme); break;
+        case pendant::renomme: fs::rename(f, ailleurs, refus_systeme); break;
         case pendant::remplace:
-            fs::copy_file(f, ailleurs);
-            fs::rename(ailleurs, f);
+            fs::copy_file(f, ailleurs, refus_systeme);
+            if (!refus_systeme) fs::rename(ailleurs, f, refus_systeme);
             break;
     }
+#ifdef _WIN32
+    // Windows refuses to remove or rename a file that SQLite holds open: it cannot happen there.
+    if (refus_systeme) GTEST_SKIP() << refus_systeme.message();
+#endif
+    ASSERT_FALSE(refus_systeme) << refus_systeme.message();
     const std::string avant = GetParam().quoi == pendant::renomme ? essai::octets_fichier(ailleurs) : "";
 
     const std::optional<message> refus = essai::en_message(enregistrer_partie(d.base, etat, {}));

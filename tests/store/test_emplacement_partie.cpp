@@ -2,8 +2,6 @@
 // written, else in the user's data folder, made once from the template.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -21,15 +19,7 @@ namespace fs = std::filesystem;
 using essai::contenu_base;
 using essai::executer_sql;
 
-// A folder its user cannot write: read-only for a user, immutable for root.
-bool proteger(const fs::path& dossier, bool protege) {
-    if (::geteuid() != 0) {
-        fs::permissions(dossier, fs::perms::owner_write,
-                        protege ? fs::perm_options::remove : fs::perm_options::add);
-        return true;
-    }
-    return essai::rendre_immuable(dossier, protege);
-}
+bool proteger(const fs::path& dossier, bool protege) { return essai::proteger_dossier(dossier, protege); }
 
 const char partie_jouee[] = "UPDATE \"données\" SET base = 'LE CHAT DORT'";
 

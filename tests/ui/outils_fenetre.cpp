@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -36,7 +37,9 @@ std::optional<QFont> selecteur_essai::choisir_police(QWidget*, const QFont& depa
 void simuler_ecran(int largeur, int hauteur) {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
     // Read by the platform when the application starts: it lives as long as the test.
-    static QTemporaryFile ecran;
+    // In the current folder, and named from it: a Windows path's drive colon
+    // would end the platform's option, and another drive has no relative path.
+    static QTemporaryFile ecran(QStringLiteral("ecran-XXXXXX.json"));
     if (!ecran.open()) qFatal("no screen file");
     ecran.write(QStringLiteral(R"({"windowFrameMargins": true, "screens": [{"name": "ecran", "x": 0, "y": 0,
                                "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
@@ -44,7 +47,8 @@ void simuler_ecran(int largeur, int hauteur) {
                     .arg(hauteur)
                     .toUtf8());
     ecran.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ecran.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + QDir::current().relativeFilePath(ecran.fileName()).toLocal8Bit());
 }
 
 std::unique_ptr<fenetre_principale> ouvrir_fenetre(const dossier_programme& dossier, std::function<void()> terminer,
