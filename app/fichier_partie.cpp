@@ -17,7 +17,7 @@ std::filesystem::path dossier_donnees() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU32String();
 }
 
-std::variant<fichier_trouve, message> fichier_partie() {
+std::variant<fichier_trouve, refus_emplacement> fichier_partie() {
     const std::filesystem::path programme = QCoreApplication::applicationDirPath().toStdU32String();
     // A package ships its template under share/; a system-wide install, beside the program.
     return trouver_fichier_partie(programme, dossier_donnees(),

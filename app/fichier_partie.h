@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <variant>
 
-#include "core/message.h"
 #include "store/emplacement_partie.h"
 
 namespace vorel {
@@ -15,6 +14,6 @@ std::filesystem::path dossier_donnees();
 // The game file of this run (trouver_fichier_partie), from the running
 // program's folder, the user's data folder and the templates the build ships.
 // Needs the application, named.
-std::variant<fichier_trouve, message> fichier_partie();
+std::variant<fichier_trouve, refus_emplacement> fichier_partie();
 
 }  // namespace vorel

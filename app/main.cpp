@@ -8,6 +8,7 @@
 #include "app/ligne_commande.h"
 #include "app/systeme_programme.h"
 #include "core/catalogue.h"
+#include "jeu/messages_base.h"
 #include "ui/boite_message.h"
 #include "ui/conversion_texte.h"
 #include "ui/fenetre_principale.h"
@@ -30,7 +31,8 @@ int main(int argc, char* argv[]) {
     };
 
     const auto fichier = vorel::fichier_partie();
-    if (const auto* erreur = std::get_if<vorel::message>(&fichier)) return echouer(*erreur);
+    if (const auto* refus = std::get_if<vorel::refus_emplacement>(&fichier))
+        return echouer(vorel::message_emplacement(*refus));
     // The store is already closed when the window ends the program. Leaving
     // through the event loop lets QApplication go as Qt means it to: under X11
     // it hands the copied forum post to the desktop's clipboard manager.
@@ -40,7 +42,7 @@ int main(int argc, char* argv[]) {
     if (const auto* erreur = std::get_if<vorel::message>(&ouverte)) return echouer(*erreur);
     // Which game opens, and why it cannot be saved, told before it is
     // played. Its one button reads "OK" in either language.
-    if (trouve.avis) vorel::montrer_message(nullptr, *trouve.avis);
+    if (const auto avis = vorel::message_avis(trouve)) vorel::montrer_message(nullptr, *avis);
     const auto& fenetre = std::get<std::unique_ptr<vorel::fenetre_principale>>(ouverte);
     // Qt's words show only in what the user opens from the window (message
     // boxes, context menus, pickers), none of them in its first frame: the

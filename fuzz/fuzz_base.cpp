@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "core/catalogue.h"
+#include "core/refus_enregistrer.h"
 #include "store/demarrer_programme.h"
 #include "store/ecrire_apparence.h"
 #include "store/enregistrer_partie.h"
@@ -761,11 +762,13 @@ void essayer(lecteur in) {
     journal_en_fichier fichier = d->journal_restaure.fichier;
     changements_journal changements;
     changements.enregistre(journal_1.size());
-    const auto refus = enregistrer_partie(d->base, etat, j, changements, fichier);
+    // The game's own rule first, then the store.
+    const std::optional<message> refus_partie = refus_enregistrer(etat);
+    const bool refus = refus_partie || enregistrer_partie(d->base, etat, j, changements, fichier).has_value();
     if (restaure.ref.empty()) {
-        exiger(refus == message_reference_absente, "une référence vide n'est pas enregistrée");
+        exiger(refus_partie == message_reference_absente, "une référence vide n'est pas enregistrée");
     } else {
-        exiger(refus.has_value() != ecriture_possible, "l'enregistrement réussit quand les lignes sont là");
+        exiger(refus != ecriture_possible, "l'enregistrement réussit quand les lignes sont là");
     }
     exiger(etat.marque_enregistre == !refus, "la marque suit l'enregistrement");
     if (refus) exiger(c.tient(avant), "un enregistrement refusé n'écrit rien");

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/refus_enregistrer.h"
 #include "enregistrer_partie.h"
 #include "journal_base.h"
 #include "noms_base.h"
@@ -109,6 +110,8 @@ bool copie_recuperation::existe() const {
 
 bool copie_recuperation::ecrire(const etat_partie& etat, const journal& j, bool journal_garde) {
     if (base_ && journal_garde) return ecrire_textes(*base_, etat);
+    // What "Enregistrer" would refuse to write is not kept either.
+    if (refus_enregistrer(etat)) return false;
     // The save marks the game it wrote saved: not this one.
     etat_partie ecrit = etat;
     if (base_) return !enregistrer_partie(*base_, ecrit, j);

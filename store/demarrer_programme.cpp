@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/catalogue.h"
 #include "core/etat_partie.h"
+#include "core/texte_restaure.h"
 #include "noms_base.h"
 
 namespace vorel {
@@ -77,7 +77,7 @@ reglages_zone lire_reglages(const ligne_lue& couleurs, zone_texte zone) {
 }
 
 texte lire_texte(const ligne_lue& donnees, std::string_view champ) {
-    return en_texte(donnees.champ(champ)).value_or(substitut_restauration);
+    return texte_restaure(en_texte(donnees.champ(champ)));
 }
 
 void restaurer_partie(const base_partie& base, etat_partie& etat) {
@@ -102,20 +102,20 @@ bool occupe(const erreur_base& e) { return e.cause == cause_base::verrouille; }
 
 }  // namespace
 
-std::variant<demarrage, message> demarrer_programme(const std::filesystem::path& dossier_partie,
-                                                   etat_partie& etat) {
+std::variant<demarrage, erreur_base> demarrer_programme(const std::filesystem::path& dossier_partie,
+                                                       etat_partie& etat) {
     for (int essai = 1;; ++essai) {
         auto ouverte = base_partie::ouvrir(dossier_partie / nom_fichier_base);
         if (const auto* erreur = std::get_if<erreur_base>(&ouverte)) {
             if (occupe(*erreur) && essai < essais_si_occupe) continue;
-            return message_erreur_base(demarrage_impossible, raison(*erreur));
+            return *erreur;
         }
         demarrage d{std::move(std::get<base_partie>(ouverte)), {}, {}};
         {
             transaction_sqlite lecture(d.base.sqlite(), transaction_sqlite::genre::lecture);
             if (const auto& erreur = lecture.erreur_debut()) {
                 if (occupe(*erreur) && essai < essais_si_occupe) continue;
-                return message_erreur_base(demarrage_impossible, raison(*erreur));
+                return *erreur;
             }
             // Held from here to the end of the reads: each of them succeeds.
             etat.lettres_trouvees = 0;

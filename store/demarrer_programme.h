@@ -6,7 +6,7 @@
 #include "apparence.h"
 #include "base_partie.h"
 #include "core/etat_partie.h"
-#include "core/message.h"
+#include "erreur_base.h"
 #include "journal_base.h"
 
 namespace vorel {
@@ -23,10 +23,10 @@ struct demarrage {
 // `etat` (texts, remaining count, found count 0, first snapshot, erreur_mots
 // false) and reads the appearance settings. When the file or a table cannot
 // be opened, or stays held by another program for the whole wait, gives
-// only the message to show and leaves `etat` as it was. The game, the
+// only why and leaves `etat` as it was. The game, the
 // settings and the journal are read in one read transaction: they are one
 // saved state, never half of one save and half of another.
-std::variant<demarrage, message> demarrer_programme(const std::filesystem::path& dossier_partie,
-                                                   etat_partie& etat);
+std::variant<demarrage, erreur_base> demarrer_programme(const std::filesystem::path& dossier_partie,
+                                                       etat_partie& etat);
 
 }  // namespace vorel

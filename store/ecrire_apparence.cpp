@@ -1,6 +1,5 @@
 #include "ecrire_apparence.h"
 
-#include "core/catalogue.h"
 #include "noms_base.h"
 
 namespace vorel {
@@ -8,25 +7,26 @@ namespace vorel {
 namespace {
 
 // One UPDATE is its own transaction: the fields of a setting change together or not at all.
-std::optional<message> ecrire_reglage(base_partie& base, const champs_ecrits& champs) {
-    const auto erreur = base.ecrire_premiere_ligne(table_couleurs, champs);
-    if (!erreur) return std::nullopt;
-    return message_erreur_base(reglage_non_enregistre, raison(*erreur));
+std::optional<erreur_base> ecrire_reglage(base_partie& base, const champs_ecrits& champs) {
+    return base.ecrire_premiere_ligne(table_couleurs, champs);
 }
 
 }  // namespace
 
-std::optional<message> ecrire_couleur(base_partie& base, zone_texte zone, genre_couleur genre,
+std::optional<erreur_base> ecrire_couleur(base_partie& base, zone_texte zone, genre_couleur genre,
                                       couleur_colorref couleur) {
     // Stored as a 32-bit signed integer, the kind the start-up reads back.
     return ecrire_reglage(base, {{champ_couleur(zone, genre), std::int64_t{static_cast<std::int32_t>(couleur)}}});
 }
 
-std::optional<message> ecrire_police(base_partie& base, zone_texte zone, const police_choisie& police) {
+std::optional<erreur_base> ecrire_police(base_partie& base, zone_texte zone, const police_choisie& police) {
     if (!tient_dans_un_champ(police.nom)) {
-        return message_erreur_base(reglage_non_enregistre,
-                                   raison_base::dire_valeur_trop_longue(raison_base::nom_police,
-                                                                        octets_utf8(police.nom), octets_champ_maximum));
+        erreur_base e;
+        e.cause = cause_base::valeur_trop_longue;
+        e.fichier = base.fichier();
+        e.valeur = valeur_longue::nom_police;
+        e.octets = octets_utf8(police.nom);
+        return e;
     }
     auto champs = champs_police_zone(zone);
     return ecrire_reglage(base, {{std::move(champs.nom), police.nom},

@@ -1,6 +1,5 @@
 #include "enregistrer_partie.h"
 
-#include "core/catalogue.h"
 #include "journal_base.h"
 #include "noms_base.h"
 
@@ -21,14 +20,20 @@ std::optional<erreur_base> ecrire_partie(base_partie& base, const etat_partie& e
                                       {{std::string(champ_nb_lettres), std::int64_t{etat.lettres_restantes}}});
 }
 
-// The first of the four texts that start-up could not give back whole, told.
-std::optional<texte> texte_trop_long(const etat_partie& etat) {
-    const std::pair<const texte*, const char32_t*> textes[] = {{&etat.ref, raison_base::zone_ref},
-                                                              {&etat.soluce, raison_base::zone_soluce},
-                                                              {&etat.propal, raison_base::zone_propal},
-                                                              {&etat.lettres, raison_base::zone_lettres}};
-    for (const auto& [t, zone] : textes) {
-        if (!tient_dans_un_champ(*t)) return raison_base::dire_valeur_trop_longue(zone, octets_utf8(*t), octets_champ_maximum);
+// The first of the four texts that start-up could not give back whole.
+std::optional<erreur_base> texte_trop_long(const base_partie& base, const etat_partie& etat) {
+    const std::pair<const texte*, valeur_longue> textes[] = {{&etat.ref, valeur_longue::ref},
+                                                            {&etat.soluce, valeur_longue::soluce},
+                                                            {&etat.propal, valeur_longue::propal},
+                                                            {&etat.lettres, valeur_longue::lettres}};
+    for (const auto& [t, valeur] : textes) {
+        if (tient_dans_un_champ(*t)) continue;
+        erreur_base e;
+        e.cause = cause_base::valeur_trop_longue;
+        e.fichier = base.fichier();
+        e.valeur = valeur;
+        e.octets = octets_utf8(*t);
+        return e;
     }
     return std::nullopt;
 }
@@ -50,22 +55,22 @@ std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_part
 
 }  // namespace
 
-std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j,
-                                          const changements_journal& changements, journal_en_fichier& fichier) {
-    if (etat.ref.empty()) return message_reference_absente;
+std::optional<erreur_base> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j,
+                                              const changements_journal& changements, journal_en_fichier& fichier) {
     // What the next start would refuse is not written: the saved game stays
     // whole and the user can shorten the text.
-    std::optional<texte> trop_long = texte_trop_long(etat);
+    std::optional<erreur_base> trop_long = texte_trop_long(base, etat);
     if (!trop_long) trop_long = case_trop_longue(j, changements);
-    if (trop_long) return message_erreur_base(partie_non_enregistree, *trop_long);
-    if (const auto erreur = ecrire_en_une_fois(base, etat, j, changements, fichier)) {
-        return message_erreur_base(partie_non_enregistree, raison(*erreur));
+    if (trop_long) {
+        trop_long->fichier = base.fichier();
+        return trop_long;
     }
+    if (auto erreur = ecrire_en_une_fois(base, etat, j, changements, fichier)) return erreur;
     etat.marque_enregistre = true;
     return std::nullopt;
 }
 
-std::optional<message> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j) {
+std::optional<erreur_base> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j) {
     journal_en_fichier fichier;
     changements_journal tout;
     tout.remplacee();

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "core/texte.h"
-
 namespace vorel {
 
-// Why a step of the store failed, as the store sees it; raison() words it.
+// Why a step of the store failed, as the store sees it; the game words it.
 enum class cause_base {
     introuvable,               // the file cannot be opened
     pas_une_base,
@@ -27,8 +27,14 @@ enum class cause_base {
     table_absente,             // `table` is missing
     champ_absent,              // `champ` is missing from `table`
     sans_ligne,                // `table` has no row
+    valeur_trop_longue,        // `valeur` is `octets` bytes, over what a field keeps: nothing written
     autre,                     // only SQLite's code and message say it
 };
+
+// The value a refused write would have stored.
+enum class valeur_longue { ref, soluce, propal, lettres, nom_police, case_journal };
+// The text columns of a journal entry, in the order the journal window shows them.
+enum class colonne_journal { heure, proposition, revelees, soluce, joueur };
 
 struct erreur_base {
     cause_base cause = cause_base::autre;
@@ -37,9 +43,10 @@ struct erreur_base {
     std::filesystem::path fichier;
     std::string table;           // the table of the failed step, or the one missing
     std::string champ;           // the field missing
+    valeur_longue valeur = valeur_longue::ref;
+    colonne_journal colonne = colonne_journal::heure;  // when valeur is case_journal
+    std::int64_t numero = 0;                           // the check of that cell
+    std::size_t octets = 0;                            // the value's size in UTF-8
 };
-
-// The cause told in French, from the catalogue, with the names it concerns.
-texte raison(const erreur_base& e);
 
 }  // namespace vorel

@@ -6,7 +6,6 @@
 #include <variant>
 #include <vector>
 
-#include "core/catalogue.h"
 #include "noms_base.h"
 
 namespace vorel {
@@ -197,19 +196,22 @@ std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j) {
     return std::nullopt;
 }
 
-std::optional<texte> case_trop_longue(const journal& j, const changements_journal& changements) {
-    const auto case_de = [&](std::size_t rang) -> std::optional<texte> {
+std::optional<erreur_base> case_trop_longue(const journal& j, const changements_journal& changements) {
+    const auto case_de = [&](std::size_t rang) -> std::optional<erreur_base> {
         const entree_journal& e = j[rang];
-        const std::pair<const texte_utf8*, const char32_t*> cases[] = {
-            {&e.heure, textes_journal::colonne_heure},         {&e.proposition, textes_journal::colonne_proposition},
-            {&e.lettres_revelees, textes_journal::colonne_revelees}, {&e.soluce, textes_journal::colonne_soluce},
-            {&e.joueur, textes_journal::colonne_joueur}};
+        const std::pair<const texte_utf8*, colonne_journal> cases[] = {
+            {&e.heure, colonne_journal::heure},         {&e.proposition, colonne_journal::proposition},
+            {&e.lettres_revelees, colonne_journal::revelees}, {&e.soluce, colonne_journal::soluce},
+            {&e.joueur, colonne_journal::joueur}};
         for (const auto& [t, colonne] : cases) {
             if (t->octets().size() > octets_champ_maximum) {
-                const texte la_case = remplir(
-                    raison_base::case_journal,
-                    {colonne, raison_base::nombre_en_chiffres(static_cast<std::size_t>(e.numero))});
-                return raison_base::dire_valeur_trop_longue(la_case, t->octets().size(), octets_champ_maximum);
+                erreur_base trop;
+                trop.cause = cause_base::valeur_trop_longue;
+                trop.valeur = valeur_longue::case_journal;
+                trop.colonne = colonne;
+                trop.numero = e.numero;
+                trop.octets = t->octets().size();
+                return trop;
             }
         }
         return std::nullopt;
@@ -231,10 +233,10 @@ journal_lu lire_journal_complet(const base_partie& base) {
     journal_lu lu;
     auto version = version_fichier(sqlite);
     if (auto* v = std::get_if<std::int64_t>(&version)) lu.fichier.version = *v;
-    const char32_t* const titres[] = {textes_journal::colonne_heure, textes_journal::colonne_proposition,
-                                      textes_journal::colonne_revelees, textes_journal::colonne_soluce,
-                                      textes_journal::colonne_joueur};
-    std::optional<texte> premiere_case;
+    constexpr colonne_journal colonnes[] = {colonne_journal::heure, colonne_journal::proposition,
+                                            colonne_journal::revelees, colonne_journal::soluce,
+                                            colonne_journal::joueur};
+    std::optional<erreur_base> premiere_case;
     const auto erreur = sqlite.parcourir(
         "SELECT rowid, " + liste_colonnes(false) + " FROM " + identifiant_sql(table_journal) + " ORDER BY rowid",
         [&](const ligne_parcourue& l) {
@@ -249,12 +251,14 @@ journal_lu lire_journal_complet(const base_partie& base) {
                 // Left out, and left in the file: the other rows are no less the game's.
                 lu.fichier.lignes_illisibles.push_back(l.entier(0));
                 if (!premiere_case) {
-                    const texte la_case = remplir(
-                        raison_base::case_journal,
-                        {titres[k], raison_base::nombre_en_chiffres(static_cast<std::size_t>(en_entier(l, 1)))});
-                    premiere_case = remplir(textes_journal::case_trop_grande,
-                                            {la_case, raison_base::nombre_en_chiffres(taille),
-                                             raison_base::nombre_en_chiffres(octets_champ_maximum)});
+                    premiere_case.emplace();
+                    premiere_case->cause = cause_base::valeur_trop_longue;
+                    premiere_case->fichier = base.fichier();
+                    premiere_case->table = std::string(table_journal);
+                    premiere_case->valeur = valeur_longue::case_journal;
+                    premiere_case->colonne = colonnes[k];
+                    premiere_case->numero = en_entier(l, 1);
+                    premiere_case->octets = taille;
                 }
                 return true;
             }
@@ -271,16 +275,12 @@ journal_lu lire_journal_complet(const base_partie& base) {
         lu = {};
         if (!absente) {
             lu.fichier.etat_table = etat::illisible;
-            lu.avertissement = message{icone_message::avertissement,
-                                       remplir(textes_journal::journal_illisible, {raison(*erreur)})};
+            lu.table_illisible = *erreur;
         }
         return lu;
     }
-    if (premiere_case) {
-        lu.avertissement = message{icone_message::avertissement,
-                                   textes_journal::lignes_journal_illisibles(lu.fichier.lignes_illisibles.size(),
-                                                                             *premiere_case)};
-    }
+    lu.premiere_case = std::move(premiere_case);
+    lu.lignes_ecartees = lu.fichier.lignes_illisibles.size();
     lu.fichier.etat_table = table_telle_que_faite(sqlite) ? etat::suivi : etat::a_refaire;
     if (lu.fichier.etat_table == etat::a_refaire && !lu.fichier.lignes_illisibles.empty()) {
         lu.fichier.etat_table = etat::illisible;

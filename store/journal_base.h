@@ -34,8 +34,12 @@ struct journal_en_fichier {
 struct journal_lu {
     journal entrees;
     journal_en_fichier fichier;
-    // Why the table, or some of its rows, could not be read; nothing when all were.
-    std::optional<message> avertissement;
+    // Why the table could not be read at all; nothing when it could.
+    std::optional<erreur_base> table_illisible;
+    // The first cell over the store's bound, when fichier.lignes_illisibles
+    // holds the rows left out for one.
+    std::optional<erreur_base> premiere_case;
+    std::size_t lignes_ecartees = 0;  // how many such rows
 };
 
 // The saved journal, oldest first, each row that can be read: a row with a
@@ -70,7 +74,8 @@ std::variant<journal_ecrit, erreur_base> ecrire_journal(base_partie& base, const
 std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j);
 
 // The first cell that start-up could not give back whole, among the entries
-// that `changements` says the save writes, told; nothing when all fit.
-std::optional<texte> case_trop_longue(const journal& j, const changements_journal& changements = {});
+// that `changements` says the save writes (its `fichier` left for the caller);
+// nothing when all fit.
+std::optional<erreur_base> case_trop_longue(const journal& j, const changements_journal& changements = {});
 
 }  // namespace vorel

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "base_partie.h"
+#include "chemin_utf8.h"
 #include "journal_base.h"
 
 int main(int argc, char* argv[]) {
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
         if (!erreur) erreur = transaction.valider();
     }
     if (!erreur) return 0;
-    std::fprintf(stderr, "%s\n", vorel::en_utf8(vorel::raison(*erreur)).c_str());
+    std::fprintf(stderr, "%s: %s (SQLite %d)\n", vorel::chemin_utf8(erreur->fichier).c_str(), erreur->message_sqlite.c_str(),
+                 erreur->code);
     return 1;
 }

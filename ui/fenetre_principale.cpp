@@ -24,6 +24,7 @@
 #include "core/nettoyer_reference.h"
 #include "core/proposition.h"
 #include "core/version.h"
+#include "jeu/messages_base.h"
 #include "apercu_message.h"
 #include "fenetre_journal.h"
 #include "dialogue_ecart.h"
@@ -179,7 +180,7 @@ std::variant<std::unique_ptr<fenetre_principale>, message> fenetre_principale::o
     std::unique_ptr<selecteur_apparence> selecteur) {
     etat_partie etat;
     auto demarre = demarrer_programme(dossier_partie, etat);
-    if (auto* erreur = std::get_if<message>(&demarre)) return std::move(*erreur);
+    if (const auto* erreur = std::get_if<erreur_base>(&demarre)) return message_demarrage(*erreur);
     const demarrage& d = std::get<demarrage>(demarre);
     reprise_partie reprise = proposer_reprise(d.base, d.journal_restaure.entrees, etat);
     std::unique_ptr<fenetre_principale> fenetre(new fenetre_principale(
@@ -690,8 +691,8 @@ void fenetre_principale::choisir_couleur(zone_texte zone, genre_couleur genre) {
     if (!choix || partie_->fermee()) return;
     couleur_choisie_ = choix;
     appliquer_couleur(zone, genre, *choix);
-    if (const std::optional<message> refus = ecrire_couleur(partie_->base(), zone, genre, vers_colorref(*choix)))
-        montrer_message(this, *refus);
+    if (const auto refus = ecrire_couleur(partie_->base(), zone, genre, vers_colorref(*choix)))
+        montrer_message(this, message_reglage(*refus));
 }
 
 void fenetre_principale::choisir_police(zone_texte zone) {
@@ -707,7 +708,7 @@ void fenetre_principale::choisir_police(zone_texte zone) {
         police.italique == montree.italic())
         return;
     zone_de(zone)->appliquer_police(police_zone(vers_qstring(police.nom), police.taille, police.gras, police.italique));
-    if (const std::optional<message> refus = ecrire_police(partie_->base(), zone, police)) montrer_message(this, *refus);
+    if (const auto refus = ecrire_police(partie_->base(), zone, police)) montrer_message(this, message_reglage(*refus));
 }
 
 void fenetre_principale::appliquer_apparence(const apparence& reglages) {

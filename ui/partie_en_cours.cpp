@@ -10,6 +10,8 @@
 #include "core/memoire_liberee.h"
 #include "core/nom_joueur.h"
 #include "core/proposition.h"
+#include "core/refus_enregistrer.h"
+#include "jeu/messages_base.h"
 #include "core/verification_faite.h"
 #include "modele_journal.h"
 #include "store/enregistrer_partie.h"
@@ -95,7 +97,7 @@ partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal_lu 
       base_(std::move(base)),
       journal_(new modele_journal(this)),
       journal_en_fichier_(std::move(journal_restaure.fichier)),
-      avertissement_journal_(std::move(journal_restaure.avertissement)),
+      avertissement_journal_(message_journal_lu(journal_restaure)),
       pile_(new QUndoStack(this)) {
     journal_->restaurer(std::move(journal_restaure.entrees));
     connect(journal_, &modele_journal::joueur_saisi, this, &partie_en_cours::nommer_joueur);
@@ -217,9 +219,11 @@ void partie_en_cours::nommer_joueur(int rang, texte nom) {
 }
 
 std::optional<message> partie_en_cours::enregistrer() {
-    std::optional<message> refus =
-        enregistrer_partie(*base_, etat_, journal_->entrees(), journal_->changements(), journal_en_fichier_);
-    if (refus) {
+    std::optional<message> refus = refus_enregistrer(etat_);
+    if (refus) return refus;
+    if (const auto erreur =
+            enregistrer_partie(*base_, etat_, journal_->entrees(), journal_->changements(), journal_en_fichier_)) {
+        refus = message_enregistrement(*erreur);
         // What the file holds is no longer sure: nothing counts as saved.
         partie_modifiee(etat_);
         marquer_modifiee();

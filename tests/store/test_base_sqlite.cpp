@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 
+#include "jeu/messages_base.h"
 #include "store/base_sqlite.h"
 #include "tests/outils/dossier_programme.h"
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/catalogue.h"
+#include "demarrage_essai.h"
 #include "store/base_sqlite.h"
 #include "store/demarrer_programme.h"
 #include "store/enregistrer_partie.h"
@@ -31,7 +32,7 @@ etat_partie partie_a_enregistrer() {
 
 demarrage demarrer(const fs::path& dossier, etat_partie& etat) {
     auto d = demarrer_programme(dossier, etat);
-    if (auto* m = std::get_if<message>(&d)) throw std::runtime_error(en_utf8(m->texte_message));
+    if (auto* e = std::get_if<erreur_base>(&d)) throw std::runtime_error(en_utf8(raison(*e)));
     return std::move(std::get<demarrage>(d));
 }
 
@@ -70,7 +71,7 @@ TEST_P(FichierDisparu, LeDitEtNeFaitRienAilleurs) {
     ASSERT_FALSE(refus_systeme) << refus_systeme.message();
     const std::string avant = GetParam().quoi == pendant::renomme ? essai::octets_fichier(ailleurs) : "";
 
-    const std::optional<message> refus = enregistrer_partie(d.base, etat, {});
+    const std::optional<message> refus = essai::en_message(enregistrer_partie(d.base, etat, {}));
     ASSERT_TRUE(refus);
     EXPECT_EQ(refus->icone, icone_message::erreur);
     EXPECT_EQ(refus->texte_message,
@@ -182,8 +183,8 @@ TEST(DisqueDefaillant, AuDemarrage) {
     disque_defaillant::lectures_en_panne = true;
     etat_partie etat;
     auto d = demarrer_programme(dossier.dossier(), etat);
-    ASSERT_TRUE(std::holds_alternative<message>(d));
-    EXPECT_EQ(std::get<message>(d).texte_message,
+    ASSERT_TRUE(std::holds_alternative<erreur_base>(d));
+    EXPECT_EQ(message_demarrage(std::get<erreur_base>(d)).texte_message,
               U"Le programme ne peut pas démarrer : " + entree_sortie(dossier.fichier()) + U".");
 }
 
@@ -195,7 +196,7 @@ TEST(DisqueDefaillant, EnEnregistrant) {
     etat = partie_a_enregistrer();
     for (std::atomic<bool>* panne : {&disque_defaillant::ecritures_en_panne, &disque_defaillant::lectures_en_panne}) {
         *panne = true;
-        const std::optional<message> refus = enregistrer_partie(d.base, etat, {});
+        const std::optional<message> refus = essai::en_message(enregistrer_partie(d.base, etat, {}));
         ASSERT_TRUE(refus);
         EXPECT_EQ(refus->texte_message, U"La partie n'a pas été enregistrée : " + entree_sortie(dossier.fichier()) + U".");
         *panne = false;

@@ -71,7 +71,7 @@ public:
         changements_.enregistre(courant_.size());
     }
 
-    std::optional<message> enregistrer(etat_partie& etat, const partie& p) {
+    std::optional<erreur_base> enregistrer(etat_partie& etat, const partie& p) {
         etat.ref = p.ref;
         etat.soluce = p.soluce;
         etat.propal = p.propal;

@@ -14,7 +14,7 @@ namespace {
 
 struct cas_ecriture {
     const char* nom;
-    std::function<std::optional<message>(base_partie&)> ecrire;
+    std::function<std::optional<erreur_base>(base_partie&)> ecrire;
     std::map<std::string, std::string> champs_attendus;  // field => value as SQLite shows it
     std::function<void(const apparence&)> verifier_relu;
 };

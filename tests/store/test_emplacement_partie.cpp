@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/catalogue.h"
+#include "jeu/messages_base.h"
 #include "store/base_sqlite.h"
 #include "store/emplacement_partie.h"
 #include "tests/outils/dossier_programme.h"
@@ -92,8 +93,9 @@ TEST_P(Emplacement, ChoisitLeFichierEtNeRemplaceJamaisUnePartie) {
 
     const std::string attendu = c.attendu;
     if (attendu.empty()) {
-        const auto* refus = std::get_if<message>(&trouve);
-        ASSERT_NE(refus, nullptr);
+        const auto* cause = std::get_if<refus_emplacement>(&trouve);
+        ASSERT_NE(cause, nullptr);
+        const std::optional<message> refus = message_emplacement(*cause);
         EXPECT_EQ(refus->icone, icone_message::erreur);
         // It names where a template was looked for.
         EXPECT_NE(refus->texte_message.find(depuis_utf8(modele_paquet.string())), texte::npos);
@@ -102,18 +104,19 @@ TEST_P(Emplacement, ChoisitLeFichierEtNeRemplaceJamaisUnePartie) {
     }
     const auto* trouvee = std::get_if<fichier_trouve>(&trouve);
     ASSERT_NE(trouvee, nullptr);
+    const std::optional<message> avis = message_avis(*trouvee);
     if (c.avis == cas_emplacement::dans_donnees) {
-        ASSERT_TRUE(trouvee->avis);
-        EXPECT_EQ(trouvee->avis->icone, icone_message::aucune);
-        EXPECT_EQ(trouvee->avis->texte_message,
+        ASSERT_TRUE(avis);
+        EXPECT_EQ(avis->icone, icone_message::aucune);
+        EXPECT_EQ(avis->texte_message,
                   U"Le dossier du programme « " + depuis_utf8(programme.dossier().string()) +
                       U" » ne peut pas être écrit : la partie est gardée dans « " + depuis_utf8(gardee.string()) +
                       U" », faite à partir de « " + depuis_utf8(programme.fichier().string()) +
                       U" », qui reste tel quel.");
     } else if (c.avis == cas_emplacement::non_enregistrable) {
-        ASSERT_TRUE(trouvee->avis);
-        EXPECT_EQ(trouvee->avis->icone, icone_message::avertissement);
-        EXPECT_EQ(trouvee->avis->texte_message,
+        ASSERT_TRUE(avis);
+        EXPECT_EQ(avis->icone, icone_message::avertissement);
+        EXPECT_EQ(avis->texte_message,
                   U"Le dossier du programme « " + depuis_utf8(programme.dossier().string()) +
                       U" » ne peut pas être écrit (une clé ou un disque en lecture seule, par exemple) : la partie "
                       U"de « " + depuis_utf8(programme.fichier().string()) +
@@ -121,7 +124,7 @@ TEST_P(Emplacement, ChoisitLeFichierEtNeRemplaceJamaisUnePartie) {
                       U"l'enregistrer, copiez le dossier du programme sur un disque modifiable, puis lancez le "
                       U"programme de là.");
     } else {
-        EXPECT_FALSE(trouvee->avis);
+        EXPECT_FALSE(avis);
     }
     if (attendu == "a_cote") {
         EXPECT_EQ(trouvee->fichier, programme.fichier());
@@ -179,9 +182,9 @@ TEST_P(CopieImpossible, DitPourquoi) {
     }
     const fs::path gardee = donnees / "vorel.mdb";
     const auto trouve = trouver_fichier_partie(programme.dossier(), donnees, {racine.fichier()});
-    const auto* refus = std::get_if<message>(&trouve);
+    const auto* refus = std::get_if<refus_emplacement>(&trouve);
     ASSERT_NE(refus, nullptr);
-    EXPECT_EQ(refus->texte_message, U"Le programme ne peut pas démarrer : le fichier « " + depuis_utf8(gardee.string()) +
+    EXPECT_EQ(message_emplacement(*refus).texte_message, U"Le programme ne peut pas démarrer : le fichier « " + depuis_utf8(gardee.string()) +
                                         U" » n'a pas pu être fait à partir du modèle « " +
                                         depuis_utf8(racine.fichier().string()) + U" » : " + cause + U".");
     EXPECT_FALSE(fs::exists(gardee));

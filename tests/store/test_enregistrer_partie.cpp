@@ -71,23 +71,6 @@ TEST_P(TexteDifficile, FaitLAllerRetourOctetPourOctet) {
 INSTANTIATE_TEST_SUITE_P(Textes, TexteDifficile, testing::ValuesIn(textes_difficiles()),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-class SansReference : public testing::TestWithParam<bool> {};
-
-TEST_P(SansReference, RefuseEtNeTouchePasAuFichierNiALaMarque) {
-    essai::dossier_programme dossier;
-    etat_partie etat;
-    essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
-    const std::string avant = essai::octets_fichier(dossier.fichier());
-    etat.ref.clear();
-    etat.soluce = U"***";
-    etat.marque_enregistre = GetParam();
-    EXPECT_EQ(enregistrer_partie(d.base, etat, {}), message_reference_absente);
-    EXPECT_EQ(etat.marque_enregistre, GetParam());
-    EXPECT_EQ(essai::octets_fichier(dossier.fichier()), avant);
-}
-
-INSTANTIATE_TEST_SUITE_P(Marque, SansReference, testing::Bool());
-
 TEST(Enregistrer, DeuxFoisReecritLaMemeLigneEtLeCompteEstUnEntier) {
     essai::dossier_programme dossier;
     etat_partie etat;

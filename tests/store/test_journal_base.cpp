@@ -150,7 +150,7 @@ TEST_P(TableJournal, LaPartieRevientEtLeJournalEstVide) {
 
     donner_partie(etat, U"UN", 7);
     const journal j = journal_de(2, U"Léa");
-    const std::optional<message> refus = enregistrer_partie(d->base, etat, j);
+    const std::optional<message> refus = essai::en_message(enregistrer_partie(d->base, etat, j));
     if (c.enregistrement_possible) {
         ASSERT_FALSE(refus.has_value());
         d.reset();  // the program ends before it starts again

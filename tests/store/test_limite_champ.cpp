@@ -81,7 +81,7 @@ TEST_P(LimiteChamp, RestaureEntierOuRefuseSansRienEcrire) {
         etat.ref = U"LE CHAT";
         journal j{entree(1), entree(2)};
         c.placer(etat, j, valeur);
-        const std::optional<message> refus = enregistrer_partie(d.base, etat, j);
+        const std::optional<message> refus = essai::en_message(enregistrer_partie(d.base, etat, j));
         if (!c.quoi) {
             ASSERT_FALSE(refus.has_value()) << en_utf8(refus->texte_message);
         } else {
@@ -133,7 +133,7 @@ TEST(LimiteChamp, NomDePoliceTropLongRefuse) {
     etat_partie etat;
     essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     const std::optional<message> refus =
-        ecrire_police(d.base, zone_texte::ref, {de_taille(10'001), 12, false, false});
+        essai::en_message(ecrire_police(d.base, zone_texte::ref, {de_taille(10'001), 12, false, false}), message_reglage);
     ASSERT_TRUE(refus.has_value());
     EXPECT_EQ(refus->texte_message.rfind(U"Le réglage n'a pas été enregistré : le nom de la police choisie fait "
                                          U"10\u00A0001 octets",

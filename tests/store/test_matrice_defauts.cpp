@@ -7,6 +7,7 @@
 #include <random>
 
 #include "tests/outils/dossier_programme.h"
+#include "demarrage_essai.h"
 #include "reglages_nommes.h"
 #include "store/demarrer_programme.h"
 #include "store/ecrire_apparence.h"
@@ -186,8 +187,8 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
     auto demarre = demarrer_programme(dossier.dossier(), etat);
 
     if (!c.erreur_demarrage.empty()) {
-        ASSERT_TRUE(std::holds_alternative<message>(demarre));
-        attendre_contient(std::get<message>(demarre), U"Le programme ne peut pas démarrer : ", c.erreur_demarrage, f);
+        ASSERT_TRUE(std::holds_alternative<erreur_base>(demarre));
+        attendre_contient(message_demarrage(std::get<erreur_base>(demarre)), U"Le programme ne peut pas démarrer : ", c.erreur_demarrage, f);
         EXPECT_EQ(etat.ref, U"AVANT");
         EXPECT_EQ(etat.lettres_trouvees, 4);
         EXPECT_TRUE(etat.erreur_mots);
@@ -195,7 +196,7 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
         EXPECT_EQ(essai::octets_fichier(f), octets_avant);
         return;
     }
-    ASSERT_TRUE(std::holds_alternative<demarrage>(demarre)) << en_utf8(std::get<message>(demarre).texte_message);
+    ASSERT_TRUE(std::holds_alternative<demarrage>(demarre)) << en_utf8(raison(std::get<erreur_base>(demarre)));
     demarrage& d = std::get<demarrage>(demarre);
     EXPECT_EQ(etat.ref, c.montree.ref);
     EXPECT_EQ(etat.soluce, c.montree.soluce);
@@ -226,12 +227,13 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
     const std::string autres_lignes_avant = essai::contenu_hors_premieres_lignes(f);
     std::optional<message> partie, couleur, police;
     ecrire([&] {
-        partie = enregistrer_partie(d.base, etat, {});
+        partie = essai::en_message(enregistrer_partie(d.base, etat, {}));
         return partie.has_value();
     });
     ecrire([&] {
-        couleur = ecrire_couleur(d.base, zone_texte::ref, genre_couleur::fond, 0x00123456);
-        police = ecrire_police(d.base, zone_texte::ref, {U"Liberation Mono", 11, true, false});
+        couleur = essai::en_message(ecrire_couleur(d.base, zone_texte::ref, genre_couleur::fond, 0x00123456), message_reglage);
+        police = essai::en_message(ecrire_police(d.base, zone_texte::ref, {U"Liberation Mono", 11, true, false}),
+                                   message_reglage);
         return couleur.has_value() && police.has_value();
     });
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/catalogue.h"
+#include "jeu/messages_base.h"
 #include "store/base_partie.h"
 #include "store/emplacement_partie.h"
 #include "tests/outils/dossier_programme.h"

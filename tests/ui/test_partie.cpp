@@ -249,6 +249,21 @@ private slots:
         QVERIFY(f.fenetre->isVisible());
     }
 
+    // "Enregistrer" without a reference text is refused before the file is
+    // touched: the saved game stays whole and still counts as not saved.
+    void enregistrer_sans_reference() {
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        f.taper("ref", QStringLiteral("le chat"));
+        f.cliquer("init");
+        QVERIFY(sans_boite([&] { f.cliquer("record"); }));
+        const std::string avant = octets_fichier(dossier.fichier());
+        f.controle<QPlainTextEdit>("ref")->clear();
+        QVERIFY(repondre_boite([&] { f.cliquer("record"); }, QMessageBox::Ok));
+        QCOMPARE(octets_fichier(dossier.fichier()), avant);
+        QVERIFY(f.fenetre->isWindowModified());
+    }
+
     // The end of the desktop session closes the window: no box, whatever the game holds.
     void fin_de_session_data() {
         QTest::addColumn<QString>("reference");
