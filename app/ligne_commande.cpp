@@ -10,7 +10,7 @@
 
 #include "core/catalogue.h"
 #include "core/version.h"
-#include "ui/conversion_texte.h"
+#include "jeu/conversion_texte.h"
 #include "ui/traduction.h"
 
 namespace vorel {

@@ -8,9 +8,9 @@
 #include "app/ligne_commande.h"
 #include "core/catalogue.h"
 #include "ui/boite_message.h"
-#include "ui/conversion_texte.h"
+#include "jeu/conversion_texte.h"
 #include "ui/fenetre_principale.h"
-#include "ui/polices.h"
+#include "jeu/polices.h"
 #include "ui/traduction.h"
 
 int main(int argc, char* argv[]) {

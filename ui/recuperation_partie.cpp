@@ -6,8 +6,8 @@
 
 #include "boite_message.h"
 #include "core/catalogue.h"
-#include "modele_journal.h"
-#include "partie_en_cours.h"
+#include "jeu/modele_journal.h"
+#include "jeu/partie_en_cours.h"
 #include "store/base_sqlite.h"
 #include "store/journal_base.h"
 #include "traduction.h"

@@ -14,8 +14,8 @@
 #include <QWindow>
 
 #include "outils_fenetre.h"
-#include "ui/conversion_texte.h"
-#include "ui/polices.h"
+#include "jeu/conversion_texte.h"
+#include "jeu/polices.h"
 
 using namespace vorel::essai;
 
