@@ -8,6 +8,7 @@
 #include "core/journal.h"
 #include "core/message.h"
 #include "core/quitter_programme.h"
+#include "core/verification_faite.h"
 #include "core/verifier_proposition.h"
 #include "store/base_partie.h"
 #include "store/journal_base.h"
@@ -16,8 +17,6 @@ class QUndoStack;
 
 namespace vorel {
 
-class commande_effacement;
-class commande_verification;
 class modele_journal;
 
 // The game in progress: its state, the journal of its checks, their undo
@@ -86,6 +85,14 @@ public:
     // Closed: the program is ending, and no operation may run any more.
     bool fermee() const { return !base_; }
 
+    // The work of the undo stack's steps, which run them on their undo and
+    // redo: a check comes into the game with its journal entry, or goes.
+    void appliquer_verification(const verification_faite& v, entree_journal entree);
+    entree_journal retirer_verification(const verification_faite& v);
+    // The page emptied, journal included, or given back as it stood.
+    void vider_page();
+    void remettre_page(const etat_partie& avant, const vorel::journal& j);
+
 signals:
     // The shown values changed: the window shows them again.
     void partie_changee();
@@ -96,9 +103,6 @@ signals:
     void modifiee_changee(bool modifiee);
 
 private:
-    friend class commande_effacement;
-    friend class commande_verification;
-
     // What "Enregistrer" writes; the journal by the count of its changes.
     struct ecrit_par_enregistrer {
         texte ref;
