@@ -12,6 +12,7 @@
 #include "core/proposition.h"
 #include "core/verification_faite.h"
 #include "modele_journal.h"
+#include "store/ecrire_apparence.h"
 #include "store/enregistrer_partie.h"
 #include "store/journal_base.h"
 
@@ -226,6 +227,15 @@ std::optional<message> partie_en_cours::enregistrer() {
         emit modifiee_changee(false);
     }
     return refus;
+}
+
+std::optional<message> partie_en_cours::ecrire_couleur(zone_texte zone, genre_couleur genre,
+                                                       couleur_colorref couleur) {
+    return vorel::ecrire_couleur(*base_, zone, genre, couleur);
+}
+
+std::optional<message> partie_en_cours::ecrire_police(zone_texte zone, const police_choisie& police) {
+    return vorel::ecrire_police(*base_, zone, police);
 }
 
 decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_); }

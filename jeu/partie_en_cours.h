@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include "core/quitter_programme.h"
 #include "core/verification_faite.h"
 #include "core/verifier_proposition.h"
+#include "store/apparence.h"
 #include "store/base_partie.h"
 #include "store/journal_base.h"
 
@@ -48,8 +50,12 @@ public:
     // The undo and redo of the checks and of the page clears; the window's
     // actions follow it.
     QUndoStack* pile() const { return pile_; }
-    // For the appearance settings, which the window writes as they are chosen.
-    base_partie& base() { return *base_; }
+    // The open game file, where the recovery copy goes beside it.
+    const std::filesystem::path& fichier() const { return base_->fichier(); }
+    // The look as the user picks it, written at once: the message to show
+    // when the store refused it.
+    std::optional<message> ecrire_couleur(zone_texte zone, genre_couleur genre, couleur_colorref couleur);
+    std::optional<message> ecrire_police(zone_texte zone, const police_choisie& police);
 
     // The three boxes the user edits, as shown; read before each operation.
     void lire(texte ref, texte propal, texte lettres);

@@ -33,7 +33,6 @@
 #include "post/message_forum.h"
 #include "presse_papiers.h"
 #include "recuperation_partie.h"
-#include "store/ecrire_apparence.h"
 #include "zone_proposition.h"
 
 namespace vorel {
@@ -690,7 +689,7 @@ void fenetre_principale::choisir_couleur(zone_texte zone, genre_couleur genre) {
     if (!choix || partie_->fermee()) return;
     couleur_choisie_ = choix;
     appliquer_couleur(zone, genre, *choix);
-    if (const std::optional<message> refus = ecrire_couleur(partie_->base(), zone, genre, vers_colorref(*choix)))
+    if (const std::optional<message> refus = partie_->ecrire_couleur(zone, genre, vers_colorref(*choix)))
         montrer_message(this, *refus);
 }
 
@@ -707,7 +706,7 @@ void fenetre_principale::choisir_police(zone_texte zone) {
         police.italique == montree.italic())
         return;
     zone_de(zone)->appliquer_police(police_zone(vers_qstring(police.nom), police.taille, police.gras, police.italique));
-    if (const std::optional<message> refus = ecrire_police(partie_->base(), zone, police)) montrer_message(this, *refus);
+    if (const std::optional<message> refus = partie_->ecrire_police(zone, police)) montrer_message(this, *refus);
 }
 
 void fenetre_principale::appliquer_apparence(const apparence& reglages) {

@@ -48,7 +48,7 @@ reprise_partie proposer_reprise(const base_partie& base, const journal& journal_
 recuperation_partie::recuperation_partie(partie_en_cours& partie, reprise_partie reprise, QObject* parent)
     : QObject(parent),
       partie_(partie),
-      copie_(partie.base().fichier()),
+      copie_(partie.fichier()),
       minuterie_(new QTimer(this)),
       enregistres_(std::move(reprise.enregistres)) {
     suivre_journal(*partie.journal_verifications());
