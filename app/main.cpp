@@ -9,6 +9,7 @@
 #include "core/catalogue.h"
 #include "ui/boite_message.h"
 #include "jeu/conversion_texte.h"
+#include "app/ouvrir_partie.h"
 #include "ui/fenetre_principale.h"
 #include "jeu/polices.h"
 #include "ui/traduction.h"
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
     // through the event loop lets QApplication go as Qt means it to: under X11
     // it hands the copied forum post to the desktop's clipboard manager.
     const auto& trouve = std::get<vorel::fichier_trouve>(fichier);
-    auto ouverte = vorel::fenetre_principale::ouvrir(trouve.fichier.parent_path(),
+    auto ouverte = vorel::ouvrir_partie(trouve.fichier.parent_path(),
                                                      [] { QCoreApplication::exit(EXIT_SUCCESS); });
     if (const auto* erreur = std::get_if<vorel::message>(&ouverte)) return echouer(*erreur);
     // Which game opens, and why it cannot be saved, told before it is

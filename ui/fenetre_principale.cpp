@@ -173,20 +173,6 @@ QSpacerItem* ecart(int largeur) {
 
 }  // namespace
 
-std::variant<std::unique_ptr<fenetre_principale>, message> fenetre_principale::ouvrir(
-    const std::filesystem::path& dossier_partie, std::function<void()> terminer,
-    std::unique_ptr<selecteur_apparence> selecteur) {
-    etat_partie etat;
-    auto demarre = demarrer_programme(dossier_partie, etat);
-    if (auto* erreur = std::get_if<message>(&demarre)) return std::move(*erreur);
-    const demarrage& d = std::get<demarrage>(demarre);
-    reprise_partie reprise = proposer_reprise(d.base, d.journal_restaure.entrees, etat);
-    std::unique_ptr<fenetre_principale> fenetre(new fenetre_principale(
-        std::move(etat), std::move(std::get<demarrage>(demarre)), std::move(terminer), std::move(selecteur)));
-    fenetre->suivre_recuperation(std::move(reprise));
-    return fenetre;
-}
-
 void fenetre_principale::suivre_recuperation(reprise_partie reprise) {
     recuperation_ = new recuperation_partie(*partie_, std::move(reprise), this);
     connect(recuperation_, &recuperation_partie::lecture_demandee, this, &fenetre_principale::lire_valeurs);
@@ -199,20 +185,21 @@ void fenetre_principale::arreter() {
     terminer();
 }
 
-fenetre_principale::fenetre_principale(etat_partie etat, demarrage d, std::function<void()> terminer,
+fenetre_principale::fenetre_principale(partie_en_cours* partie, const apparence& reglages, reprise_partie reprise,
+                                       std::function<void()> terminer,
                                        std::unique_ptr<selecteur_apparence> selecteur)
-    : partie_(new partie_en_cours(std::move(etat), std::move(d.base), std::move(d.journal_restaure), this)),
-      terminer_(std::move(terminer)),
-      selecteur_(std::move(selecteur)) {
+    : partie_(partie), terminer_(std::move(terminer)), selecteur_(std::move(selecteur)) {
+    partie_->setParent(this);
     creer_controles();
     creer_menus();
     connecter();
-    demarrer(d.apparence);
+    demarrer(reglages);
     // A saved journal that could not be read is told over the shown window.
     if (const std::optional<message>& avertissement = partie_->avertissement_journal()) {
         connect(this, &fenetre_principale::premiere_image_peinte, this,
                 [this, m = *avertissement] { montrer_message(this, m); }, Qt::QueuedConnection);
     }
+    suivre_recuperation(std::move(reprise));
 }
 
 fenetre_principale::~fenetre_principale() {

@@ -14,6 +14,7 @@
 #include <QTextCharFormat>
 
 #include "tests/outils/dossier_programme.h"
+#include "app/ouvrir_partie.h"
 #include "ui/fenetre_principale.h"
 #include "ui/selecteur_apparence.h"
 

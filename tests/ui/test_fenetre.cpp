@@ -230,7 +230,7 @@ private slots:
         abimer(dossier.fichier());
         const QWidgetList avant = QApplication::allWidgets();
         int fins = 0;
-        auto ouverte = vorel::fenetre_principale::ouvrir(dossier.dossier(), [&] { ++fins; });
+        auto ouverte = vorel::ouvrir_partie(dossier.dossier(), [&] { ++fins; });
         const auto* erreur = std::get_if<vorel::message>(&ouverte);
         QVERIFY(erreur);
         QCOMPARE(erreur->icone, vorel::icone_message::erreur);
