@@ -11,7 +11,7 @@
 #include "core/quitter_programme.h"
 #include "core/verification_faite.h"
 #include "core/verifier_proposition.h"
-#include "store/apparence.h"
+#include "core/apparence.h"
 #include "store/base_partie.h"
 #include "store/journal_base.h"
 

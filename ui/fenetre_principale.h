@@ -10,7 +10,7 @@
 #include "core/etat_partie.h"
 #include "core/message.h"
 #include "selecteur_apparence.h"
-#include "store/apparence.h"
+#include "core/apparence.h"
 
 class QAction;
 class QLabel;
