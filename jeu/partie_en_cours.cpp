@@ -70,6 +70,8 @@ partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal_lu 
     connect(journal_, &QAbstractItemModel::modelReset, this, journal_change);
     connect(journal_, &QAbstractItemModel::dataChanged, this, journal_change);
     connect(pile_, &QUndoStack::indexChanged, this, &partie_en_cours::suivre_modifications);
+    // Pushing, undoing, redoing and clearing each move the index.
+    connect(pile_, &QUndoStack::indexChanged, this, &partie_en_cours::annulations_changees);
     dans_le_fichier_ = ecrit();
     marque_vue_ = etat_.marque_enregistre;
 }
@@ -184,6 +186,10 @@ bool est_effacement(const QUndoCommand* commande) {
 }
 
 }  // namespace
+
+bool partie_en_cours::annulable() const { return pile_->canUndo(); }
+
+bool partie_en_cours::retablissable() const { return pile_->canRedo(); }
 
 const char32_t* partie_en_cours::libelle_annuler() const {
     return est_effacement(pile_->command(pile_->index() - 1)) ? textes_journal::annuler_effacement

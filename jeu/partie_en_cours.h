@@ -47,9 +47,9 @@ public:
     const std::optional<message>& avertissement_journal() const { return avertissement_journal_; }
     // Start-up took back a journal kept apart: it is the game's, in place of the saved one.
     void reprendre_journal(vorel::journal j);
-    // The undo and redo of the checks and of the page clears; the window's
-    // actions follow it.
-    QUndoStack* pile() const { return pile_; }
+    // Whether an undo or a redo of a check or a page clear can run now.
+    bool annulable() const;
+    bool retablissable() const;
     // The open game file, where the recovery copy goes beside it.
     const std::filesystem::path& fichier() const { return base_->fichier(); }
     // The look as the user picks it, written at once: the message to show
@@ -105,6 +105,9 @@ signals:
     // The next player's name changed, by a check that took it or an undo
     // that gave it back.
     void joueur_suivant_change();
+    // What the undo and the redo can do now, or what they would undo or
+    // redo, changed.
+    void annulations_changees();
     // The game now holds, or no longer holds, changes not yet saved.
     void modifiee_changee(bool modifiee);
 

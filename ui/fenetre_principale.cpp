@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QUndoStack>
 
 #include "boite_message.h"
 #include "zone_simple.h"
@@ -376,11 +375,7 @@ void fenetre_principale::creer_menu_partie() {
                               &partie_en_cours::annuler);
     retablir_ = action_de_pile(menu, "mnu_retablir_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y),
                                &partie_en_cours::retablir);
-    connect(partie_->pile(), &QUndoStack::canUndoChanged, annuler_, &QAction::setEnabled);
-    connect(partie_->pile(), &QUndoStack::canRedoChanged, retablir_, &QAction::setEnabled);
-    annuler_->setEnabled(partie_->pile()->canUndo());
-    retablir_->setEnabled(partie_->pile()->canRedo());
-    connect(partie_->pile(), &QUndoStack::indexChanged, this, &fenetre_principale::nommer_annulations);
+    connect(partie_, &partie_en_cours::annulations_changees, this, &fenetre_principale::nommer_annulations);
     nommer_annulations();
     menu->addActions({annuler_, retablir_});
 
@@ -397,6 +392,8 @@ void fenetre_principale::creer_menu_partie() {
 
 // Each entry says what it would undo or redo: a check or a cleared page.
 void fenetre_principale::nommer_annulations() {
+    annuler_->setEnabled(partie_->annulable());
+    retablir_->setEnabled(partie_->retablissable());
     annuler_->setText(vers_qstring(partie_->libelle_annuler()));
     retablir_->setText(vers_qstring(partie_->libelle_retablir()));
 }

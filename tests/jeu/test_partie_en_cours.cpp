@@ -6,7 +6,6 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
-#include <QUndoStack>
 
 #include "core/texte_qt.h"
 #include "jeu/modele_journal.h"
@@ -54,7 +53,7 @@ private slots:
         partie_jouee j;
         QSignalSpy changee(j.partie.get(), &partie_en_cours::partie_changee);
         QSignalSpy joueur(j.partie.get(), &partie_en_cours::joueur_suivant_change);
-        QSignalSpy annulable(j.partie->pile(), &QUndoStack::canUndoChanged);
+        QSignalSpy annulations(j.partie.get(), &partie_en_cours::annulations_changees);
 
         const resultat_verification r = j.partie->verifier();
         QVERIFY(!r.refus && !r.ecart_trouve);
@@ -64,7 +63,8 @@ private slots:
         QCOMPARE(vers_qstring(j.partie->joueur_suivant()), QStringLiteral(""));
         QCOMPARE(joueur.count(), 1);
         QVERIFY(changee.count() >= 1);
-        QCOMPARE(annulable.count(), 1);
+        QCOMPARE(annulations.count(), 1);
+        QVERIFY(j.partie->annulable() && !j.partie->retablissable());
         QCOMPARE(vers_qstring(j.partie->libelle_annuler()), vers_qstring(textes_journal::annuler_verification));
 
         changee.clear();
@@ -75,6 +75,8 @@ private slots:
         QCOMPARE(vers_qstring(j.partie->joueur_suivant()), QStringLiteral("Alice"));
         QCOMPARE(joueur.count(), 2);
         QCOMPARE(changee.count(), 1);
+        QCOMPARE(annulations.count(), 2);
+        QVERIFY(!j.partie->annulable() && j.partie->retablissable());
 
         changee.clear();
         j.partie->retablir();
@@ -82,7 +84,8 @@ private slots:
         QCOMPARE(j.lignes(), 1);
         QCOMPARE(vers_qstring(j.partie->joueur_suivant()), QStringLiteral(""));
         QCOMPARE(changee.count(), 1);
-        QVERIFY(!j.partie->pile()->canRedo());
+        QCOMPARE(annulations.count(), 3);
+        QVERIFY(j.partie->annulable() && !j.partie->retablissable());
     }
 
     // A name typed after the undo stays: the redo does not take it away.
