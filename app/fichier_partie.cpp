@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "ui/conversion_texte.h"
+#include "jeu/conversion_texte.h"
 
 namespace vorel {
 

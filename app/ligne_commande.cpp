@@ -11,7 +11,7 @@
 #include "app/systeme_programme.h"
 #include "core/catalogue.h"
 #include "core/version.h"
-#include "ui/conversion_texte.h"
+#include "jeu/conversion_texte.h"
 #include "ui/traduction.h"
 
 namespace vorel {

@@ -10,9 +10,10 @@
 #include "core/catalogue.h"
 #include "jeu/messages_base.h"
 #include "ui/boite_message.h"
-#include "ui/conversion_texte.h"
+#include "jeu/conversion_texte.h"
+#include "app/ouvrir_partie.h"
 #include "ui/fenetre_principale.h"
-#include "ui/polices.h"
+#include "jeu/polices.h"
 #include "ui/traduction.h"
 
 int main(int argc, char* argv[]) {
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
     // through the event loop lets QApplication go as Qt means it to: under X11
     // it hands the copied forum post to the desktop's clipboard manager.
     const auto& trouve = std::get<vorel::fichier_trouve>(fichier);
-    auto ouverte = vorel::fenetre_principale::ouvrir(trouve.fichier.parent_path(),
+    auto ouverte = vorel::ouvrir_partie(trouve.fichier.parent_path(),
                                                      [] { QCoreApplication::exit(EXIT_SUCCESS); });
     if (const auto* erreur = std::get_if<vorel::message>(&ouverte)) return echouer(*erreur);
     // Which game opens, and why it cannot be saved, told before it is

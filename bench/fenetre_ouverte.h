@@ -8,6 +8,7 @@
 
 #include <QSettings>
 
+#include "app/ouvrir_partie.h"
 #include "ui/fenetre_principale.h"
 
 // The main window on the base of `dossier`, whose quit ends nothing; a
@@ -16,7 +17,7 @@ inline std::unique_ptr<vorel::fenetre_principale> ouvrir_fenetre(const std::file
     // The windows' places in the measured folder, never the user's.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QString::fromStdString((dossier / "reglages").string()));
-    auto ouverte = vorel::fenetre_principale::ouvrir(dossier, [] {});
+    auto ouverte = vorel::ouvrir_partie(dossier, [] {});
     if (std::holds_alternative<vorel::message>(ouverte)) {
         std::fputs("start-up failed\n", stderr);
         std::exit(EXIT_FAILURE);

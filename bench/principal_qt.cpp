@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "rapports.h"
-#include "ui/polices.h"
+#include "jeu/polices.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,7 +1,7 @@
 # The window: one "Générer" on a 600-character game, and the start-up
 # against a bare Qt window (bench/mesurer_demarrage.sh compares the two).
 add_library(vorel_bench_qt STATIC principal_qt.cpp rapports.cpp)
-target_link_libraries(vorel_bench_qt PUBLIC vorel_ui benchmark::benchmark)
+target_link_libraries(vorel_bench_qt PUBLIC vorel_ouverture benchmark::benchmark)
 
 add_executable(bench_ui_generer bench_ui_generer.cpp)
 target_link_libraries(bench_ui_generer PRIVATE vorel_bench_qt vorel_outils_essai Qt6::Test)

@@ -1,7 +1,7 @@
-# The layers run one way: core <- post, store <- jeu <- ui <- app. Each source
-# includes only its own folder and the layers below it; only ui/ and app/
-# include a widget header of Qt, and jeu/ a GUI one besides (the undo
-# stack). The store only stores: it returns causes and never reaches the
+# The layers run one way: core <- post, store <- jeu <- ui <- app. Each
+# source includes only its own folder and the layers below it; only jeu/,
+# ui/ and app/ include a GUI header of Qt, and only ui/ and app/ a widget
+# header. The store only stores: it returns causes and never reaches the
 # catalogue, whose texts the layers above word them with. Run by the test command:
 # cmake -DSOURCES=<repository> -DQT_GUI=<QtGui headers> -DQT_WIDGETS=<QtWidgets headers> -P verifier_couches.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -11,23 +11,26 @@ set(permis_store core store)
 set(permis_jeu core post store jeu)
 set(permis_ui core post store jeu ui)
 set(permis_app core post store jeu ui app)
+# The main window is a view of the game: it reaches the store only through it.
+set(permis_fenetre core post jeu ui)
 
 # The class headers of Qt's GUI and widget modules, by name: <QColor>, <QWidget>...
-set(entetes_gui)
-foreach(dossier ${QT_GUI})
-  file(GLOB noms RELATIVE ${dossier} ${dossier}/Q*)
-  list(APPEND entetes_gui ${noms})
-endforeach()
-set(entetes_widgets)
-foreach(dossier ${QT_WIDGETS})
-  file(GLOB noms RELATIVE ${dossier} ${dossier}/Q*)
-  list(APPEND entetes_widgets ${noms})
-endforeach()
-if(NOT entetes_gui OR NOT entetes_widgets)
-  message(FATAL_ERROR "no Qt GUI or widget header found in ${QT_GUI} ${QT_WIDGETS}")
-endif()
-# A name in both modules (none in Qt 6.4) counts as a widget header.
-list(REMOVE_ITEM entetes_gui ${entetes_widgets})
+function(entetes_classes variable)
+  set(entetes)
+  foreach(dossier ${ARGN})
+    file(GLOB noms RELATIVE ${dossier} ${dossier}/Q*)
+    list(APPEND entetes ${noms})
+  endforeach()
+  list(REMOVE_DUPLICATES entetes)
+  if(NOT entetes)
+    message(FATAL_ERROR "no Qt header found in ${ARGN}")
+  endif()
+  set(${variable} ${entetes} PARENT_SCOPE)
+endfunction()
+entetes_classes(entetes_gui ${QT_GUI})
+entetes_classes(entetes_widgets ${QT_WIDGETS})
+set(entetes_fenetre ${entetes_gui} ${entetes_widgets})
+list(REMOVE_DUPLICATES entetes_fenetre)
 
 set(fautes)
 foreach(couche core post store jeu ui app)
@@ -36,17 +39,25 @@ foreach(couche core post store jeu ui app)
     file(STRINGS ${fichier} lignes REGEX "^[ \t]*#[ \t]*include")
     foreach(ligne ${lignes})
       if(ligne MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
-        list(FIND permis_${couche} "${CMAKE_MATCH_1}" rang)
+        set(dossier_inclus "${CMAKE_MATCH_1}")
+        set(permis permis_${couche})
+        if(fichier MATCHES "/ui/fenetre_principale\\.")
+          set(permis permis_fenetre)
+        endif()
+        list(FIND ${permis} "${dossier_inclus}" rang)
         if(rang LESS 0 OR (couche STREQUAL "store" AND ligne MATCHES "\"core/catalogue\\.h\""))
           list(APPEND fautes "${fichier}: ${ligne}")
         endif()
-      elseif(NOT couche STREQUAL "ui" AND NOT couche STREQUAL "app" AND
-             ligne MATCHES "#[ \t]*include[ \t]*<(Qt(Gui|Widgets)/)?([^>]+)>")
-        set(module "${CMAKE_MATCH_2}")
-        set(entete "${CMAKE_MATCH_3}")
-        if(module STREQUAL "Widgets" OR entete IN_LIST entetes_widgets)
+      elseif(couche STREQUAL "jeu" AND
+             ligne MATCHES "#[ \t]*include[ \t]*<(QtWidgets/)?([^>]+)>")
+        set(entete "${CMAKE_MATCH_2}")
+        if(NOT "${CMAKE_MATCH_1}" STREQUAL "" OR entete IN_LIST entetes_widgets)
           list(APPEND fautes "${fichier}: ${ligne}")
-        elseif(NOT couche STREQUAL "jeu" AND (module STREQUAL "Gui" OR entete IN_LIST entetes_gui))
+        endif()
+      elseif(NOT couche STREQUAL "ui" AND NOT couche STREQUAL "app" AND NOT couche STREQUAL "jeu" AND
+             ligne MATCHES "#[ \t]*include[ \t]*<(Qt(Gui|Widgets)/)?([^>]+)>")
+        set(entete "${CMAKE_MATCH_3}")
+        if(NOT "${CMAKE_MATCH_1}" STREQUAL "" OR entete IN_LIST entetes_fenetre)
           list(APPEND fautes "${fichier}: ${ligne}")
         endif()
       endif()

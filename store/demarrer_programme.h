@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <variant>
 
-#include "apparence.h"
+#include "core/apparence.h"
 #include "base_partie.h"
 #include "core/etat_partie.h"
 #include "erreur_base.h"

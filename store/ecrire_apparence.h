@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "apparence.h"
+#include "core/apparence.h"
 #include "base_partie.h"
 #include "erreur_base.h"
 

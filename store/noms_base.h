@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "apparence.h"
+#include "core/apparence.h"
 
 // The names of the tables and fields of "vorel.mdb". The store's field names
 // keep their English words ("font_size_ref"); the code above says nom, taille,

@@ -5,9 +5,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "conversion_texte.h"
+#include "jeu/conversion_texte.h"
 #include "core/catalogue.h"
-#include "polices.h"
+#include "jeu/polices.h"
 #include "post/rendu_forum.h"
 #include "presse_papiers.h"
 

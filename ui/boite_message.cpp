@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "conversion_texte.h"
+#include "jeu/conversion_texte.h"
 #include "core/catalogue.h"
 
 namespace vorel {

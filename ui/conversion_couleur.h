@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "store/apparence.h"
+#include "core/apparence.h"
 
 namespace vorel {
 

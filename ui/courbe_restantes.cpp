@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "conversion_texte.h"
+#include "jeu/conversion_texte.h"
 #include "core/catalogue.h"
 #include "core/nom_joueur.h"
-#include "infobulle.h"
-#include "modele_journal.h"
+#include "jeu/infobulle.h"
+#include "jeu/modele_journal.h"
 
 namespace vorel {
 

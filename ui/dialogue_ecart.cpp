@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "conversion_texte.h"
+#include "jeu/conversion_texte.h"
 #include "core/catalogue.h"
 #include "geometrie.h"
-#include "polices.h"
+#include "jeu/polices.h"
 
 namespace vorel {
 

@@ -18,15 +18,15 @@
 #include <QVBoxLayout>
 
 #include "apercu_message.h"
-#include "conversion_texte.h"
+#include "jeu/conversion_texte.h"
 #include "core/catalogue.h"
 #include "core/nom_joueur.h"
 #include "courbe_restantes.h"
 #include "delegue_journal.h"
-#include "modele_journal.h"
+#include "jeu/modele_journal.h"
 #include "geometrie.h"
 #include "placement.h"
-#include "polices.h"
+#include "jeu/polices.h"
 #include "post/bilan_forum.h"
 #include "presse_papiers.h"
 #include "saisie_nom.h"

@@ -13,13 +13,12 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QUndoStack>
 
 #include "boite_message.h"
 #include "zone_simple.h"
 #include "bouton_fenetre.h"
 #include "conversion_couleur.h"
-#include "conversion_texte.h"
+#include "jeu/conversion_texte.h"
 #include "core/catalogue.h"
 #include "core/nettoyer_reference.h"
 #include "core/proposition.h"
@@ -29,12 +28,11 @@
 #include "fenetre_journal.h"
 #include "dialogue_ecart.h"
 #include "geometrie.h"
-#include "partie_en_cours.h"
-#include "polices.h"
+#include "jeu/partie_en_cours.h"
+#include "jeu/polices.h"
 #include "post/message_forum.h"
 #include "presse_papiers.h"
 #include "recuperation_partie.h"
-#include "store/ecrire_apparence.h"
 #include "zone_proposition.h"
 
 namespace vorel {
@@ -175,20 +173,6 @@ QSpacerItem* ecart(int largeur) {
 
 }  // namespace
 
-std::variant<std::unique_ptr<fenetre_principale>, message> fenetre_principale::ouvrir(
-    const std::filesystem::path& dossier_partie, std::function<void()> terminer,
-    std::unique_ptr<selecteur_apparence> selecteur) {
-    etat_partie etat;
-    auto demarre = demarrer_programme(dossier_partie, etat);
-    if (const auto* erreur = std::get_if<erreur_base>(&demarre)) return message_demarrage(*erreur);
-    const demarrage& d = std::get<demarrage>(demarre);
-    reprise_partie reprise = proposer_reprise(d.base, d.journal_restaure.entrees, etat);
-    std::unique_ptr<fenetre_principale> fenetre(new fenetre_principale(
-        std::move(etat), std::move(std::get<demarrage>(demarre)), std::move(terminer), std::move(selecteur)));
-    fenetre->suivre_recuperation(std::move(reprise));
-    return fenetre;
-}
-
 void fenetre_principale::suivre_recuperation(reprise_partie reprise) {
     recuperation_ = new recuperation_partie(*partie_, std::move(reprise), this);
     connect(recuperation_, &recuperation_partie::lecture_demandee, this, &fenetre_principale::lire_valeurs);
@@ -201,20 +185,21 @@ void fenetre_principale::arreter() {
     terminer();
 }
 
-fenetre_principale::fenetre_principale(etat_partie etat, demarrage d, std::function<void()> terminer,
+fenetre_principale::fenetre_principale(partie_en_cours* partie, const apparence& reglages, reprise_partie reprise,
+                                       std::function<void()> terminer,
                                        std::unique_ptr<selecteur_apparence> selecteur)
-    : partie_(new partie_en_cours(std::move(etat), std::move(d.base), std::move(d.journal_restaure), this)),
-      terminer_(std::move(terminer)),
-      selecteur_(std::move(selecteur)) {
+    : partie_(partie), terminer_(std::move(terminer)), selecteur_(std::move(selecteur)) {
+    partie_->setParent(this);
     creer_controles();
     creer_menus();
     connecter();
-    demarrer(d.apparence);
+    demarrer(reglages);
     // A saved journal that could not be read is told over the shown window.
     if (const std::optional<message>& avertissement = partie_->avertissement_journal()) {
         connect(this, &fenetre_principale::premiere_image_peinte, this,
                 [this, m = *avertissement] { montrer_message(this, m); }, Qt::QueuedConnection);
     }
+    suivre_recuperation(std::move(reprise));
 }
 
 fenetre_principale::~fenetre_principale() {
@@ -391,11 +376,7 @@ void fenetre_principale::creer_menu_partie() {
                               &partie_en_cours::annuler);
     retablir_ = action_de_pile(menu, "mnu_retablir_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y),
                                &partie_en_cours::retablir);
-    connect(partie_->pile(), &QUndoStack::canUndoChanged, annuler_, &QAction::setEnabled);
-    connect(partie_->pile(), &QUndoStack::canRedoChanged, retablir_, &QAction::setEnabled);
-    annuler_->setEnabled(partie_->pile()->canUndo());
-    retablir_->setEnabled(partie_->pile()->canRedo());
-    connect(partie_->pile(), &QUndoStack::indexChanged, this, &fenetre_principale::nommer_annulations);
+    connect(partie_, &partie_en_cours::annulations_changees, this, &fenetre_principale::nommer_annulations);
     nommer_annulations();
     menu->addActions({annuler_, retablir_});
 
@@ -412,6 +393,8 @@ void fenetre_principale::creer_menu_partie() {
 
 // Each entry says what it would undo or redo: a check or a cleared page.
 void fenetre_principale::nommer_annulations() {
+    annuler_->setEnabled(partie_->annulable());
+    retablir_->setEnabled(partie_->retablissable());
     annuler_->setText(vers_qstring(partie_->libelle_annuler()));
     retablir_->setText(vers_qstring(partie_->libelle_retablir()));
 }
@@ -691,8 +674,8 @@ void fenetre_principale::choisir_couleur(zone_texte zone, genre_couleur genre) {
     if (!choix || partie_->fermee()) return;
     couleur_choisie_ = choix;
     appliquer_couleur(zone, genre, *choix);
-    if (const auto refus = ecrire_couleur(partie_->base(), zone, genre, vers_colorref(*choix)))
-        montrer_message(this, message_reglage(*refus));
+    if (const std::optional<message> refus = partie_->ecrire_couleur(zone, genre, vers_colorref(*choix)))
+        montrer_message(this, *refus);
 }
 
 void fenetre_principale::choisir_police(zone_texte zone) {
@@ -708,7 +691,7 @@ void fenetre_principale::choisir_police(zone_texte zone) {
         police.italique == montree.italic())
         return;
     zone_de(zone)->appliquer_police(police_zone(vers_qstring(police.nom), police.taille, police.gras, police.italique));
-    if (const auto refus = ecrire_police(partie_->base(), zone, police)) montrer_message(this, message_reglage(*refus));
+    if (const std::optional<message> refus = partie_->ecrire_police(zone, police)) montrer_message(this, *refus);
 }
 
 void fenetre_principale::appliquer_apparence(const apparence& reglages) {

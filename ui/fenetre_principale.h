@@ -1,10 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <variant>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -12,8 +10,7 @@
 #include "core/etat_partie.h"
 #include "core/message.h"
 #include "selecteur_apparence.h"
-#include "store/apparence.h"
-#include "store/demarrer_programme.h"
+#include "core/apparence.h"
 
 class QAction;
 class QLabel;
@@ -38,14 +35,14 @@ class fenetre_principale : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Starts the program on "vorel.mdb" of `dossier_partie` (demarrer_programme)
-    // and, when the store opened, makes the window on it; otherwise gives the
-    // message to show, and there is no window. `terminer` ends the program:
-    // the store is closed and the window takes no more input before it is
-    // called, and the window runs no operation after it.
-    static std::variant<std::unique_ptr<fenetre_principale>, message> ouvrir(
-        const std::filesystem::path& dossier_partie, std::function<void()> terminer,
-        std::unique_ptr<selecteur_apparence> selecteur = selecteur_dialogues_qt());
+    // The window of `partie`, which it takes, in the look of `reglages`;
+    // it keeps the recovery copy from now on, with what start-up found of
+    // it. `terminer` ends the program: the store is closed and the window
+    // takes no more input before it is called, and the window runs no
+    // operation after it.
+    fenetre_principale(partie_en_cours* partie, const apparence& reglages, reprise_partie reprise,
+                       std::function<void()> terminer,
+                       std::unique_ptr<selecteur_apparence> selecteur = selecteur_dialogues_qt());
     ~fenetre_principale() override;
 
     // The game as the last operation left it, for tests that compare whole states.
@@ -72,10 +69,6 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    // `etat` holds the restored game, `d` the open store and what was read with it.
-    fenetre_principale(etat_partie etat, demarrage d, std::function<void()> terminer,
-                       std::unique_ptr<selecteur_apparence> selecteur);
-
     // Keeps the recovery copy from now on, with what start-up found of it.
     void suivre_recuperation(reprise_partie reprise);
     void creer_controles();

@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "conversion_texte.h"
+#include "jeu/conversion_texte.h"
 
 namespace vorel {
 

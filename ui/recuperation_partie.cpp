@@ -6,8 +6,8 @@
 
 #include "boite_message.h"
 #include "core/catalogue.h"
-#include "modele_journal.h"
-#include "partie_en_cours.h"
+#include "jeu/modele_journal.h"
+#include "jeu/partie_en_cours.h"
 #include "store/base_sqlite.h"
 #include "store/chemin_utf8.h"
 #include "store/journal_base.h"
@@ -49,7 +49,7 @@ reprise_partie proposer_reprise(const base_partie& base, const journal& journal_
 recuperation_partie::recuperation_partie(partie_en_cours& partie, reprise_partie reprise, QObject* parent)
     : QObject(parent),
       partie_(partie),
-      copie_(partie.base().fichier()),
+      copie_(partie.fichier()),
       minuterie_(new QTimer(this)),
       enregistres_(std::move(reprise.enregistres)) {
     suivre_journal(*partie.journal_verifications());

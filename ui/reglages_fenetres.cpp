@@ -1,6 +1,6 @@
 #include "reglages_fenetres.h"
 
-#include "conversion_texte.h"
+#include "jeu/conversion_texte.h"
 #include "core/catalogue.h"
 
 namespace vorel {

@@ -1,6 +1,6 @@
 #include "saisie_nom.h"
 
-#include "conversion_texte.h"
+#include "jeu/conversion_texte.h"
 #include "core/nom_joueur.h"
 
 namespace vorel {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/apparence.h"
+#include "core/apparence.h"
 
 namespace vorel::essai {
 

@@ -56,7 +56,7 @@ std::unique_ptr<fenetre_principale> ouvrir_fenetre(const dossier_programme& doss
     // The windows' places of this test's own, in its folder: never the user's.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QString::fromStdString((dossier.dossier() / "reglages").string()));
-    auto ouverte = fenetre_principale::ouvrir(dossier.dossier(), std::move(terminer), std::move(selecteur));
+    auto ouverte = ouvrir_partie(dossier.dossier(), std::move(terminer), std::move(selecteur));
     if (std::holds_alternative<message>(ouverte)) qFatal("start-up failed");
     return std::move(std::get<std::unique_ptr<fenetre_principale>>(ouverte));
 }

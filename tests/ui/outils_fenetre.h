@@ -15,6 +15,7 @@
 
 #include "essais/faits_fenetre.h"
 #include "tests/outils/dossier_programme.h"
+#include "app/ouvrir_partie.h"
 #include "ui/fenetre_principale.h"
 #include "ui/selecteur_apparence.h"
 

@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <QTextEdit>
 
-#include "ui/modele_journal.h"
+#include "jeu/modele_journal.h"
 
 namespace vorel::essai {
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "outils_fenetre.h"
-#include "ui/polices.h"
+#include "jeu/polices.h"
 #include "ui/selecteur_apparence.h"
 
 using namespace vorel::essai;

@@ -8,7 +8,7 @@
 #include <QTextEdit>
 
 #include "outils_fenetre.h"
-#include "ui/polices.h"
+#include "jeu/polices.h"
 
 using namespace vorel::essai;
 

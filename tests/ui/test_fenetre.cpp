@@ -14,8 +14,8 @@
 #include <QWindow>
 
 #include "outils_fenetre.h"
-#include "ui/conversion_texte.h"
-#include "ui/polices.h"
+#include "jeu/conversion_texte.h"
+#include "jeu/polices.h"
 
 using namespace vorel::essai;
 
@@ -255,7 +255,7 @@ private slots:
         abimer(dossier.fichier());
         const QWidgetList avant = QApplication::allWidgets();
         int fins = 0;
-        auto ouverte = vorel::fenetre_principale::ouvrir(dossier.dossier(), [&] { ++fins; });
+        auto ouverte = vorel::ouvrir_partie(dossier.dossier(), [&] { ++fins; });
         const auto* erreur = std::get_if<vorel::message>(&ouverte);
         QVERIFY(erreur);
         QCOMPARE(erreur->icone, vorel::icone_message::erreur);

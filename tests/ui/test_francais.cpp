@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "outils_fenetre.h"
-#include "ui/polices.h"
+#include "jeu/polices.h"
 #include "ui/traduction.h"
 
 using namespace vorel::essai;

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 
 #include "outils_journal.h"
-#include "ui/polices.h"
+#include "jeu/polices.h"
 
 using namespace vorel::essai;
 

@@ -7,8 +7,8 @@
 
 #include "outils_journal.h"
 #include "ui/courbe_restantes.h"
-#include "ui/modele_journal.h"
-#include "ui/polices.h"
+#include "jeu/modele_journal.h"
+#include "jeu/polices.h"
 
 using namespace vorel::essai;
 

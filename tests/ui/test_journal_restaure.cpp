@@ -9,8 +9,8 @@
 #include <QTextEdit>
 
 #include "outils_fenetre.h"
-#include "ui/modele_journal.h"
-#include "ui/polices.h"
+#include "jeu/modele_journal.h"
+#include "jeu/polices.h"
 
 using namespace vorel::essai;
 

@@ -7,7 +7,7 @@
 #include <QTextEdit>
 
 #include "outils_fenetre.h"
-#include "ui/modele_journal.h"
+#include "jeu/modele_journal.h"
 #include "ui/recuperation_partie.h"
 
 using namespace vorel::essai;

@@ -15,7 +15,7 @@
 #include "outils_fenetre.h"
 #include "ui/courbe_restantes.h"
 #include "ui/delegue_journal.h"
-#include "ui/modele_journal.h"
+#include "jeu/modele_journal.h"
 #include "ui/table_journal.h"
 
 using vorel::essai::dossier_programme;

@@ -1,7 +1,7 @@
 // A box's line break is CR LF for the game; positions in the document count UTF-16 units.
 #include <QTest>
 
-#include "ui/conversion_texte.h"
+#include "jeu/conversion_texte.h"
 
 using vorel::texte;
 

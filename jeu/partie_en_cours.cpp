@@ -11,9 +11,10 @@
 #include "core/nom_joueur.h"
 #include "core/proposition.h"
 #include "core/refus_enregistrer.h"
-#include "jeu/messages_base.h"
 #include "core/verification_faite.h"
+#include "messages_base.h"
 #include "modele_journal.h"
+#include "store/ecrire_apparence.h"
 #include "store/enregistrer_partie.h"
 #include "store/journal_base.h"
 
@@ -26,34 +27,13 @@ public:
     commande_verification(partie_en_cours& partie, verification_faite v, entree_journal entree)
         : partie_(partie), verification_(std::move(v)), entree_(std::move(entree)) {}
 
-    void undo() override {
-        entree_ = partie_.journal().retirer_derniere();
-        defaire_verification(partie_.etat_, verification_);
-        // Its player comes back with the proposal, for the corrected check,
-        // unless the game master has typed another name since.
-        if (partie_.joueur_suivant_.empty() || partie_.joueur_suivant_rendu_) {
-            partie_.changer_joueur_suivant(entree_.joueur);
-            partie_.joueur_suivant_rendu_ = true;
-        }
-        emit partie_.partie_changee();
-    }
-
-    void redo() override {
-        if (!poussee_ && partie_.joueur_suivant_rendu_) partie_.changer_joueur_suivant({});
-        partie_.journal().ajouter(std::move(entree_));
-        if (poussee_) {
-            poussee_ = false;  // pushing runs redo(): the check is already in the game
-            return;
-        }
-        refaire_verification(partie_.etat_, verification_);
-        emit partie_.partie_changee();
-    }
+    void undo() override { entree_ = partie_.retirer_verification(verification_); }
+    void redo() override { partie_.appliquer_verification(verification_, std::move(entree_)); }
 
 private:
     partie_en_cours& partie_;
     verification_faite verification_;
     entree_journal entree_;
-    bool poussee_ = true;
 };
 
 // "Effacer les données de la page" on the undo stack: the page it emptied,
@@ -63,32 +43,13 @@ public:
     commande_effacement(partie_en_cours& partie, etat_partie avant, journal journal_avant)
         : partie_(partie), avant_(std::move(avant)), journal_avant_(std::move(journal_avant)) {}
 
-    void undo() override {
-        etat_partie& etat = partie_.etat_;
-        etat.ref = avant_.ref;
-        etat.soluce = avant_.soluce;
-        remplacer_proposition(etat, avant_.propal);
-        etat.lettres = avant_.lettres;
-        etat.lettres_restantes = avant_.lettres_restantes;
-        partie_.journal_->remplacer(journal_avant_);
-        emit partie_.partie_changee();
-    }
-
-    void redo() override {
-        if (poussee_) {
-            poussee_ = false;  // pushing runs redo(): the page is already empty
-            return;
-        }
-        vorel::effacer_page(partie_.etat_);
-        partie_.journal_->remplacer({});
-        emit partie_.partie_changee();
-    }
+    void undo() override { partie_.remettre_page(avant_, journal_avant_); }
+    void redo() override { partie_.vider_page(); }
 
 private:
     partie_en_cours& partie_;
     etat_partie avant_;
     journal journal_avant_;
-    bool poussee_ = true;
 };
 
 partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal_lu journal_restaure, QObject* parent)
@@ -111,6 +72,8 @@ partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal_lu 
     connect(journal_, &QAbstractItemModel::modelReset, this, journal_change);
     connect(journal_, &QAbstractItemModel::dataChanged, this, journal_change);
     connect(pile_, &QUndoStack::indexChanged, this, &partie_en_cours::suivre_modifications);
+    // Pushing, undoing, redoing and clearing each move the index.
+    connect(pile_, &QUndoStack::indexChanged, this, &partie_en_cours::annulations_changees);
     dans_le_fichier_ = ecrit();
     marque_vue_ = etat_.marque_enregistre;
 }
@@ -146,9 +109,9 @@ std::optional<message> partie_en_cours::initialiser() {
 
 resultat_verification partie_en_cours::verifier() {
     verification_jouee jouee = jouer_verification(etat_);
-    suivre_modifications();
-    emit partie_changee();
     if (jouee.faite) {
+        // Pushing runs the redo, which sets again the values the check left
+        // and enters it in the journal.
         const texte heure = depuis_qstring(QDateTime::currentDateTime().toString(Qt::ISODate));
         entree_journal entree = noter_verification(journal().entrees(), *jouee.faite, heure);
         entree.joueur = nom_joueur(joueur_suivant_);
@@ -156,7 +119,29 @@ resultat_verification partie_en_cours::verifier() {
         // The next post is another player's: a name left would go to the wrong one.
         changer_joueur_suivant({});
     }
+    suivre_modifications();
+    emit partie_changee();
     return jouee.resultat;
+}
+
+void partie_en_cours::appliquer_verification(const verification_faite& v, entree_journal entree) {
+    if (joueur_suivant_rendu_) changer_joueur_suivant({});
+    journal().ajouter(std::move(entree));
+    refaire_verification(etat_, v);
+    emit partie_changee();
+}
+
+entree_journal partie_en_cours::retirer_verification(const verification_faite& v) {
+    entree_journal entree = journal().retirer_derniere();
+    defaire_verification(etat_, v);
+    // Its player comes back with the proposal, for the corrected check,
+    // unless the game master has typed another name since.
+    if (joueur_suivant_.empty() || joueur_suivant_rendu_) {
+        changer_joueur_suivant(entree.joueur);
+        joueur_suivant_rendu_ = true;
+    }
+    emit partie_changee();
+    return entree;
 }
 
 void partie_en_cours::effacer_proposition() {
@@ -166,12 +151,23 @@ void partie_en_cours::effacer_proposition() {
 }
 
 void partie_en_cours::effacer_page() {
-    vorel::journal entrees = journal().entrees();
-    etat_partie avant = etat_;
+    pile_->push(new commande_effacement(*this, etat_, journal().entrees()));
+    suivre_modifications();
+}
+
+void partie_en_cours::vider_page() {
     vorel::effacer_page(etat_);
     journal_->remplacer({});
-    pile_->push(new commande_effacement(*this, std::move(avant), std::move(entrees)));
-    suivre_modifications();
+    emit partie_changee();
+}
+
+void partie_en_cours::remettre_page(const etat_partie& avant, const vorel::journal& j) {
+    etat_.ref = avant.ref;
+    etat_.soluce = avant.soluce;
+    remplacer_proposition(etat_, avant.propal);
+    etat_.lettres = avant.lettres;
+    etat_.lettres_restantes = avant.lettres_restantes;
+    journal_->remplacer(j);
     emit partie_changee();
 }
 
@@ -192,6 +188,10 @@ bool est_effacement(const QUndoCommand* commande) {
 }
 
 }  // namespace
+
+bool partie_en_cours::annulable() const { return pile_->canUndo(); }
+
+bool partie_en_cours::retablissable() const { return pile_->canRedo(); }
 
 const char32_t* partie_en_cours::libelle_annuler() const {
     return est_effacement(pile_->command(pile_->index() - 1)) ? textes_journal::annuler_effacement
@@ -237,6 +237,17 @@ std::optional<message> partie_en_cours::enregistrer() {
         emit modifiee_changee(false);
     }
     return refus;
+}
+
+std::optional<message> partie_en_cours::ecrire_couleur(zone_texte zone, genre_couleur genre,
+                                                       couleur_colorref couleur) {
+    if (const auto refus = vorel::ecrire_couleur(*base_, zone, genre, couleur)) return message_reglage(*refus);
+    return std::nullopt;
+}
+
+std::optional<message> partie_en_cours::ecrire_police(zone_texte zone, const police_choisie& police) {
+    if (const auto refus = vorel::ecrire_police(*base_, zone, police)) return message_reglage(*refus);
+    return std::nullopt;
 }
 
 decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_); }

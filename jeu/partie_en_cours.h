@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include <QObject>
@@ -8,7 +9,9 @@
 #include "core/journal.h"
 #include "core/message.h"
 #include "core/quitter_programme.h"
+#include "core/verification_faite.h"
 #include "core/verifier_proposition.h"
+#include "core/apparence.h"
 #include "store/base_partie.h"
 #include "store/journal_base.h"
 
@@ -16,8 +19,6 @@ class QUndoStack;
 
 namespace vorel {
 
-class commande_effacement;
-class commande_verification;
 class modele_journal;
 
 // The game in progress: its state, the journal of its checks, their undo
@@ -46,11 +47,15 @@ public:
     const std::optional<message>& avertissement_journal() const { return avertissement_journal_; }
     // Start-up took back a journal kept apart: it is the game's, in place of the saved one.
     void reprendre_journal(vorel::journal j);
-    // The undo and redo of the checks and of the page clears; the window's
-    // actions follow it.
-    QUndoStack* pile() const { return pile_; }
-    // For the appearance settings, which the window writes as they are chosen.
-    base_partie& base() { return *base_; }
+    // Whether an undo or a redo of a check or a page clear can run now.
+    bool annulable() const;
+    bool retablissable() const;
+    // The open game file, where the recovery copy goes beside it.
+    const std::filesystem::path& fichier() const { return base_->fichier(); }
+    // The look as the user picks it, written at once: the message to show
+    // when the store refused it.
+    std::optional<message> ecrire_couleur(zone_texte zone, genre_couleur genre, couleur_colorref couleur);
+    std::optional<message> ecrire_police(zone_texte zone, const police_choisie& police);
 
     // The three boxes the user edits, as shown; read before each operation.
     void lire(texte ref, texte propal, texte lettres);
@@ -86,19 +91,27 @@ public:
     // Closed: the program is ending, and no operation may run any more.
     bool fermee() const { return !base_; }
 
+    // The work of the undo stack's steps, which run them on their undo and
+    // redo: a check comes into the game with its journal entry, or goes.
+    void appliquer_verification(const verification_faite& v, entree_journal entree);
+    entree_journal retirer_verification(const verification_faite& v);
+    // The page emptied, journal included, or given back as it stood.
+    void vider_page();
+    void remettre_page(const etat_partie& avant, const vorel::journal& j);
+
 signals:
     // The shown values changed: the window shows them again.
     void partie_changee();
     // The next player's name changed, by a check that took it or an undo
     // that gave it back.
     void joueur_suivant_change();
+    // What the undo and the redo can do now, or what they would undo or
+    // redo, changed.
+    void annulations_changees();
     // The game now holds, or no longer holds, changes not yet saved.
     void modifiee_changee(bool modifiee);
 
 private:
-    friend class commande_effacement;
-    friend class commande_verification;
-
     // What "Enregistrer" writes; the journal by the count of its changes.
     struct ecrit_par_enregistrer {
         texte ref;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/texte.h"
+#include "texte.h"
 
 namespace vorel {
 
