@@ -7,7 +7,7 @@
 # Usage: bench/compter_instructions.sh [build folder]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-construction="${1:-$racine/build}"
+construction="${1:-$racine/build-bench}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cmake --build "$construction" --target bench_ui_journal -j 6 >/dev/null
 

@@ -18,7 +18,7 @@
 # Usage: bench/mesurer_demarrage.sh [build folder] [runs] [runs under valgrind]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-construction="${1:-$racine/build}"
+construction="${1:-$racine/build-bench}"
 essais="${2:-21}"
 essais_instructions="${3:-3}"
 plateformes="${QT_QPA_PLATFORM:-offscreen xcb}"

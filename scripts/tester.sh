@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds everything and runs the tests, in three phases:
-#   1. g++ build in build/ (the benchmarks built too), every test;
+#   1. g++ build in build-essais/ (the benchmarks built too), every test;
 #   2. clang build in build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      every test under the sanitizers;
 #   3. the two fuzz targets of that build together for about a minute, each on a
 #      copy of its seed corpus;
 #   4. the Windows build in build-windows/ (scripts/construire_windows.sh), its
 #      tests, the program and its installer under Wine.
+# Each build folder keeps its own options (CMakePresets.json), and none is
+# build/, the one scripts/lancer.sh plays the user's game in.
 # Exits non-zero when a phase fails.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -43,15 +45,14 @@ lancer_tests() {
 
 phase_1() {
   echo "=== Phase 1 : construction g++ et tests"
-  cmake -S "$racine" -B "$racine/build" -DBUILD_TESTING=ON -DVOREL_BENCHMARKS=ON -DVOREL_WERROR=ON || return 1
-  cmake --build "$racine/build" -j "$jobs" || return 1
-  lancer_tests "$racine/build" "phase 1 (g++)"
+  cmake -S "$racine" --preset essais || return 1
+  cmake --build "$racine/build-essais" -j "$jobs" || return 1
+  lancer_tests "$racine/build-essais" "phase 1 (g++)"
 }
 
 phase_2() {
   echo "=== Phase 2 : construction clang avec les sanitizers et tests"
-  CC=clang CXX=clang++ cmake -S "$racine" -B "$racine/build-asan" -DBUILD_TESTING=ON \
-    -DVOREL_SANITIZERS=ON -DVOREL_FUZZ=ON -DVOREL_BENCHMARKS=OFF -DVOREL_WERROR=ON || return 1
+  cmake -S "$racine" --preset sanitizers || return 1
   cmake --build "$racine/build-asan" -j "$jobs" || return 1
   lancer_tests "$racine/build-asan" "phase 2 (clang, sanitizers)"
 }

@@ -11,7 +11,7 @@
 # Usage: scripts/verifier_debian_minimal.sh [build folder]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-construction="${1:-$racine/build}"
+construction="${1:-$racine/build-essais}"
 passer() { echo "minimal Debian check skipped: $1"; exit 77; }
 
 [ "$(id -u)" -eq 0 ] || passer "debootstrap and chroot need root"

@@ -9,10 +9,12 @@
 # the built program, journal included, shows that the build and a reinstall
 # keep a saved game; the template and the installed file stay as made from
 # the SQL text and the journal's definition.
+# The game that scripts/lancer.sh plays, in a build folder of its own, is
+# watched the same way when it is there.
 # Usage: verifier_partie_preservee.sh <build folder> <source folder> <journal table maker> <sqlite3>
-#        <name of this test>
+#        <name of this test> <game file that scripts/lancer.sh plays>
 set -euo pipefail
-construction="$1" sources="$2" journal_modele="$3" sqlite3="$4" ce_test="$5"
+construction="$1" sources="$2" journal_modele="$3" sqlite3="$4" ce_test="$5" partie_lancee="$6"
 partie="$construction/app/vorel.mdb"
 modele="$construction/modele/vorel.mdb"
 travail="$(mktemp -d)"
@@ -29,7 +31,13 @@ trap finir EXIT
 
 # The user's file, byte for byte, or its absence: what every step must leave.
 if [ -e "$partie" ]; then cp -p "$partie" "$travail/utilisateur.mdb"; fi
+if [ -e "$partie_lancee" ] && [ ! "$partie_lancee" -ef "$partie" ]; then
+  cp -p "$partie_lancee" "$travail/lancee.mdb"
+fi
 intacte() {  # <after what>
+  if [ -e "$travail/lancee.mdb" ]; then
+    cmp -s "$travail/lancee.mdb" "$partie_lancee" || { echo "the game scripts/lancer.sh plays changed $1"; exit 1; }
+  fi
   if [ -e "$travail/utilisateur.mdb" ]; then
     cmp -s "$travail/utilisateur.mdb" "$partie" || { echo "the user's game file changed $1"; exit 1; }
   elif [ -e "$partie" ]; then
