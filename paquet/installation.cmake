@@ -1,6 +1,7 @@
 # The install under a prefix (~/.local for one user, or a system one): the
 # program and its game file, a link in bin/, the desktop entry, the
 # metainfo, the icons and the manual page.
+
 # The manual page, section 6, from the program's own --help.
 set(manuel ${CMAKE_BINARY_DIR}/manuel/vorel.6.gz)
 add_custom_command(
