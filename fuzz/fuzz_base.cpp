@@ -770,7 +770,7 @@ void essayer(lecteur in) {
     } else {
         exiger(refus != ecriture_possible, "l'enregistrement réussit quand les lignes sont là");
     }
-    exiger(etat.marque_enregistre == !refus, "la marque suit l'enregistrement");
+    exiger(!etat.marque_enregistre, "la marque est celle de la partie, le store n'y touche pas");
     if (refus) exiger(c.tient(avant), "un enregistrement refusé n'écrit rien");
 
     if (!refus) {

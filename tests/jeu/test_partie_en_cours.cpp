@@ -31,9 +31,9 @@ struct partie_jouee {
         partie = std::make_unique<partie_en_cours>(etat, std::move(d.base), std::move(d.journal_restaure), nullptr);
         controle = std::make_unique<QAbstractItemModelTester>(
             partie->journal_verifications(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        partie->lire(U"LE CHAT DORT", {}, {});
+        partie->changer_ref(U"LE CHAT DORT");
         if (partie->initialiser()) qFatal("initialisation refused");
-        partie->lire(partie->etat().ref, U"LE CHAT DORS", partie->etat().lettres);
+        partie->changer_propal(U"LE CHAT DORS");
         partie->nommer_joueur_suivant(U"Alice");
     }
 
@@ -51,7 +51,7 @@ private slots:
     // next player, each announced.
     void verification_annulee_puis_retablie() {
         partie_jouee j;
-        QSignalSpy changee(j.partie.get(), &partie_en_cours::partie_changee);
+        QSignalSpy changee(j.partie.get(), &partie_en_cours::soluce_change);
         QSignalSpy joueur(j.partie.get(), &partie_en_cours::joueur_suivant_change);
         QSignalSpy annulations(j.partie.get(), &partie_en_cours::annulations_changees);
 
