@@ -70,7 +70,6 @@ partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal_lu 
     // Pushing, undoing, redoing and clearing each move the index.
     connect(pile_, &QUndoStack::indexChanged, this, &partie_en_cours::annulations_changees);
     dans_le_fichier_ = contenu();
-    marque_vue_ = etat_.marque_enregistre;
     montrees_ = {etat_.ref, etat_.soluce, etat_.propal, etat_.lettres, etat_.lettres_trouvees,
                  etat_.lettres_restantes};
 }
@@ -267,7 +266,7 @@ void partie_en_cours::changer_joueur_suivant(texte nom) {
 }
 
 void partie_en_cours::nommer_joueur(int rang, texte nom) {
-    if (journal().nommer(rang, nom_joueur(nom))) partie_modifiee(etat_);
+    journal().nommer(rang, nom_joueur(nom));
 }
 
 std::optional<message> partie_en_cours::enregistrer() {
@@ -277,14 +276,12 @@ std::optional<message> partie_en_cours::enregistrer() {
             enregistrer_partie(*base_, etat_, journal_->entrees(), journal_->changements(), journal_en_fichier_)) {
         refus = message_enregistrement(*erreur);
         // What the file holds is no longer sure: nothing counts as saved.
-        partie_modifiee(etat_);
         marquer_modifiee();
         return refus;
     }
     journal_->enregistre();
-    etat_.marque_enregistre = true;
+    marque_enregistre_ = true;
     dans_le_fichier_ = contenu();
-    marque_vue_ = true;
     if (modifiee_) {
         modifiee_ = false;
         emit modifiee_changee(false);
@@ -304,7 +301,7 @@ std::optional<message> partie_en_cours::ecrire_police(zone_texte zone, const pol
     return std::nullopt;
 }
 
-decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_); }
+decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_, marque_enregistre_); }
 
 void partie_en_cours::fermer() { base_.reset(); }
 
@@ -337,16 +334,11 @@ bool partie_en_cours::differe_de(const contenu_enregistre& c) const {
 }
 
 void partie_en_cours::suivre_modifications() {
-    // A marker that the game's own rules emptied (a change of the proposal,
-    // a check undone) is a change as well.
-    const bool marque_perdue = marque_vue_ && !etat_.marque_enregistre;
-    if (!modifiee_ && (marque_perdue || differe_du_fichier())) marquer_modifiee();
-    marque_vue_ = etat_.marque_enregistre;
+    if (!modifiee_ && differe_du_fichier()) marquer_modifiee();
 }
 
 void partie_en_cours::marquer_modifiee() {
-    partie_modifiee(etat_);
-    marque_vue_ = false;
+    marque_enregistre_ = false;
     if (modifiee_) return;
     modifiee_ = true;
     emit modifiee_changee(true);

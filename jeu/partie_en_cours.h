@@ -73,6 +73,9 @@ public:
     void presser_propal(bool bouton_droit, const std::function<texte()>& lire_presse_papiers);
     // Whether the game holds changes that "Enregistrer" has not written.
     bool modifiee() const { return modifiee_; }
+    // The saved marker that "Quitter" reads: a save of this run, and no
+    // change since. Nothing is saved yet at start-up.
+    bool marque_enregistre() const { return marque_enregistre_; }
 
     // What "Enregistrer" writes: the four texts and the remaining count, and
     // the journal by one number per entry, new each time an entry comes in
@@ -187,7 +190,7 @@ private:
     // each save.
     contenu_enregistre dans_le_fichier_;
     bool modifiee_ = false;
-    bool marque_vue_ = false;  // the marker at the last look
+    bool marque_enregistre_ = false;
     texte joueur_suivant_;
     bool joueur_suivant_rendu_ = false;  // given back by an undo, not typed
 };

@@ -275,11 +275,11 @@ private slots:
         QFETCH(operation, faire);
         QFETCH(bool, enregistree);
         partie_jouee j;
-        QVERIFY(!j.partie->etat().marque_enregistre);  // nothing saved yet in this run
+        QVERIFY(!j.partie->marque_enregistre());  // nothing saved yet in this run
         QVERIFY(!j.partie->enregistrer());
-        QVERIFY(j.partie->etat().marque_enregistre);
+        QVERIFY(j.partie->marque_enregistre());
         faire(*j.partie);
-        QCOMPARE(j.partie->etat().marque_enregistre, enregistree);
+        QCOMPARE(j.partie->marque_enregistre(), enregistree);
         QCOMPARE(j.partie->modifiee(), !enregistree);
         QCOMPARE(j.partie->quitter().suite,
                  enregistree ? suite_quitter::fermer_et_quitter : suite_quitter::demander);
