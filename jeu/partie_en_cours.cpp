@@ -88,7 +88,8 @@ void partie_en_cours::suivre_journal() {
         marquer_modifiee();
     });
     connect(journal_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& haut, const QModelIndex& bas) {
-        for (int i = haut.row(); i <= bas.row(); ++i) versions_journal_[static_cast<std::size_t>(i)] = nouvelle_version();
+        for (int i = haut.row(); i <= bas.row(); ++i)
+            versions_journal_[static_cast<std::size_t>(i)] = nouvelle_version();
         marquer_modifiee();
     });
     connect(journal_, &QAbstractItemModel::modelReset, this, [this] {
@@ -130,24 +131,19 @@ void partie_en_cours::presser_propal(bool bouton_droit, const std::function<text
 void partie_en_cours::annoncer_valeurs() {
     // Each value is noted before its signal: a slot that edits the game
     // again sees the announce made.
-    const auto annoncer_texte = [this](texte valeurs_montrees::*montree, const texte& valeur, void (partie_en_cours::*signal)()) {
+    const auto annoncer = [this]<typename T>(T valeurs_montrees::*montree, const T& valeur,
+                                             void (partie_en_cours::*signal)()) {
         if (montrees_.*montree == valeur) return;
         montrees_.*montree = valeur;
         emit(this->*signal)();
     };
-    const auto annoncer_compte = [this](int valeurs_montrees::*montree, int valeur, void (partie_en_cours::*signal)()) {
-        if (montrees_.*montree == valeur) return;
-        montrees_.*montree = valeur;
-        emit(this->*signal)();
-    };
-    annoncer_texte(&valeurs_montrees::ref, etat_.ref, &partie_en_cours::ref_change);
-    annoncer_texte(&valeurs_montrees::soluce, etat_.soluce, &partie_en_cours::soluce_change);
-    annoncer_texte(&valeurs_montrees::propal, etat_.propal, &partie_en_cours::propal_change);
-    annoncer_texte(&valeurs_montrees::lettres, etat_.lettres, &partie_en_cours::lettres_change);
-    annoncer_compte(&valeurs_montrees::lettres_trouvees, etat_.lettres_trouvees,
-                    &partie_en_cours::lettres_trouvees_change);
-    annoncer_compte(&valeurs_montrees::lettres_restantes, etat_.lettres_restantes,
-                    &partie_en_cours::lettres_restantes_change);
+    annoncer(&valeurs_montrees::ref, etat_.ref, &partie_en_cours::ref_change);
+    annoncer(&valeurs_montrees::soluce, etat_.soluce, &partie_en_cours::soluce_change);
+    annoncer(&valeurs_montrees::propal, etat_.propal, &partie_en_cours::propal_change);
+    annoncer(&valeurs_montrees::lettres, etat_.lettres, &partie_en_cours::lettres_change);
+    annoncer(&valeurs_montrees::lettres_trouvees, etat_.lettres_trouvees, &partie_en_cours::lettres_trouvees_change);
+    annoncer(&valeurs_montrees::lettres_restantes, etat_.lettres_restantes,
+             &partie_en_cours::lettres_restantes_change);
 }
 
 std::optional<message> partie_en_cours::initialiser() {
@@ -327,7 +323,9 @@ void partie_en_cours::vider_journal() {
     rendre_memoire_liberee();
 }
 
-partie_en_cours::contenu_enregistre partie_en_cours::contenu() const { return {textes_de(etat_), versions_journal_}; }
+partie_en_cours::contenu_enregistre partie_en_cours::contenu() const {
+    return {textes_de(etat_), versions_journal_};
+}
 
 bool partie_en_cours::differe_de(const contenu_enregistre& c) const {
     return c.journal != versions_journal_ || c.textes != textes_de(etat_);
