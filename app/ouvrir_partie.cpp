@@ -2,8 +2,9 @@
 
 #include "jeu/messages_base.h"
 #include "jeu/partie_en_cours.h"
+#include "jeu/recuperation_partie.h"
 #include "store/demarrer_programme.h"
-#include "ui/recuperation_partie.h"
+#include "ui/proposer_reprise.h"
 
 namespace vorel {
 
@@ -14,9 +15,11 @@ std::variant<std::unique_ptr<fenetre_principale>, message> ouvrir_partie(
     auto demarre = demarrer_programme(dossier_partie, etat);
     if (const auto* erreur = std::get_if<erreur_base>(&demarre)) return message_demarrage(*erreur);
     demarrage& d = std::get<demarrage>(demarre);
-    reprise_partie reprise = proposer_reprise(d.base, d.journal_restaure.entrees, etat);
+    std::optional<partie_gardee> reprise = proposer_reprise(d.base, d.journal_restaure.entrees, etat);
     auto* partie = new partie_en_cours(std::move(etat), std::move(d.base), std::move(d.journal_restaure), nullptr);
-    return std::make_unique<fenetre_principale>(partie, d.apparence, std::move(reprise), std::move(terminer),
+    if (reprise) partie->reprendre_copie(std::move(*reprise));
+    auto* recuperation = new recuperation_partie(*partie, reprise.has_value(), partie);
+    return std::make_unique<fenetre_principale>(partie, recuperation, d.apparence, std::move(terminer),
                                                 std::move(selecteur));
 }
 

@@ -31,3 +31,7 @@ target_link_libraries(bench_ui_journal PRIVATE vorel_bench_qt vorel_outils_essai
 # The memory that undo keeps for each check.
 add_executable(bench_ui_annulation bench_ui_annulation.cpp)
 target_link_libraries(bench_ui_annulation PRIVATE vorel_bench_qt vorel_outils_essai Qt6::Test)
+
+# One key typed in a long reference text.
+add_executable(bench_ui_touche bench_ui_touche.cpp)
+target_link_libraries(bench_ui_touche PRIVATE vorel_bench_qt vorel_outils_essai Qt6::Test)

@@ -16,8 +16,6 @@ void vider_partie(etat_partie& etat) {
     remettre_compteurs(etat.compteurs);
 }
 
-void partie_modifiee(etat_partie& etat) { etat.marque_enregistre = false; }
-
 void remettre_compteurs(compteurs_lettres& compteurs) { compteurs.fill(0); }
 
 }  // namespace vorel

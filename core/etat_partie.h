@@ -47,26 +47,17 @@ struct etat_verification {
     friend bool operator==(const etat_verification&, const etat_verification&) = default;
 };
 
-// Everything an operation needs to know about the game. The window reads
-// ref, propal and lettres into it before an operation (the user may have
-// edited them) and shows the six shown values again after it.
+// Everything an operation needs to know about the game. Whether it is saved
+// is no part of it: the holder of the game keeps that, since any change of
+// what a save writes counts, and the file knows nothing of it.
 struct etat_partie : etat_verification {
     // Shown in the window, with soluce, lettres and both counts.
     texte ref;
     texte propal;
 
     // Not shown.
-    // Set by a save; cleared since by a change of the proposal's text, a
-    // player named or a check undone or redone (partie_modifiee), and by the
-    // holder of the game for every other change of what a save writes (the
-    // other texts, the count, the journal) and for a save that failed.
-    bool marque_enregistre = false;
     vorel::ecart_mots ecart_mots;
 };
-
-// A change of the proposal's text or of the journal: the game no longer
-// counts as saved.
-void partie_modifiee(etat_partie& etat);
 
 // Copies soluce, lettres and both counts into the snapshot.
 void prendre_instantane(etat_partie& etat);

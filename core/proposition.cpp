@@ -44,7 +44,6 @@ texte coller_proposition(const texte& propal, bool bouton_droit,
 void remplacer_proposition(etat_partie& etat, texte nouvelle) {
     if (nouvelle == etat.propal) return;
     etat.propal = std::move(nouvelle);
-    partie_modifiee(etat);
 }
 
 }  // namespace vorel

@@ -15,6 +15,8 @@ struct decision_quitter {
     message message_a_montrer;  // empty for fermer_et_quitter
 };
 
-decision_quitter quitter_programme(const etat_partie& etat);
+// `enregistree`: the saved marker, set by a save of this run and emptied by
+// any change since.
+decision_quitter quitter_programme(const etat_partie& etat, bool enregistree);
 
 }  // namespace vorel

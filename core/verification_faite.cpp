@@ -109,7 +109,6 @@ verification_jouee jouer_verification(etat_partie& etat) {
 void defaire_verification(etat_partie& etat, const verification_faite& v) {
     static_cast<etat_verification&>(etat) = v.avant();
     etat.propal = v.proposition();
-    partie_modifiee(etat);
 }
 
 void refaire_verification(etat_partie& etat, const verification_faite& v) {
@@ -118,7 +117,6 @@ void refaire_verification(etat_partie& etat, const verification_faite& v) {
                                              apres.lettres_restantes, apres,         false,
                                              v.compteurs_apres()};
     etat.propal = v.proposition();
-    partie_modifiee(etat);
 }
 
 }  // namespace vorel

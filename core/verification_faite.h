@@ -56,10 +56,10 @@ struct verification_jouee {
 verification_jouee jouer_verification(etat_partie& etat);
 
 // Puts the game back as it stood before the check, the proposal as checked;
-// ref is left as it is. The game no longer counts as saved.
+// ref is left as it is.
 void defaire_verification(etat_partie& etat, const verification_faite& v);
 
-// Brings the check back; ref is left as it is. The game no longer counts as saved.
+// Brings the check back; ref is left as it is.
 void refaire_verification(etat_partie& etat, const verification_faite& v);
 
 }  // namespace vorel

@@ -730,7 +730,7 @@ void essayer(lecteur in) {
     exiger(etat.lettres_trouvees == 0, "le compte trouvé repart de 0");
     exiger(etat.instantane == instantane{etat.soluce, etat.lettres, 0, etat.lettres_restantes},
            "l'instantané prend ce qui vient d'être restauré");
-    exiger(!etat.erreur_mots && !etat.marque_enregistre, "ni erreur de mots ni marque d'enregistrement");
+    exiger(!etat.erreur_mots, "pas d'erreur de mots");
     // Read as the window reads it, from the store start-up opened.
     const journal journal_1 = lire_journal(d->base);
     exiger(journal_1.empty(), "le journal livré est vide");
@@ -770,7 +770,6 @@ void essayer(lecteur in) {
     } else {
         exiger(refus != ecriture_possible, "l'enregistrement réussit quand les lignes sont là");
     }
-    exiger(etat.marque_enregistre == !refus, "la marque suit l'enregistrement");
     if (refus) exiger(c.tient(avant), "un enregistrement refusé n'écrit rien");
 
     if (!refus) {

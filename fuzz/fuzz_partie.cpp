@@ -145,7 +145,6 @@ void comparer_partie(const etat_partie& e, const modele::partie& m, const char* 
     comparer(e.instantane.lettres_trouvees == m.inst_trouvees && e.instantane.lettres_restantes == m.inst_restantes,
              operation, "comptes de l'instantané", e);
     comparer(e.erreur_mots == m.erreur_mots, operation, "erreur_mots", e);
-    comparer(e.marque_enregistre == m.enregistre, operation, "marque_enregistre", e);
     modele::compteurs c = m.c;
     for (std::size_t k = 0; k < ordre_initialisation.size(); ++k) {
         comparer(e.compteurs[k] == c[modele::ordre_init[k]], operation, "compteurs_lettres", e);
@@ -171,7 +170,7 @@ instantane vue(const etat_partie& e) { return {e.soluce, e.lettres, e.lettres_tr
 
 bool meme_etat(const etat_partie& a, const etat_partie& b) {
     return a.ref == b.ref && vue(a) == vue(b) && a.propal == b.propal && a.instantane == b.instantane &&
-           a.erreur_mots == b.erreur_mots && a.marque_enregistre == b.marque_enregistre &&
+           a.erreur_mots == b.erreur_mots &&
            a.ecart_mots == b.ecart_mots;
 }
 
@@ -249,8 +248,6 @@ bool initialiser(etat_partie& etat, modele::partie& m) {
     exiger(etat.propal.empty(), "l'initialisation vide la proposition", etat);
     exiger(etat.lettres_trouvees == avant.lettres_trouvees, "l'initialisation garde le compte trouvé", etat);
     exiger(etat.erreur_mots == avant.erreur_mots, "l'initialisation ne touche pas erreur_mots", etat);
-    exiger(avant.propal.empty() ? etat.marque_enregistre == avant.marque_enregistre : !etat.marque_enregistre,
-           "vider une proposition est une modification", etat);
     verifier_instantane(etat);
     return true;
 }
@@ -382,9 +379,6 @@ void verifier(etat_partie& etat, modele::partie& m, journal_suivi& j, const text
     exiger(etat.soluce.size() == avant.soluce.size(), "la vérification garde la longueur du texte trouvé", etat);
     exiger(etat.ref == avant.ref, "la vérification ne touche pas la référence", etat);
     exiger(etat.propal.size() <= avant.propal.size(), "la règle de l'apostrophe ne fait qu'ôter", etat);
-    if (etat.propal != avant.propal) {
-        exiger(!etat.marque_enregistre, "réécrire la proposition est une modification", etat);
-    }
     if (resultat.ecart_trouve) {
         verifier_ecart(etat, avant);
     } else {
@@ -423,7 +417,6 @@ void annuler_ou_retablir(etat_partie& etat, modele::partie& m, journal_suivi& j,
     attendu.propal = n.apres.propal;
     attendu.ref = m.ref;
     attendu.ecart = m.ecart;
-    attendu.enregistre = false;
     if (annuler) {
         defaire_verification(etat, n.faite);
         j.entrees.pop_back();
@@ -498,7 +491,6 @@ void reprendre_partie(etat_partie& etat, modele::partie& m, const texte& graine)
         etat.compteurs[k] = static_cast<int>(k) + 1;
         m.c[modele::ordre_init[k]] = static_cast<int>(k) + 1;
     }
-    etat.marque_enregistre = m.enregistre = true;
     etat.ecart_mots = {U"AB", U"A", 2, 4};
     m.ecart = {U"AB", U"A", 2, 4};
 }
@@ -528,9 +520,7 @@ void jouer(const options& opt, const std::vector<saisie>& textes) {
     m.ref = etat.ref;
     if (opt.proposition_avant_initialisation() && textes.size() > 1) {
         etat.propal = textes[1].t;
-        etat.marque_enregistre = true;
         m.propal = etat.propal;
-        m.enregistre = true;
     }
     const bool initialisee = initialiser(etat, m);
     verifier_message_forum(etat, m);

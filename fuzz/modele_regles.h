@@ -139,7 +139,6 @@ struct partie {
     texte inst_soluce, inst_lettres;
     int inst_trouvees = 0, inst_restantes = 0;
     bool erreur_mots = false;
-    bool enregistre = false;
     compteurs c;
     modele::ecart ecart;
 
@@ -149,10 +148,7 @@ struct partie {
         inst_trouvees = trouvees;
         inst_restantes = restantes;
     }
-    void propal_changee(const texte& nouvelle) {
-        if (nouvelle != propal) enregistre = false;
-        propal = nouvelle;
-    }
+    void propal_changee(const texte& nouvelle) { propal = nouvelle; }
 };
 
 enum class refus { aucun, reference_absente, taille, non_initialisee, proposition_absente };

@@ -8,6 +8,7 @@
 #include "core/effacer_page.h"
 #include "core/initialiser_partie.h"
 #include "core/memoire_liberee.h"
+#include "core/nettoyer_reference.h"
 #include "core/nom_joueur.h"
 #include "core/proposition.h"
 #include "core/refus_enregistrer.h"
@@ -62,20 +63,40 @@ partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal_lu 
       pile_(new QUndoStack(this)) {
     journal_->restaurer(std::move(journal_restaure.entrees));
     connect(journal_, &modele_journal::joueur_saisi, this, &partie_en_cours::nommer_joueur);
-    // Whatever changes the journal changes what a save writes.
-    const auto journal_change = [this] {
-        ++version_journal_;
-        suivre_modifications();
-    };
-    connect(journal_, &QAbstractItemModel::rowsInserted, this, journal_change);
-    connect(journal_, &QAbstractItemModel::rowsRemoved, this, journal_change);
-    connect(journal_, &QAbstractItemModel::modelReset, this, journal_change);
-    connect(journal_, &QAbstractItemModel::dataChanged, this, journal_change);
+    versions_journal_.resize(journal_->entrees().size());
+    for (std::uint64_t& v : versions_journal_) v = nouvelle_version();
+    suivre_journal();
     connect(pile_, &QUndoStack::indexChanged, this, &partie_en_cours::suivre_modifications);
     // Pushing, undoing, redoing and clearing each move the index.
     connect(pile_, &QUndoStack::indexChanged, this, &partie_en_cours::annulations_changees);
-    dans_le_fichier_ = ecrit();
-    marque_vue_ = etat_.marque_enregistre;
+    dans_le_fichier_ = contenu();
+    montrees_ = {etat_.ref, etat_.soluce, etat_.propal, etat_.lettres, etat_.lettres_trouvees,
+                 etat_.lettres_restantes};
+}
+
+void partie_en_cours::suivre_journal() {
+    // Whatever changes the journal changes what a save writes: the game no
+    // longer counts as saved, even when the entries come back as they were.
+    connect(journal_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int premier, int dernier) {
+        std::vector<std::uint64_t> nouvelles;
+        for (int i = premier; i <= dernier; ++i) nouvelles.push_back(nouvelle_version());
+        versions_journal_.insert(versions_journal_.begin() + premier, nouvelles.begin(), nouvelles.end());
+        marquer_modifiee();
+    });
+    connect(journal_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int premier, int dernier) {
+        versions_journal_.erase(versions_journal_.begin() + premier, versions_journal_.begin() + dernier + 1);
+        marquer_modifiee();
+    });
+    connect(journal_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& haut, const QModelIndex& bas) {
+        for (int i = haut.row(); i <= bas.row(); ++i)
+            versions_journal_[static_cast<std::size_t>(i)] = nouvelle_version();
+        marquer_modifiee();
+    });
+    connect(journal_, &QAbstractItemModel::modelReset, this, [this] {
+        versions_journal_.resize(journal_->entrees().size());
+        for (std::uint64_t& v : versions_journal_) v = nouvelle_version();
+        marquer_modifiee();
+    });
 }
 
 partie_en_cours::~partie_en_cours() {
@@ -85,25 +106,51 @@ partie_en_cours::~partie_en_cours() {
     delete pile_;
 }
 
-void partie_en_cours::lire(texte ref, texte propal, texte lettres) {
-    etat_.ref = std::move(ref);
-    etat_.propal = std::move(propal);
-    etat_.lettres = std::move(lettres);
-    suivre_modifications();
-}
-
-void partie_en_cours::proposition_tapee() {
-    partie_modifiee(etat_);
+void partie_en_cours::changer_texte(texte etat_partie::*champ, texte nouveau) {
+    if (etat_.*champ == nouveau) return;
+    etat_.*champ = std::move(nouveau);
     marquer_modifiee();
+    annoncer_valeurs();
 }
 
-void partie_en_cours::zone_tapee() { marquer_modifiee(); }
+void partie_en_cours::changer_ref(texte ref) { changer_texte(&etat_partie::ref, std::move(ref)); }
+
+// Every change of the proposal empties the marker (marquer_modifiee).
+void partie_en_cours::changer_propal(texte propal) { changer_texte(&etat_partie::propal, std::move(propal)); }
+
+void partie_en_cours::changer_lettres(texte lettres) { changer_texte(&etat_partie::lettres, std::move(lettres)); }
+
+void partie_en_cours::quitter_ref() { changer_ref(nettoyer_reference(etat_.ref)); }
+
+void partie_en_cours::quitter_propal() { changer_propal(normaliser_proposition(etat_.propal)); }
+
+void partie_en_cours::presser_propal(bool bouton_droit, const std::function<texte()>& lire_presse_papiers) {
+    changer_propal(coller_proposition(etat_.propal, bouton_droit, lire_presse_papiers));
+}
+
+void partie_en_cours::annoncer_valeurs() {
+    // Each value is noted before its signal: a slot that edits the game
+    // again sees the announce made.
+    const auto annoncer = [this]<typename T>(T valeurs_montrees::*montree, const T& valeur,
+                                             void (partie_en_cours::*signal)()) {
+        if (montrees_.*montree == valeur) return;
+        montrees_.*montree = valeur;
+        emit(this->*signal)();
+    };
+    annoncer(&valeurs_montrees::ref, etat_.ref, &partie_en_cours::ref_change);
+    annoncer(&valeurs_montrees::soluce, etat_.soluce, &partie_en_cours::soluce_change);
+    annoncer(&valeurs_montrees::propal, etat_.propal, &partie_en_cours::propal_change);
+    annoncer(&valeurs_montrees::lettres, etat_.lettres, &partie_en_cours::lettres_change);
+    annoncer(&valeurs_montrees::lettres_trouvees, etat_.lettres_trouvees, &partie_en_cours::lettres_trouvees_change);
+    annoncer(&valeurs_montrees::lettres_restantes, etat_.lettres_restantes,
+             &partie_en_cours::lettres_restantes_change);
+}
 
 std::optional<message> partie_en_cours::initialiser() {
     std::optional<message> refus = initialiser_partie(etat_);
     if (!refus) vider_journal();
     suivre_modifications();
-    emit partie_changee();
+    annoncer_valeurs();
     return refus;
 }
 
@@ -120,7 +167,7 @@ resultat_verification partie_en_cours::verifier() {
         changer_joueur_suivant({});
     }
     suivre_modifications();
-    emit partie_changee();
+    annoncer_valeurs();
     return jouee.resultat;
 }
 
@@ -128,7 +175,7 @@ void partie_en_cours::appliquer_verification(const verification_faite& v, entree
     if (joueur_suivant_rendu_) changer_joueur_suivant({});
     journal().ajouter(std::move(entree));
     refaire_verification(etat_, v);
-    emit partie_changee();
+    annoncer_valeurs();
 }
 
 entree_journal partie_en_cours::retirer_verification(const verification_faite& v) {
@@ -140,14 +187,14 @@ entree_journal partie_en_cours::retirer_verification(const verification_faite& v
         changer_joueur_suivant(entree.joueur);
         joueur_suivant_rendu_ = true;
     }
-    emit partie_changee();
+    annoncer_valeurs();
     return entree;
 }
 
 void partie_en_cours::effacer_proposition() {
     remplacer_proposition(etat_, {});
     suivre_modifications();
-    emit partie_changee();
+    annoncer_valeurs();
 }
 
 void partie_en_cours::effacer_page() {
@@ -158,7 +205,7 @@ void partie_en_cours::effacer_page() {
 void partie_en_cours::vider_page() {
     vorel::effacer_page(etat_);
     journal_->remplacer({});
-    emit partie_changee();
+    annoncer_valeurs();
 }
 
 void partie_en_cours::remettre_page(const etat_partie& avant, const vorel::journal& j) {
@@ -168,7 +215,7 @@ void partie_en_cours::remettre_page(const etat_partie& avant, const vorel::journ
     etat_.lettres = avant.lettres;
     etat_.lettres_restantes = avant.lettres_restantes;
     journal_->remplacer(j);
-    emit partie_changee();
+    annoncer_valeurs();
 }
 
 void partie_en_cours::annuler() {
@@ -215,7 +262,7 @@ void partie_en_cours::changer_joueur_suivant(texte nom) {
 }
 
 void partie_en_cours::nommer_joueur(int rang, texte nom) {
-    if (journal().nommer(rang, nom_joueur(nom))) partie_modifiee(etat_);
+    journal().nommer(rang, nom_joueur(nom));
 }
 
 std::optional<message> partie_en_cours::enregistrer() {
@@ -225,17 +272,17 @@ std::optional<message> partie_en_cours::enregistrer() {
             enregistrer_partie(*base_, etat_, journal_->entrees(), journal_->changements(), journal_en_fichier_)) {
         refus = message_enregistrement(*erreur);
         // What the file holds is no longer sure: nothing counts as saved.
-        partie_modifiee(etat_);
         marquer_modifiee();
         return refus;
     }
     journal_->enregistre();
-    dans_le_fichier_ = ecrit();
-    marque_vue_ = etat_.marque_enregistre;
+    marque_enregistre_ = true;
+    dans_le_fichier_ = contenu();
     if (modifiee_) {
         modifiee_ = false;
         emit modifiee_changee(false);
     }
+    emit enregistree();
     return refus;
 }
 
@@ -250,13 +297,22 @@ std::optional<message> partie_en_cours::ecrire_police(zone_texte zone, const pol
     return std::nullopt;
 }
 
-decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_); }
+decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_, marque_enregistre_); }
 
 void partie_en_cours::fermer() { base_.reset(); }
 
-void partie_en_cours::reprendre_journal(vorel::journal j) {
+void partie_en_cours::reprendre_copie(partie_gardee gardee) {
+    textes_partie& t = gardee.textes;
+    etat_.ref = std::move(t.ref);
+    etat_.soluce = std::move(t.soluce);
+    etat_.propal = std::move(t.propal);
+    etat_.lettres = std::move(t.lettres);
+    etat_.lettres_restantes = t.lettres_restantes;
+    prendre_instantane(etat_);
     // Not the file's: the next save writes it whole.
-    journal_->remplacer(std::move(j));
+    journal_->remplacer(std::move(gardee.journal));
+    marquer_modifiee();
+    annoncer_valeurs();
 }
 
 void partie_en_cours::vider_journal() {
@@ -267,21 +323,20 @@ void partie_en_cours::vider_journal() {
     rendre_memoire_liberee();
 }
 
-partie_en_cours::ecrit_par_enregistrer partie_en_cours::ecrit() const {
-    return {etat_.ref, etat_.soluce, etat_.propal, etat_.lettres, etat_.lettres_restantes, version_journal_};
+partie_en_cours::contenu_enregistre partie_en_cours::contenu() const {
+    return {textes_de(etat_), versions_journal_};
+}
+
+bool partie_en_cours::differe_de(const contenu_enregistre& c) const {
+    return c.journal != versions_journal_ || c.textes != textes_de(etat_);
 }
 
 void partie_en_cours::suivre_modifications() {
-    // A marker that the game's own rules emptied (a change of the proposal,
-    // a check undone) is a change as well.
-    const bool marque_perdue = marque_vue_ && !etat_.marque_enregistre;
-    if (!modifiee_ && (marque_perdue || ecrit() != dans_le_fichier_)) marquer_modifiee();
-    marque_vue_ = etat_.marque_enregistre;
+    if (!modifiee_ && differe_du_fichier()) marquer_modifiee();
 }
 
 void partie_en_cours::marquer_modifiee() {
-    partie_modifiee(etat_);
-    marque_vue_ = false;
+    marque_enregistre_ = false;
     if (modifiee_) return;
     modifiee_ = true;
     emit modifiee_changee(true);

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include <QObject>
 
@@ -13,6 +15,7 @@
 #include "core/verifier_proposition.h"
 #include "core/apparence.h"
 #include "store/base_partie.h"
+#include "store/copie_recuperation.h"
 #include "store/journal_base.h"
 
 class QUndoStack;
@@ -22,15 +25,16 @@ namespace vorel {
 class modele_journal;
 
 // The game in progress: its state, the journal of its checks, their undo
-// and redo, the saved marker and the open game file. Each user operation is
-// one call; the window reads the shown values into the game before it and
-// shows the game again when it announces a change.
+// and redo, the saved marker and the open game file. It holds every value
+// the window shows, the three texts the user edits included: each edit of a
+// box is one call, each user operation is one call, and each shown value
+// that really changed is announced by its own signal.
 //
 // Whether the game holds what "Enregistrer" has not written lives here
 // alone: every operation compares what a save writes (the four texts, the
 // remaining count, the journal) with what the last save or the start-up
 // left in the file. The saved marker that "Quitter" reads is set only by a
-// save, and emptied by any such change and by a save that failed.
+// save, and emptied by any change and by a save that failed.
 class partie_en_cours : public QObject {
     Q_OBJECT
 
@@ -45,8 +49,6 @@ public:
     // Why start-up could not read the saved journal, or some of its rows;
     // the window tells it once.
     const std::optional<message>& avertissement_journal() const { return avertissement_journal_; }
-    // Start-up took back a journal kept apart: it is the game's, in place of the saved one.
-    void reprendre_journal(vorel::journal j);
     // Whether an undo or a redo of a check or a page clear can run now.
     bool annulable() const;
     bool retablissable() const;
@@ -57,15 +59,42 @@ public:
     std::optional<message> ecrire_couleur(zone_texte zone, genre_couleur genre, couleur_colorref couleur);
     std::optional<message> ecrire_police(zone_texte zone, const police_choisie& police);
 
-    // The three boxes the user edits, as shown; read before each operation.
-    void lire(texte ref, texte propal, texte lettres);
-    // The user changed the proposal's text.
-    void proposition_tapee();
-    // The user changed the reference or the remaining letters, which the
-    // game reads at the next operation.
-    void zone_tapee();
+    // The user edited a box: its whole text, as the game counts it. The
+    // same text again (the box showing what the game announced) is no change.
+    void changer_ref(texte ref);
+    void changer_propal(texte propal);
+    void changer_lettres(texte lettres);
+    // A box left for another control of the window: its text cleaned up.
+    void quitter_ref();
+    void quitter_propal();
+    // A mouse button pressed in the proposal box: the paste rule. The
+    // clipboard is read through `lire_presse_papiers`, and only when the
+    // press pastes.
+    void presser_propal(bool bouton_droit, const std::function<texte()>& lire_presse_papiers);
     // Whether the game holds changes that "Enregistrer" has not written.
     bool modifiee() const { return modifiee_; }
+    // The saved marker that "Quitter" reads: a save of this run, and no
+    // change since. Nothing is saved yet at start-up.
+    bool marque_enregistre() const { return marque_enregistre_; }
+
+    // What "Enregistrer" writes: the four texts and the remaining count, and
+    // the journal by one number per entry, new each time an entry comes in
+    // or changes. Two of them are compared without reading the journal's
+    // texts; an entry taken out and put back (an undo, then a redo) counts
+    // as changed.
+    struct contenu_enregistre {
+        textes_partie textes;
+        std::vector<std::uint64_t> journal;
+
+        friend bool operator==(const contenu_enregistre&, const contenu_enregistre&) = default;
+    };
+    contenu_enregistre contenu() const;
+    // Whether the game holds something else than `c`, or than the game file.
+    bool differe_de(const contenu_enregistre& c) const;
+    bool differe_du_fichier() const { return differe_de(dans_le_fichier_); }
+    // Start-up took back a recovery copy: its texts, its count and its
+    // journal are the game now, which the game file lacks.
+    void reprendre_copie(partie_gardee gardee);
 
     std::optional<message> initialiser();
     // "Générer". Only an accepted check goes into the journal and can be
@@ -100,34 +129,44 @@ public:
     void remettre_page(const etat_partie& avant, const vorel::journal& j);
 
 signals:
-    // The shown values changed: the window shows them again.
-    void partie_changee();
+    // One shown value changed, by an operation or an edit; read it in etat().
+    void ref_change();
+    void soluce_change();
+    void propal_change();
+    void lettres_change();
+    void lettres_trouvees_change();
+    void lettres_restantes_change();
     // The next player's name changed, by a check that took it or an undo
     // that gave it back.
     void joueur_suivant_change();
     // What the undo and the redo can do now, or what they would undo or
     // redo, changed.
     void annulations_changees();
+    // "Enregistrer" wrote the game.
+    void enregistree();
     // The game now holds, or no longer holds, changes not yet saved.
     void modifiee_changee(bool modifiee);
 
 private:
-    // What "Enregistrer" writes; the journal by the count of its changes.
-    struct ecrit_par_enregistrer {
+    // The six shown values as last announced.
+    struct valeurs_montrees {
         texte ref;
         texte soluce;
         texte propal;
         texte lettres;
+        int lettres_trouvees = 0;
         int lettres_restantes = 0;
-        std::uint64_t version_journal = 0;
-
-        friend bool operator==(const ecrit_par_enregistrer&, const ecrit_par_enregistrer&) = default;
     };
-    ecrit_par_enregistrer ecrit() const;
+    // Announces each shown value that moved since the last announce.
+    void annoncer_valeurs();
     // After every change: compares the game with the file, empties the
     // marker and announces the state when it moved.
     void suivre_modifications();
     void marquer_modifiee();
+    // An edit of a box, the same text being none.
+    void changer_texte(texte etat_partie::*champ, texte nouveau);
+    void suivre_journal();
+    std::uint64_t nouvelle_version() { return ++derniere_version_; }
 
     // The next player's name set by the game itself, announced.
     void changer_joueur_suivant(texte nom);
@@ -143,12 +182,15 @@ private:
     journal_en_fichier journal_en_fichier_;
     std::optional<message> avertissement_journal_;
     QUndoStack* pile_;
+    valeurs_montrees montrees_;
+    // The journal's entries by their numbers, kept as it changes.
+    std::vector<std::uint64_t> versions_journal_;
+    std::uint64_t derniere_version_ = 0;
     // What the file holds as far as this run knows: the game restored, then
     // each save.
-    ecrit_par_enregistrer dans_le_fichier_;
-    std::uint64_t version_journal_ = 0;
+    contenu_enregistre dans_le_fichier_;
     bool modifiee_ = false;
-    bool marque_vue_ = false;  // the marker at the last look
+    bool marque_enregistre_ = false;
     texte joueur_suivant_;
     bool joueur_suivant_rendu_ = false;  // given back by an undo, not typed
 };

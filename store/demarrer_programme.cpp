@@ -84,9 +84,7 @@ void restaurer_partie(const base_partie& base, etat_partie& etat) {
     const ligne_lue donnees = base.lire_premiere_ligne(table_donnees);
     etat.lettres = lire_texte(donnees, champ_lettres);
     etat.ref = lire_texte(donnees, champ_ref);
-    // Giving the box its saved text is a change of the proposal, even the same text.
     etat.propal = lire_texte(donnees, champ_propal);
-    partie_modifiee(etat);
     etat.soluce = lire_texte(donnees, champ_soluce);
     // Unreadable, without a value or 0: all three show "0".
     etat.lettres_restantes =

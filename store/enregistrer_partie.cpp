@@ -55,7 +55,7 @@ std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_part
 
 }  // namespace
 
-std::optional<erreur_base> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j,
+std::optional<erreur_base> enregistrer_partie(base_partie& base, const etat_partie& etat, const journal& j,
                                               const changements_journal& changements, journal_en_fichier& fichier) {
     // What the next start would refuse is not written: the saved game stays
     // whole and the user can shorten the text.
@@ -65,12 +65,10 @@ std::optional<erreur_base> enregistrer_partie(base_partie& base, etat_partie& et
         trop_long->fichier = base.fichier();
         return trop_long;
     }
-    if (auto erreur = ecrire_en_une_fois(base, etat, j, changements, fichier)) return erreur;
-    etat.marque_enregistre = true;
-    return std::nullopt;
+    return ecrire_en_une_fois(base, etat, j, changements, fichier);
 }
 
-std::optional<erreur_base> enregistrer_partie(base_partie& base, etat_partie& etat, const journal& j) {
+std::optional<erreur_base> enregistrer_partie(base_partie& base, const etat_partie& etat, const journal& j) {
     journal_en_fichier fichier;
     changements_journal tout;
     tout.remplacee();

@@ -20,8 +20,6 @@
 #include "conversion_couleur.h"
 #include "jeu/conversion_texte.h"
 #include "core/catalogue.h"
-#include "core/nettoyer_reference.h"
-#include "core/proposition.h"
 #include "core/version.h"
 #include "jeu/messages_base.h"
 #include "apercu_message.h"
@@ -30,9 +28,9 @@
 #include "geometrie.h"
 #include "jeu/partie_en_cours.h"
 #include "jeu/polices.h"
+#include "jeu/recuperation_partie.h"
 #include "post/message_forum.h"
 #include "presse_papiers.h"
-#include "recuperation_partie.h"
 #include "zone_proposition.h"
 
 namespace vorel {
@@ -173,22 +171,16 @@ QSpacerItem* ecart(int largeur) {
 
 }  // namespace
 
-void fenetre_principale::suivre_recuperation(reprise_partie reprise) {
-    recuperation_ = new recuperation_partie(*partie_, std::move(reprise), this);
-    connect(recuperation_, &recuperation_partie::lecture_demandee, this, &fenetre_principale::lire_valeurs);
-}
-
 void fenetre_principale::arreter() {
     if (partie_->fermee()) return;
-    lire_valeurs();
     recuperation_->garder();
     terminer();
 }
 
-fenetre_principale::fenetre_principale(partie_en_cours* partie, const apparence& reglages, reprise_partie reprise,
-                                       std::function<void()> terminer,
+fenetre_principale::fenetre_principale(partie_en_cours* partie, recuperation_partie* recuperation,
+                                       const apparence& reglages, std::function<void()> terminer,
                                        std::unique_ptr<selecteur_apparence> selecteur)
-    : partie_(partie), terminer_(std::move(terminer)), selecteur_(std::move(selecteur)) {
+    : partie_(partie), recuperation_(recuperation), terminer_(std::move(terminer)), selecteur_(std::move(selecteur)) {
     partie_->setParent(this);
     creer_controles();
     creer_menus();
@@ -199,7 +191,6 @@ fenetre_principale::fenetre_principale(partie_en_cours* partie, const apparence&
         connect(this, &fenetre_principale::premiere_image_peinte, this,
                 [this, m = *avertissement] { montrer_message(this, m); }, Qt::QueuedConnection);
     }
-    suivre_recuperation(std::move(reprise));
 }
 
 fenetre_principale::~fenetre_principale() {
@@ -399,15 +390,12 @@ void fenetre_principale::nommer_annulations() {
     retablir_->setText(vers_qstring(partie_->libelle_retablir()));
 }
 
-// An undo or redo reads the shown values into the game before running, so
-// that an edit of ref outlives it.
 QAction* fenetre_principale::action_de_pile(QMenu* menu, const char* nom, const QKeySequence& touches,
                                             void (partie_en_cours::*operation)()) {
     auto* action = new QAction(menu);
     action->setObjectName(QString::fromUtf8(nom));
     partout(action, touches);
     connect(action, &QAction::triggered, this, [this, operation] {
-        lire_valeurs();
         // The dialog would show a word of a check no longer in the game, and
         // its OK would colour a word of another proposal.
         if (dialogue_ecart_) dialogue_ecart_->hide();
@@ -431,27 +419,44 @@ void fenetre_principale::ouvrir_menus_au_clavier() {
 }
 
 void fenetre_principale::connecter() {
-    connect(zone_ref_, &zone_simple::focus_quitte, this, &fenetre_principale::nettoyer_ref);
-    connect(zone_propal_, &zone_proposition::focus_quitte, this, &fenetre_principale::normaliser_propal);
-    connect(zone_propal_, &zone_proposition::bouton_presse, this, &fenetre_principale::coller_propal);
+    connect(zone_ref_, &zone_simple::focus_quitte, partie_, &partie_en_cours::quitter_ref);
+    connect(zone_propal_, &zone_proposition::focus_quitte, partie_, &partie_en_cours::quitter_propal);
+    connect(zone_propal_, &zone_proposition::bouton_presse, partie_, [this](bool bouton_droit) {
+        partie_->presser_propal(bouton_droit, [] { return depuis_qstring(QGuiApplication::clipboard()->text()); });
+    });
     connect(bouton_initialiser_, &QPushButton::clicked, this, &fenetre_principale::initialiser);
     connect(bouton_enregistrer_, &QPushButton::clicked, this, &fenetre_principale::enregistrer);
     connect(bouton_copier_, &QPushButton::clicked, this, &fenetre_principale::copier_message);
     connect(bouton_generer_, &QPushButton::clicked, this, &fenetre_principale::verifier);
     connect(bouton_quitter_, &QPushButton::clicked, this, &fenetre_principale::quitter);
     connect(bouton_effacer_proposition_, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
-    connect(partie_, &partie_en_cours::partie_changee, this, &fenetre_principale::montrer_valeurs);
     connect(partie_, &partie_en_cours::modifiee_changee, this, &QWidget::setWindowModified);
     // A desktop logout waits on no box of the program.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { fin_de_session(); }, Qt::DirectConnection);
 }
 
-// Once the restored game is shown, every edit of a box the user types in is
-// a change of the game.
-void fenetre_principale::suivre_saisie() {
-    connect(zone_propal_, &zone_proposition::texte_modifie, partie_, &partie_en_cours::proposition_tapee);
-    for (zone_simple* zone : {zone_ref_, zone_lettres_})
-        connect(zone, &QPlainTextEdit::textChanged, partie_, &partie_en_cours::zone_tapee);
+// Once the restored game is shown, every edit of a box the user types in
+// goes to the game, and every value it announces to its box or count. A box
+// that already shows the value is left as it is: its caret and its own undo
+// history stay, and the edit the game announces back stops there.
+void fenetre_principale::suivre_valeurs() {
+    connect(zone_ref_, &QPlainTextEdit::textChanged, partie_,
+            [this] { partie_->changer_ref(lire_zone(zone_ref_->texte_exact())); });
+    connect(zone_propal_, &zone_proposition::texte_modifie, partie_,
+            [this] { partie_->changer_propal(lire_zone(zone_propal_->texte_exact())); });
+    connect(zone_lettres_, &QPlainTextEdit::textChanged, partie_,
+            [this] { partie_->changer_lettres(lire_zone(zone_lettres_->texte_exact())); });
+    const auto montrer = [this](zone_jeu* zone, texte etat_partie::*valeur) {
+        return [this, zone, valeur] { zone->remplacer_texte(ecrire_zone(partie_->etat().*valeur)); };
+    };
+    connect(partie_, &partie_en_cours::ref_change, this, montrer(zone_ref_, &etat_partie::ref));
+    connect(partie_, &partie_en_cours::soluce_change, this, montrer(zone_soluce_, &etat_partie::soluce));
+    connect(partie_, &partie_en_cours::propal_change, this, montrer(zone_propal_, &etat_partie::propal));
+    connect(partie_, &partie_en_cours::lettres_change, this, montrer(zone_lettres_, &etat_partie::lettres));
+    connect(partie_, &partie_en_cours::lettres_trouvees_change, this,
+            [this] { compte_trouvees_->setText(QString::number(partie_->etat().lettres_trouvees)); });
+    connect(partie_, &partie_en_cours::lettres_restantes_change, this,
+            [this] { compte_restantes_->setText(QString::number(partie_->etat().lettres_restantes)); });
 }
 
 void fenetre_principale::fin_de_session() { session_finissante_ = true; }
@@ -461,8 +466,8 @@ void fenetre_principale::fin_de_session() { session_finissante_ = true; }
 // counts: it is cleaned up here, as the click's focus would have.
 void fenetre_principale::presser(QPushButton* bouton) {
     if (!isActiveWindow()) {
-        if (focusWidget() == zone_ref_) nettoyer_ref();
-        else if (focusWidget() == zone_propal_) normaliser_propal();
+        if (focusWidget() == zone_ref_) partie_->quitter_ref();
+        else if (focusWidget() == zone_propal_) partie_->quitter_propal();
     }
     bouton->setFocus(Qt::ShortcutFocusReason);
     bouton->click();
@@ -478,7 +483,7 @@ void fenetre_principale::demarrer(const apparence& reglages) {
     // The saved look before the texts: each box lays its text out once, in its own font.
     appliquer_apparence(reglages);
     montrer_valeurs();
-    suivre_saisie();
+    suivre_valeurs();
 }
 
 void fenetre_principale::tenir_dans_ecran() {
@@ -509,11 +514,6 @@ void fenetre_principale::tenir_dans_ecran() {
     move(cadre.topLeft());
 }
 
-void fenetre_principale::lire_valeurs() {
-    partie_->lire(lire_zone(zone_ref_->texte_exact()), lire_zone(zone_propal_->texte_exact()),
-                  lire_zone(zone_lettres_->texte_exact()));
-}
-
 void fenetre_principale::montrer_valeurs() {
     const etat_partie& etat = partie_->etat();
     zone_ref_->remplacer_texte(ecrire_zone(etat.ref));
@@ -524,44 +524,23 @@ void fenetre_principale::montrer_valeurs() {
     compte_restantes_->setText(QString::number(etat.lettres_restantes));
 }
 
-void fenetre_principale::nettoyer_ref() {
-    zone_ref_->remplacer_texte(ecrire_zone(nettoyer_reference(lire_zone(zone_ref_->texte_exact()))));
-}
-
-void fenetre_principale::normaliser_propal() {
-    zone_propal_->remplacer_texte(ecrire_zone(normaliser_proposition(lire_zone(zone_propal_->texte_exact()))));
-}
-
-void fenetre_principale::coller_propal(bool bouton_droit) {
-    // The clipboard keeps its own line breaks; the box turns each into one.
-    const texte colle = coller_proposition(lire_zone(zone_propal_->texte_exact()), bouton_droit, [] {
-        return depuis_qstring(QGuiApplication::clipboard()->text());
-    });
-    zone_propal_->remplacer_texte(ecrire_zone(colle));
-}
-
 void fenetre_principale::initialiser() {
-    lire_valeurs();
     if (const std::optional<message> refus = partie_->initialiser()) montrer_message(this, *refus);
 }
 
 void fenetre_principale::enregistrer() {
-    lire_valeurs();
     if (const std::optional<message> refus = partie_->enregistrer()) {
         montrer_message(this, *refus);
         return;
     }
-    recuperation_->partie_enregistree();
     statusBar()->showMessage(vers_qstring(textes_fenetre::partie_enregistree), duree_annonce_ms);
 }
 
 void fenetre_principale::copier_message() {
-    lire_valeurs();
     copier_texte(message_forum(partie_->etat()));
 }
 
 void fenetre_principale::verifier() {
-    lire_valeurs();
     const resultat_verification r = partie_->verifier();
     if (r.refus) montrer_message(this, *r.refus);
     if (r.ecart_trouve) dialogue_mots().montrer(partie_->etat().ecart_mots);
@@ -569,7 +548,6 @@ void fenetre_principale::verifier() {
 
 void fenetre_principale::quitter() {
     if (partie_->fermee()) return;  // already ending: a late close request changes nothing
-    lire_valeurs();
     const decision_quitter decision = partie_->quitter();
     if (decision.suite == suite_quitter::demander && !montrer_message(this, decision.message_a_montrer)) return;
     // A signal met while the question was open has ended the program already,
@@ -587,13 +565,11 @@ void fenetre_principale::terminer() {
 }
 
 void fenetre_principale::effacer_proposition() {
-    lire_valeurs();
     partie_->effacer_proposition();
     zone_propal_->setFocus(Qt::OtherFocusReason);
 }
 
 void fenetre_principale::effacer_donnees_page() {
-    lire_valeurs();
     partie_->effacer_page();
     zone_ref_->setFocus(Qt::OtherFocusReason);
 }
@@ -611,7 +587,6 @@ void fenetre_principale::ouvrir_journal() {
 }
 
 void fenetre_principale::montrer_apercu() {
-    lire_valeurs();
     if (!apercu_message_) apercu_message_ = new apercu_message(this, textes_journal::titre_apercu_message);
     apercu_message_->montrer(message_forum(partie_->etat()));
 }

@@ -24,23 +24,21 @@ class dialogue_ecart;
 class fenetre_journal;
 class partie_en_cours;
 class recuperation_partie;
-struct reprise_partie;
 class zone_jeu;
 class zone_proposition;
 class zone_simple;
 
-// Form1, the one main window: a view of the game in progress. It reads the
-// shown values into the game, calls it, and shows what it announces.
+// Form1, the one main window: a view of the game in progress. It hands
+// each edit and event to the game, and shows each value the game announces.
 class fenetre_principale : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The window of `partie`, which it takes, in the look of `reglages`;
-    // it keeps the recovery copy from now on, with what start-up found of
-    // it. `terminer` ends the program: the store is closed and the window
-    // takes no more input before it is called, and the window runs no
-    // operation after it.
-    fenetre_principale(partie_en_cours* partie, const apparence& reglages, reprise_partie reprise,
+    // The window of `partie`, which it takes with its recovery copy, in the
+    // look of `reglages`. `terminer` ends the program: the store is closed
+    // and the window takes no more input before it is called, and the window
+    // runs no operation after it.
+    fenetre_principale(partie_en_cours* partie, recuperation_partie* recuperation, const apparence& reglages,
                        std::function<void()> terminer,
                        std::unique_ptr<selecteur_apparence> selecteur = selecteur_dialogues_qt());
     ~fenetre_principale() override;
@@ -69,8 +67,6 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    // Keeps the recovery copy from now on, with what start-up found of it.
-    void suivre_recuperation(reprise_partie reprise);
     void creer_controles();
     void creer_menus();
     void creer_menu_partie();
@@ -85,12 +81,9 @@ private:
     // As designed where the screen's free area holds it, smaller where not.
     void tenir_dans_ecran();
 
-    void lire_valeurs();
+    // The game's values in the boxes and counts; each as the game announces it.
     void montrer_valeurs();
-
-    void nettoyer_ref();
-    void normaliser_propal();
-    void coller_propal(bool bouton_droit);
+    void suivre_valeurs();
     void initialiser();
     void enregistrer();
     void copier_message();
@@ -114,7 +107,7 @@ private:
     void appliquer_apparence(const apparence& reglages);
 
     partie_en_cours* partie_;
-    recuperation_partie* recuperation_ = nullptr;
+    recuperation_partie* recuperation_;
     std::function<void()> terminer_;
     std::unique_ptr<selecteur_apparence> selecteur_;
     // The pickers start from the last choice made in them during the run.

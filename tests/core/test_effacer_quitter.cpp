@@ -10,8 +10,6 @@ namespace {
 struct cas_effacer {
     const char* nom;
     texte propal;
-    bool marque_avant;
-    bool marque_apres;
 };
 
 void PrintTo(const cas_effacer& c, std::ostream* os) { *os << c.nom; }
@@ -28,7 +26,6 @@ TEST_P(EffacerPage, VideLesTextesEtLeCompteSeuls) {
     etat.lettres_restantes = 6;
     etat.lettres_trouvees = 3;
     etat.erreur_mots = true;
-    etat.marque_enregistre = c.marque_avant;
     etat.instantane = {U"S", U"L", 1, 2};
 
     effacer_page(etat);
@@ -38,16 +35,14 @@ TEST_P(EffacerPage, VideLesTextesEtLeCompteSeuls) {
     EXPECT_EQ(etat.propal, U"");
     EXPECT_EQ(etat.lettres, U"");
     EXPECT_EQ(etat.lettres_restantes, 0);
-    EXPECT_EQ(etat.marque_enregistre, c.marque_apres);
     EXPECT_EQ(etat.lettres_trouvees, 3);
     EXPECT_TRUE(etat.erreur_mots);
     EXPECT_EQ(etat.instantane, (instantane{U"S", U"L", 1, 2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Proposition, EffacerPage,
-                         testing::Values(cas_effacer{"proposition_videe", U"LA CHAT", true, false},
-                                         cas_effacer{"proposition_deja_vide", U"", true, true},
-                                         cas_effacer{"non_enregistree", U"LA CHAT", false, false}),
+                         testing::Values(cas_effacer{"proposition_videe", U"LA CHAT"},
+                                         cas_effacer{"proposition_deja_vide", U""}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 struct cas_quitter {
@@ -73,8 +68,7 @@ class Quitter : public testing::TestWithParam<cas_quitter> {};
 TEST_P(Quitter, DecideSelonReferenceEtMarque) {
     etat_partie etat;
     etat.ref = GetParam().ref;
-    etat.marque_enregistre = GetParam().marque;
-    const decision_quitter d = quitter_programme(etat);
+    const decision_quitter d = quitter_programme(etat, GetParam().marque);
     EXPECT_EQ(d.suite, GetParam().attendue.suite);
     EXPECT_EQ(d.message_a_montrer, GetParam().attendue.message_a_montrer);
 }

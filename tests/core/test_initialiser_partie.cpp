@@ -65,11 +65,9 @@ TEST(Initialisation, une_reference_vide_est_refusee_sans_rien_changer) {
     etat_partie etat;
     etat.propal = U"LE CHAT";
     etat.soluce = U"** ****";
-    etat.marque_enregistre = true;
     EXPECT_EQ(initialiser_partie(etat), message_reference_absente);
     EXPECT_EQ(etat.propal, U"LE CHAT");
     EXPECT_EQ(etat.soluce, U"** ****");
-    EXPECT_TRUE(etat.marque_enregistre);
 }
 
 TEST(Initialisation, repart_de_zero_quelle_que_soit_la_partie_en_cours) {
@@ -78,7 +76,6 @@ TEST(Initialisation, repart_de_zero_quelle_que_soit_la_partie_en_cours) {
     ASSERT_EQ(initialiser_partie(etat), std::nullopt);
     etat.lettres_trouvees = 5;
     etat.propal = U"AB";
-    etat.marque_enregistre = true;
 
     etat.ref = U"AB";
     ASSERT_EQ(initialiser_partie(etat), std::nullopt);
@@ -86,7 +83,6 @@ TEST(Initialisation, repart_de_zero_quelle_que_soit_la_partie_en_cours) {
     EXPECT_EQ(etat.lettres_restantes, 2);
     EXPECT_EQ(etat.lettres_trouvees, 5);  // not reset
     EXPECT_EQ(etat.propal, U"");
-    EXPECT_FALSE(etat.marque_enregistre);  // emptying the proposal is a change
     EXPECT_EQ(etat.instantane, (instantane{U"**", U"A B ", 5, 2}));
 }
 

@@ -60,7 +60,6 @@ TEST(Journal, DefaireEtRefaireRendentLaPartieExacte) {
     etat.propal = U"L'ARBRE DORS";
     ASSERT_FALSE(verifier_proposition(etat).refus);
     etat.lettres = U"édité à la main";
-    etat.marque_enregistre = true;
     const etat_partie avant = etat;
 
     // The apostrophe rule rewrites the proposal as the check runs.
@@ -81,14 +80,11 @@ TEST(Journal, DefaireEtRefaireRendentLaPartieExacte) {
     EXPECT_EQ(etat.instantane, (instantane{U"L'ARBRE DOR*", U"T ", 9, 1}));
     EXPECT_EQ(etat.propal, U"L'ARBRE DORT");
     EXPECT_EQ(etat.ref, U"TAPÉE ENTRE-TEMPS");
-    EXPECT_FALSE(etat.marque_enregistre);
 
-    etat.marque_enregistre = true;
     refaire_verification(etat, *jouee.faite);
     EXPECT_EQ(static_cast<const etat_verification&>(etat), static_cast<const etat_verification&>(apres));
     EXPECT_EQ(etat.propal, U"L'ARBRE DORT");
     EXPECT_EQ(etat.ref, U"TAPÉE ENTRE-TEMPS");
-    EXPECT_FALSE(etat.marque_enregistre);
 }
 
 // The record keeps each value once and packed: whatever the game held

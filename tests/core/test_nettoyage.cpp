@@ -105,13 +105,6 @@ TEST(CollerProposition, le_bouton_droit_colle_dans_une_zone_vide_seulement) {
     EXPECT_EQ(coller_proposition(U"a\\b", false, presse_papiers), U"a?b");
 }
 
-TEST(PartieModifiee, la_partie_ne_compte_plus_comme_enregistree) {
-    etat_partie etat;
-    etat.marque_enregistre = true;
-    partie_modifiee(etat);
-    EXPECT_FALSE(etat.marque_enregistre);
-}
-
 class RegleApostrophe : public testing::TestWithParam<cas_texte> {};
 
 TEST_P(RegleApostrophe, retire_une_espace_apres_chaque_apostrophe) {

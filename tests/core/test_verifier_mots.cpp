@@ -55,10 +55,8 @@ TEST(VerificationMots, la_regle_de_l_apostrophe_reecrit_la_proposition) {
     etat_partie etat;
     etat.soluce = U"*'***** ***";
     etat.propal = U"L' HOMME BON";
-    etat.marque_enregistre = true;
     EXPECT_FALSE(verifier_mots(etat));
     EXPECT_EQ(etat.propal, U"L'HOMME BON");
-    EXPECT_FALSE(etat.marque_enregistre);
 }
 
 TEST(VerificationMots, un_passage_sans_ecart_garde_l_erreur_et_vide_les_mots) {

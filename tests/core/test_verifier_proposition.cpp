@@ -98,12 +98,10 @@ TEST_P(RefusVerification, ne_change_rien) {
     etat.lettres = U"A C E H L T ";
     etat.lettres_trouvees = 4;
     etat.lettres_restantes = 6;
-    etat.marque_enregistre = true;
     const auto resultat = verifier_proposition(etat);
     EXPECT_EQ(resultat.refus, cas.refus);
     EXPECT_EQ(vue_de(etat), (vue{cas.soluce, U"A C E H L T ", 4, 6}));
     EXPECT_EQ(etat.propal, cas.propal);
-    EXPECT_TRUE(etat.marque_enregistre);
     EXPECT_EQ(etat.instantane, instantane{});
 }
 

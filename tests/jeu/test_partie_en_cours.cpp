@@ -1,6 +1,8 @@
 // The game in progress without a window: what its operations change, what
 // they announce, and its journal model as Qt's views rely on it.
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <QAbstractItemModelTester>
@@ -10,6 +12,7 @@
 #include "core/texte_qt.h"
 #include "jeu/modele_journal.h"
 #include "jeu/partie_en_cours.h"
+#include "jeu/recuperation_partie.h"
 #include "tests/outils/dossier_programme.h"
 #include "tests/store/demarrage_essai.h"
 
@@ -31,9 +34,9 @@ struct partie_jouee {
         partie = std::make_unique<partie_en_cours>(etat, std::move(d.base), std::move(d.journal_restaure), nullptr);
         controle = std::make_unique<QAbstractItemModelTester>(
             partie->journal_verifications(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        partie->lire(U"LE CHAT DORT", {}, {});
+        partie->changer_ref(U"LE CHAT DORT");
         if (partie->initialiser()) qFatal("initialisation refused");
-        partie->lire(partie->etat().ref, U"LE CHAT DORS", partie->etat().lettres);
+        partie->changer_propal(U"LE CHAT DORS");
         partie->nommer_joueur_suivant(U"Alice");
     }
 
@@ -41,17 +44,134 @@ struct partie_jouee {
     int lignes() { return partie->journal_verifications()->rowCount(); }
 };
 
+using operation = std::function<void(partie_en_cours&)>;
+
+// The six shown values' signals, spied on from now.
+struct annonces {
+    explicit annonces(partie_en_cours* p)
+        : ref(p, &partie_en_cours::ref_change),
+          soluce(p, &partie_en_cours::soluce_change),
+          propal(p, &partie_en_cours::propal_change),
+          lettres(p, &partie_en_cours::lettres_change),
+          trouvees(p, &partie_en_cours::lettres_trouvees_change),
+          restantes(p, &partie_en_cours::lettres_restantes_change) {}
+
+    // Each signal's name, as many times as it came, in this order.
+    QStringList recues() const {
+        QStringList noms;
+        const std::pair<const char*, const QSignalSpy*> espions[] = {
+            {"ref", &ref},         {"soluce", &soluce},     {"propal", &propal},
+            {"lettres", &lettres}, {"trouvees", &trouvees}, {"restantes", &restantes}};
+        for (const auto& [nom, espion] : espions)
+            for (int i = 0; i < espion->count(); ++i) noms << QString::fromUtf8(nom);
+        return noms;
+    }
+
+    QSignalSpy ref, soluce, propal, lettres, trouvees, restantes;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(operation)
 
 class test_partie_en_cours : public QObject {
     Q_OBJECT
 
 private slots:
+    // One signal per shown value that changed, once; none for a value that
+    // stayed, an edit that gives the same text, a clean-up that finds
+    // nothing to do, or a refused operation.
+    void valeurs_annoncees_data() {
+        QTest::addColumn<operation>("faire");
+        QTest::addColumn<QStringList>("attendues");
+        QTest::newRow("référence tapée") << operation([](partie_en_cours& p) { p.changer_ref(U"LE CHAT DORT!"); })
+                                          << QStringList{"ref"};
+        QTest::newRow("même référence") << operation([](partie_en_cours& p) { p.changer_ref(U"LE CHAT DORT"); })
+                                         << QStringList{};
+        QTest::newRow("lettres tapées") << operation([](partie_en_cours& p) { p.changer_lettres(U"Z "); })
+                                         << QStringList{"lettres"};
+        QTest::newRow("proposition normalisée") << operation([](partie_en_cours& p) {
+            p.changer_propal(U"le chat dors ");
+            p.quitter_propal();
+        }) << QStringList{"propal", "propal"};
+        QTest::newRow("rien à nettoyer") << operation([](partie_en_cours& p) {
+            p.quitter_ref();
+            p.quitter_propal();
+        }) << QStringList{};
+        QTest::newRow("Générer") << operation([](partie_en_cours& p) { p.verifier(); })
+                                 << QStringList{"soluce", "lettres", "trouvees", "restantes"};
+        QTest::newRow("Générer refusé") << operation([](partie_en_cours& p) {
+            p.effacer_proposition();
+            QVERIFY(p.verifier().refus);
+        }) << QStringList{"propal"};
+        QTest::newRow("Générer annulé") << operation([](partie_en_cours& p) {
+            p.verifier();
+            p.annuler();
+        }) << QStringList{"soluce", "soluce", "lettres", "lettres", "trouvees", "trouvees", "restantes", "restantes"};
+    }
+
+    void valeurs_annoncees() {
+        QFETCH(operation, faire);
+        QFETCH(QStringList, attendues);
+        partie_jouee j;
+        const annonces a(j.partie.get());
+        faire(*j.partie);
+        QCOMPARE(a.recues(), attendues);
+    }
+
+    // Leaving a box cleans its text up in the game; the paste rule reads the
+    // clipboard only when it pastes.
+    void nettoyages_data() {
+        QTest::addColumn<operation>("faire");
+        QTest::addColumn<QString>("ref");
+        QTest::addColumn<QString>("propal");
+        QTest::addColumn<int>("lectures");
+        const auto taper = [](texte ref, texte propal, std::function<void(partie_en_cours&)> puis) {
+            return operation([=](partie_en_cours& p) {
+                p.changer_ref(ref);
+                p.changer_propal(propal);
+                puis(p);
+            });
+        };
+        const QString ref = QStringLiteral("LE CHAT DORT");
+        QTest::newRow("référence quittée") << taper(U"  été  ", U"", &partie_en_cours::quitter_ref)
+                                            << QStringLiteral("ÉTÉ") << QString() << 0;
+        QTest::newRow("référence sur deux lignes")
+            << taper(U"le chat\r\ndort", U"", &partie_en_cours::quitter_ref) << QStringLiteral("LE CHAT DORT")
+            << QString() << 0;
+        QTest::newRow("proposition quittée")
+            << taper(U"LE CHAT DORT", U"  l?e chat\r\ndors?", &partie_en_cours::quitter_propal) << ref
+            << QStringLiteral("LE CHAT DORS") << 0;
+        QTest::newRow("clic droit, boîte vide") << taper(U"LE CHAT DORT", U"", [](partie_en_cours&) {}) << ref
+                                                << QStringLiteral("le?chat") << 1;
+        QTest::newRow("clic droit, boîte pleine") << taper(U"LE CHAT DORT", U"a\\b", [](partie_en_cours&) {})
+                                                  << ref << QStringLiteral("a?b") << 0;
+    }
+
+    void nettoyages() {
+        QFETCH(operation, faire);
+        QFETCH(QString, ref);
+        QFETCH(QString, propal);
+        QFETCH(int, lectures);
+        partie_jouee j;
+        faire(*j.partie);
+        int lues = 0;
+        const auto presse_papiers = [&lues] {
+            ++lues;
+            return texte(U"le\\chat");
+        };
+        if (QByteArray(QTest::currentDataTag()).startsWith("clic")) j.partie->presser_propal(true, presse_papiers);
+        j.partie->presser_propal(false, presse_papiers);  // no paste, whatever the box holds
+        QCOMPARE(vers_qstring(j.partie->etat().ref), ref);
+        QCOMPARE(vers_qstring(j.partie->etat().propal), propal);
+        QCOMPARE(lues, lectures);
+    }
+
     // A check, its undo and its redo: the shown values, the journal row, the
     // next player, each announced.
     void verification_annulee_puis_retablie() {
         partie_jouee j;
-        QSignalSpy changee(j.partie.get(), &partie_en_cours::partie_changee);
+        QSignalSpy changee(j.partie.get(), &partie_en_cours::soluce_change);
         QSignalSpy joueur(j.partie.get(), &partie_en_cours::joueur_suivant_change);
         QSignalSpy annulations(j.partie.get(), &partie_en_cours::annulations_changees);
 
@@ -135,6 +255,59 @@ private slots:
         QCOMPARE(modifiee.at(0).at(0).toBool(), true);
         QCOMPARE(modifiee.at(1).at(0).toBool(), false);
         QCOMPARE(modifiee.at(2).at(0).toBool(), true);
+    }
+
+    // After a save, the marker that "Quitter" reads and the "[*]" of the
+    // title follow every edit that changes a text, and no other.
+    void marque_apres_enregistrement_data() {
+        QTest::addColumn<operation>("faire");
+        QTest::addColumn<bool>("enregistree");
+        QTest::newRow("rien") << operation([](partie_en_cours&) {}) << true;
+        QTest::newRow("même proposition") << operation([](partie_en_cours& p) { p.changer_propal(U"LE CHAT DORS"); })
+                                           << true;
+        QTest::newRow("rien à nettoyer") << operation([](partie_en_cours& p) { p.quitter_propal(); }) << true;
+        QTest::newRow("proposition") << operation([](partie_en_cours& p) { p.changer_propal(U"LE CHAT"); }) << false;
+        QTest::newRow("référence") << operation([](partie_en_cours& p) { p.changer_ref(U"LE CHIEN"); }) << false;
+        QTest::newRow("lettres") << operation([](partie_en_cours& p) { p.changer_lettres(U"Z "); }) << false;
+    }
+
+    void marque_apres_enregistrement() {
+        QFETCH(operation, faire);
+        QFETCH(bool, enregistree);
+        partie_jouee j;
+        QVERIFY(!j.partie->marque_enregistre());  // nothing saved yet in this run
+        QVERIFY(!j.partie->enregistrer());
+        QVERIFY(j.partie->marque_enregistre());
+        faire(*j.partie);
+        QCOMPARE(j.partie->marque_enregistre(), enregistree);
+        QCOMPARE(j.partie->modifiee(), !enregistree);
+        QCOMPARE(j.partie->quitter().suite,
+                 enregistree ? suite_quitter::fermer_et_quitter : suite_quitter::demander);
+    }
+
+    // The recovery copy follows the game's own count of its changes: there
+    // while the game differs from the file, gone once it is back to it or saved.
+    void copie_de_recuperation() {
+        partie_jouee j;
+        QVERIFY(!j.partie->enregistrer());
+        recuperation_partie recuperation(*j.partie, false, nullptr);
+        const std::filesystem::path copie = j.partie->fichier().string() + ".recuperation";
+        recuperation.garder();
+        QVERIFY(!std::filesystem::exists(copie));
+
+        j.partie->verifier();
+        recuperation.garder();
+        QVERIFY(std::filesystem::exists(copie));
+        j.partie->annuler();  // the game as saved again, the proposal included
+        QVERIFY(!j.partie->differe_du_fichier());
+        recuperation.garder();
+        QVERIFY(!std::filesystem::exists(copie));
+
+        j.partie->retablir();
+        recuperation.garder();
+        QVERIFY(std::filesystem::exists(copie));
+        QVERIFY(!j.partie->enregistrer());
+        QVERIFY(!std::filesystem::exists(copie));
     }
 
     // A name edited in the table goes to the game and counts as a change.

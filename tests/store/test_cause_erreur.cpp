@@ -79,7 +79,6 @@ TEST_P(FichierDisparu, LeDitEtNeFaitRienAilleurs) {
                   U" a été supprimé, renommé, déplacé ou remplacé depuis le démarrage du programme, qui ne peut "
                   U"donc plus l'écrire ; remettez-le à sa place sous ce nom (depuis la corbeille s'il y est), puis "
                   U"réessayez.");
-    EXPECT_FALSE(etat.marque_enregistre);
     EXPECT_EQ(GetParam().quoi == pendant::remplace, fs::exists(f));
     EXPECT_FALSE(fs::exists(f.string() + "-journal"));
     if (GetParam().quoi == pendant::renomme) {

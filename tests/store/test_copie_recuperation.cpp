@@ -28,7 +28,6 @@ etat_partie partie_difficile() {
     etat.propal = texte(octets_champ_maximum / 4, U'😀');
     etat.lettres = U"A É Œ";
     etat.lettres_restantes = 17;
-    etat.marque_enregistre = true;
     return etat;
 }
 

@@ -80,7 +80,6 @@ TEST(Enregistrer, DeuxFoisReecritLaMemeLigneEtLeCompteEstUnEntier) {
     ASSERT_FALSE(enregistrer_partie(d.base, etat, {}).has_value());
     etat.lettres_restantes = 0;
     ASSERT_FALSE(enregistrer_partie(d.base, etat, {}).has_value());
-    EXPECT_TRUE(etat.marque_enregistre);
     const auto f = dossier.fichier();
     EXPECT_EQ(essai::valeur_sql(f, "SELECT count(*) FROM \"données\""), "1");
     EXPECT_EQ(essai::valeur_sql(f, "SELECT count(*) || typeof(nb_lettres) || nb_lettres FROM compteurs"),

@@ -163,7 +163,6 @@ TEST_P(TableJournal, LaPartieRevientEtLeJournalEstVide) {
         // The whole save is rolled back with its journal: the old game stays, whole.
         ASSERT_TRUE(refus.has_value());
         EXPECT_EQ(refus->texte_message.rfind(U"La partie n'a pas été enregistrée : ", 0), 0u);
-        EXPECT_FALSE(etat.marque_enregistre);
         EXPECT_EQ(essai::contenu_base(dossier.fichier()), avant);
     }
 }

@@ -91,7 +91,6 @@ TEST_P(LimiteChamp, RestaureEntierOuRefuseSansRienEcrire) {
                       U"La partie n'a pas été enregistrée : " + texte(c.quoi) + U" fait 10\u00A0001 octets, plus que "
                       U"les 10\u00A0000 qu'un champ du fichier de partie peut garder (une lettre accentuée en compte "
                       U"2) ; raccourcissez ce texte, puis enregistrez de nouveau.");
-            EXPECT_FALSE(etat.marque_enregistre);
         }
     }
     if (c.quoi) {

@@ -212,7 +212,6 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
     etat.propal = partie_nouvelle.propal;
     etat.lettres = partie_nouvelle.lettres;
     etat.lettres_restantes = partie_nouvelle.lettres_restantes;
-    etat.marque_enregistre = false;
 
     // Each write that fails must leave the whole file as it was.
     const auto ecrire = [&](const std::function<bool()>& ecritures) {
@@ -239,14 +238,12 @@ TEST_P(MatriceDefauts, DemarreEnregistreEtRegle) {
 
     if (c.erreur_partie.empty()) {
         EXPECT_FALSE(partie.has_value());
-        EXPECT_TRUE(etat.marque_enregistre);
         EXPECT_EQ(essai::valeur_sql(f, "SELECT base || '|' || result || '|' || propal || '|' || lettres"
                                        " FROM \"données\" ORDER BY rowid LIMIT 1"),
                   "UN CHIEN|U* *H*EN|UN CHIEN|C I N ");
         EXPECT_EQ(essai::valeur_sql(f, "SELECT nb_lettres FROM compteurs ORDER BY rowid LIMIT 1"), "3");
     } else {
         attendre_contient(partie, U"La partie n'a pas été enregistrée : ", c.erreur_partie, f);
-        EXPECT_FALSE(etat.marque_enregistre);
     }
     if (c.erreur_couleur.empty()) {
         EXPECT_TRUE(c.erreur_police.empty());

@@ -97,13 +97,11 @@ TEST_P(RestaurationCompte, RestantesEtTrouveesEtInstantane) {
     etat_partie etat;
     etat.lettres_trouvees = 12;
     etat.erreur_mots = true;
-    etat.marque_enregistre = true;
     const essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
     EXPECT_EQ(etat.lettres_restantes, c.attendu);
     EXPECT_EQ(etat.lettres_trouvees, 0);  // never stored
     EXPECT_EQ(etat.instantane, (instantane{U"*A", U"B ", 0, c.attendu}));
     EXPECT_FALSE(etat.erreur_mots);
-    EXPECT_FALSE(etat.marque_enregistre);  // nothing counts as saved yet
 }
 
 INSTANTIATE_TEST_SUITE_P(Compteurs, RestaurationCompte, testing::ValuesIn(comptes),

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "core/texte_qt.h"
 #include "outils_fenetre.h"
 #include "jeu/polices.h"
 
@@ -46,6 +47,43 @@ private slots:
         QFocusEvent perte(QEvent::FocusOut, Qt::FocusReason(raison));
         QApplication::sendEvent(f.controle(nom.constData()), &perte);
         QCOMPARE(f.texte(nom.constData()), nettoye ? QStringLiteral("ÉTÉ") : QStringLiteral("  été  "));
+    }
+
+    // Each key goes to the game, and the box is left as the user made it:
+    // the caret where the key put it, the box's own Ctrl+Z history whole.
+    void frappe_gardee_par_la_boite_data() {
+        QTest::addColumn<QString>("boite");
+        for (const char* boite : {"ref", "propal", "lettres"}) QTest::newRow(boite) << QString(boite);
+    }
+
+    void frappe_gardee_par_la_boite() {
+        QFETCH(QString, boite);
+        dossier_programme dossier;
+        fenetre_essai f(dossier);
+        const QByteArray nom = boite.toUtf8();
+        const auto tenu = [&]() -> QString {
+            const vorel::etat_partie& e = f.fenetre->etat();
+            return vorel::vers_qstring(boite == u"ref" ? e.ref : boite == u"propal" ? e.propal : e.lettres);
+        };
+        auto* zone = f.controle<QAbstractScrollArea>(nom.constData());
+        const auto curseur = [&] {
+            if (auto* simple = qobject_cast<QPlainTextEdit*>(zone)) return simple->textCursor().position();
+            return qobject_cast<QTextEdit*>(zone)->textCursor().position();
+        };
+        f.taper(nom.constData(), QStringLiteral("LE CHAT"));
+        QTest::keyClick(zone, Qt::Key_Home);
+        QTest::keyClick(zone, Qt::Key_Right);
+        QTest::keyClick(zone, Qt::Key_Right);
+        QTest::keyClicks(zone, QStringLiteral("S"));
+        QCOMPARE(f.texte(nom.constData()), QStringLiteral("LES CHAT"));
+        QCOMPARE(tenu(), QStringLiteral("LES CHAT"));
+        QCOMPARE(curseur(), 3);
+
+        QTest::keyClick(zone, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.texte(nom.constData()), QStringLiteral("LE CHAT"));
+        QCOMPARE(tenu(), QStringLiteral("LE CHAT"));
+        QTest::keyClick(zone, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tenu(), QStringLiteral("LES CHAT"));
     }
 
     // A real press on a button takes the focus before its click.

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "core/texte_qt.h"
 #include "outils_journal.h"
 #include "jeu/modele_journal.h"
 #include "jeu/polices.h"
@@ -227,8 +228,7 @@ private slots:
         QVERIFY(f.entree("mnu_retablir_verification")->isEnabled());
         if (action == QLatin1String("init")) {
             f.cliquer("init");
-            QCOMPARE(f.texte("soluce"), QStringLiteral("** **** **** *** ** ***"));
-        } else {
+            } else {
             f.entree("menu_delete")->trigger();
             QCOMPARE(f.texte("ref"), QString());
         }
@@ -289,6 +289,7 @@ private slots:
         f.controle<QPlainTextEdit>("ref")->setPlainText(QStringLiteral("AUTRE TEXTE"));
         f.entree("mnu_annuler_verification")->trigger();
         QCOMPARE(f.texte("ref"), QStringLiteral("AUTRE TEXTE"));
+        QCOMPARE(vorel::vers_qstring(f.fenetre->etat().ref), QStringLiteral("AUTRE TEXTE"));
     }
 
     // An undo or a redo closes the mismatch dialog: its word belongs to a

@@ -8,7 +8,7 @@
 
 #include "outils_fenetre.h"
 #include "jeu/modele_journal.h"
-#include "ui/recuperation_partie.h"
+#include "jeu/recuperation_partie.h"
 
 using namespace vorel::essai;
 
