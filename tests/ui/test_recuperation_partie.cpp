@@ -118,9 +118,9 @@ private slots:
         QVERIFY(!QFile::exists(fichier_copie));
     }
 
-    // Before the first frame the saved journal is not read yet; Initialiser
-    // replaces it unread, and the copy holds the empty journal.
-    void journal_remplace_avant_lecture() {
+    // Initialiser at once on a saved game: the copy holds the empty journal,
+    // which the save then writes in place of the saved one.
+    void journal_remplace_par_initialiser() {
         const dossier_programme dossier;
         jouer_et_enregistrer(dossier);
         const QString base = QString::fromStdString(dossier.fichier().string());
