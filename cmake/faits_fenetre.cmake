@@ -38,7 +38,7 @@ math(EXPR VOREL_BOUTON_COPIER "6120 / 15 + 56")
 math(EXPR VOREL_BOUTON_GENERER "11280 / 15 + 56")
 math(EXPR VOREL_BOUTON_QUITTER "13440 / 15 + 52")
 math(EXPR VOREL_RANGEE_BOUTONS "9240 / 15 + 12")
-# A point inside the reference box and one inside the proposal box.
+# A point inside the reference area and one inside the proposal area.
 set(VOREL_ZONE_REFERENCE_X 100)
 set(VOREL_ZONE_REFERENCE_Y 100)
 math(EXPR VOREL_ZONE_PROPOSITION_X "10440 / 15 + 64")

@@ -57,9 +57,9 @@ verification_jouee jouer_verification(etat_partie& etat);
 
 // Puts the game back as it stood before the check, the proposal as checked;
 // ref is left as it is. The game no longer counts as saved.
-void defaire_verification(etat_partie& etat, const verification_faite& v);
+void annuler_verification(etat_partie& etat, const verification_faite& v);
 
 // Brings the check back; ref is left as it is. The game no longer counts as saved.
-void refaire_verification(etat_partie& etat, const verification_faite& v);
+void retablir_verification(etat_partie& etat, const verification_faite& v);
 
 }  // namespace vorel

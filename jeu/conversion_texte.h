@@ -7,7 +7,7 @@
 
 namespace vorel {
 
-// A text box keeps each line break as one paragraph break ("\n" in
+// A text area keeps each line break as one paragraph break ("\n" in
 // toPlainText); the game counts a line break as CR LF.
 texte lire_zone(const QString& texte_boite);
 QString ecrire_zone(const texte& t);

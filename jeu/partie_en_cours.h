@@ -19,7 +19,7 @@ class QUndoStack;
 
 namespace vorel {
 
-class modele_journal;
+class source_journal;
 
 // The game in progress: its state, the journal of its checks, their undo
 // and redo, the saved marker and the open game file. Each user operation is
@@ -41,7 +41,7 @@ public:
 
     const etat_partie& etat() const { return etat_; }
     // The journal, as its window's table shows it and edits the players.
-    modele_journal* journal_verifications() { return journal_; }
+    source_journal* journal_verifications() { return journal_; }
     // Why start-up could not read the saved journal, or some of its rows;
     // the window tells it once.
     const std::optional<message>& avertissement_journal() const { return avertissement_journal_; }
@@ -57,7 +57,7 @@ public:
     std::optional<message> ecrire_couleur(zone_texte zone, genre_couleur genre, couleur_colorref couleur);
     std::optional<message> ecrire_police(zone_texte zone, const police_choisie& police);
 
-    // The three boxes the user edits, as shown; read before each operation.
+    // The three areas the user edits, as shown; read before each operation.
     void lire(texte ref, texte propal, texte lettres);
     // The user changed the proposal's text.
     void proposition_tapee();
@@ -133,12 +133,12 @@ private:
     void changer_joueur_suivant(texte nom);
     // A new game: no entries, nothing to undo.
     void vider_journal();
-    modele_journal& journal() { return *journal_; }
+    source_journal& journal() { return *journal_; }
 
     etat_partie etat_;
     // Open from the start to the quit.
     std::optional<base_partie> base_;
-    modele_journal* journal_;
+    source_journal* journal_;
     // The file's journal as last read or written, for the next save.
     journal_en_fichier journal_en_fichier_;
     std::optional<message> avertissement_journal_;

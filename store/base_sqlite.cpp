@@ -50,10 +50,10 @@ erreur_base erreur_sqlite(sqlite3* db, int code, const std::filesystem::path& fi
         case SQLITE_TOOBIG: e.cause = cause_base::trop_long; break;
         case SQLITE_ERROR:
             // SQLite has no code of its own for these two: its message names them.
-            if (const auto nom = apres(e.message_sqlite, "no such table: ")) {
+            if (const auto nom = apres(e.texte_sqlite, "no such table: ")) {
                 e.cause = cause_base::table_absente;
                 e.table = *nom;
-            } else if (const auto champ = apres(e.message_sqlite, "no such column: ")) {
+            } else if (const auto champ = apres(e.texte_sqlite, "no such column: ")) {
                 e.cause = cause_base::champ_absent;
                 e.champ = *champ;
             }

@@ -39,7 +39,7 @@ enum class colonne_journal { heure, proposition, revelees, soluce, joueur };
 struct erreur_base {
     cause_base cause = cause_base::autre;
     int code = 0;                // SQLite's extended result code
-    std::string message_sqlite;  // sqlite3_errmsg when it failed
+    std::string texte_sqlite;  // sqlite3_errmsg when it failed
     std::filesystem::path fichier;
     std::string table;           // the table of the failed step, or the one missing
     std::string champ;           // the field missing

@@ -24,7 +24,7 @@ signals:
     void ok_presse();
 
 private:
-    QLabel* mot_soluce_;
+    QLabel* mot_trouve_;
     QLabel* mot_propose_;
     QLabel* numero_mot_;
 };

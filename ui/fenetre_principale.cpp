@@ -24,7 +24,7 @@
 #include "core/proposition.h"
 #include "core/version.h"
 #include "jeu/messages_base.h"
-#include "apercu_message.h"
+#include "apercu_forum.h"
 #include "fenetre_journal.h"
 #include "dialogue_ecart.h"
 #include "geometrie.h"
@@ -52,10 +52,10 @@ const std::array<entree_apparence, 12> entrees_apparence{{
     {"mnu_fond_trouvé", textes_fenetre::fond_soluce, zone_texte::soluce, genre_couleur::fond},
     {"mnu_fond_propal", textes_fenetre::fond_propal, zone_texte::propal, genre_couleur::fond},
     {"mnu_fond_lettres", textes_fenetre::fond_lettres, zone_texte::lettres, genre_couleur::fond},
-    {"mnu_police_ref", textes_fenetre::ecriture_ref, zone_texte::ref, genre_couleur::ecriture},
-    {"mnu_police_trouvé", textes_fenetre::ecriture_soluce, zone_texte::soluce, genre_couleur::ecriture},
-    {"mnu_police_propal", textes_fenetre::ecriture_propal, zone_texte::propal, genre_couleur::ecriture},
-    {"mnu_police_lettres", textes_fenetre::ecriture_lettres, zone_texte::lettres, genre_couleur::ecriture},
+    {"mnu_police_ref", textes_fenetre::couleur_texte_ref, zone_texte::ref, genre_couleur::texte},
+    {"mnu_police_trouvé", textes_fenetre::couleur_texte_soluce, zone_texte::soluce, genre_couleur::texte},
+    {"mnu_police_propal", textes_fenetre::couleur_texte_propal, zone_texte::propal, genre_couleur::texte},
+    {"mnu_police_lettres", textes_fenetre::couleur_texte_lettres, zone_texte::lettres, genre_couleur::texte},
     {"mnu_font_ref", textes_fenetre::police_ref, zone_texte::ref, std::nullopt},
     {"mnu_font_soluce", textes_fenetre::police_soluce, zone_texte::soluce, std::nullopt},
     {"mnu_font_propal", textes_fenetre::police_propal, zone_texte::propal, std::nullopt},
@@ -111,7 +111,7 @@ QPushButton* creer_bouton(QWidget* parent, const char* nom, const char32_t* text
     return b;
 }
 
-// A text box whose preferred size is the designed one: at the window's
+// A text area whose preferred size is the designed one: at the window's
 // default size the layout gives each box its designed place.
 template <typename Zone>
 class zone_dessinee final : public Zone {
@@ -230,7 +230,7 @@ void fenetre_principale::creer_controles() {
     const QString libelle_trouvees = vers_qstring(textes_fenetre::libelle_lettres_trouvees);
     const QString libelle_restantes = vers_qstring(textes_fenetre::libelle_lettres_restantes);
 
-    // Four lines of the designed font at least in the upper boxes, two in
+    // Four lines of the designed font at least in the upper areas, two in
     // the remaining letters: a small screen takes the rest from them.
     const int ligne = QFontMetrics(police_zone_dessinee()).lineSpacing();
     const QSize minimale_haut(pixels(2250), 4 * ligne + 12);
@@ -371,7 +371,7 @@ void fenetre_principale::creer_menus() {
 void fenetre_principale::creer_menu_partie() {
     QMenu* menu = menuBar()->addMenu(vers_qstring(textes_journal::menu_partie));
     menu->setObjectName(QStringLiteral("mnu_partie"));
-    // Ctrl+Z and Ctrl+Shift+Z stay with the text boxes, for their own typing.
+    // Ctrl+Z and Ctrl+Shift+Z stay with the text areas, for their own typing.
     annuler_ = action_de_pile(menu, "mnu_annuler_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z),
                               &partie_en_cours::annuler);
     retablir_ = action_de_pile(menu, "mnu_retablir_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y),
@@ -612,8 +612,8 @@ void fenetre_principale::ouvrir_journal() {
 
 void fenetre_principale::montrer_apercu() {
     lire_valeurs();
-    if (!apercu_message_) apercu_message_ = new apercu_message(this, textes_journal::titre_apercu_message);
-    apercu_message_->montrer(message_forum(partie_->etat()));
+    if (!apercu_forum_) apercu_forum_ = new apercu_forum(this, textes_journal::titre_apercu_message);
+    apercu_forum_->montrer(message_forum(partie_->etat()));
 }
 
 void fenetre_principale::afficher_version() {
@@ -700,7 +700,7 @@ void fenetre_principale::appliquer_apparence(const apparence& reglages) {
     for (zone_texte zone : zones_texte) {
         const reglages_zone& r = reglages[zone];
         if (r.fond) appliquer_couleur(zone, genre_couleur::fond, vers_qcolor(*r.fond));
-        if (r.ecriture) appliquer_couleur(zone, genre_couleur::ecriture, vers_qcolor(*r.ecriture));
+        if (r.couleur_texte) appliquer_couleur(zone, genre_couleur::texte, vers_qcolor(*r.couleur_texte));
         zone_de(zone)->appliquer_police(police_zone(r.police.nom ? vers_qstring(*r.police.nom) : dessinee.family(),
                                                   r.police.taille && *r.police.taille > 0 ? *r.police.taille : 0,
                                                   r.police.gras.value_or(dessinee.bold()),

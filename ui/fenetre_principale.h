@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace vorel {
 
-class apercu_message;
+class apercu_forum;
 class dialogue_ecart;
 class fenetre_journal;
 class partie_en_cours;
@@ -137,7 +137,7 @@ private:
     QAction* annuler_ = nullptr;
     QAction* retablir_ = nullptr;
     QPointer<fenetre_journal> fenetre_journal_;
-    apercu_message* apercu_message_ = nullptr;
+    apercu_forum* apercu_forum_ = nullptr;
     bool image_peinte_ = false;
     bool session_finissante_ = false;
     bool cadre_connu_ = false;

@@ -15,7 +15,7 @@ class QTimer;
 
 namespace vorel {
 
-class modele_journal;
+class source_journal;
 class partie_en_cours;
 
 // One number per journal entry, new each time an entry comes into the
@@ -64,7 +64,7 @@ signals:
     void lecture_demandee();
 
 private:
-    void suivre_journal(const modele_journal& modele);
+    void suivre_journal(const source_journal& source);
     // `journal` nothing: the saved journal, not read yet.
     bool differe_de(const textes_partie& textes, const versions_journal* journal) const;
     std::uint64_t nouvelle_version() { return ++derniere_version_; }

@@ -7,7 +7,7 @@
 
 namespace vorel {
 
-// The proposal box: a rich text box whose characters each carry a colour and
+// The proposal area: a rich text area whose characters each carry a colour and
 // a font. The colour and font chosen for the whole box are given to every
 // character, to every new text and to text typed anywhere; the box's palette
 // and font carry them too, for empty lines.

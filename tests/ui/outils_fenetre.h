@@ -88,7 +88,7 @@ std::optional<boite_lue> repondre_boite(const std::function<void()>& action, QMe
 // Runs `action` and checks that it opened no modal box.
 bool sans_boite(const std::function<void()>& action);
 
-// The colour each character of the proposal box is painted in: its own, or
+// The colour each character of the proposal area is painted in: its own, or
 // the box's text colour when it has none.
 std::vector<QColor> couleurs_caracteres(const fenetre_essai& f);
 QColor couleur_peinte(const QWidget* boite, const QTextCharFormat& format);

@@ -17,7 +17,7 @@
 #include <QTest>
 
 #include "outils_fenetre.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
@@ -124,8 +124,8 @@ private slots:
             const QString entete = m->headerData(c, Qt::Horizontal).toString();
             QVERIFY2(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c), qPrintable(entete));
             // The game's texts and names have any length: the hover text shows them whole.
-            if (c == vorel::modele_journal::proposition || c == vorel::modele_journal::soluce ||
-                c == vorel::modele_journal::joueur || c == vorel::modele_journal::revelees)
+            if (c == vorel::source_journal::proposition || c == vorel::source_journal::soluce ||
+                c == vorel::source_journal::joueur || c == vorel::source_journal::revelees)
                 continue;
             // Painted whole, by the table's own delegate: as much ink as in a
             // column wider than it needs.

@@ -27,7 +27,7 @@ private slots:
 
     // On a screen that holds it, the window opens as designed, 200 twips
     // from the screen's corner; it can be made larger or smaller, and the
-    // four boxes take what it gains or loses.
+    // four areas take what it gains or loses.
     void cadre() {
         dossier_programme dossier;
         fenetre_essai f(dossier);

@@ -64,7 +64,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
 
         f.entree("mnu_apercu_message")->trigger();
-        auto* apercu = f.fenetre->findChild<QDialog*>(QStringLiteral("apercu_message"));
+        auto* apercu = f.fenetre->findChild<QDialog*>(QStringLiteral("apercu_forum"));
         QVERIFY(apercu && apercu->isVisible());
         QVERIFY(!apercu->isModal());
         QCOMPARE(apercu->windowTitle(), QStringLiteral("Aperçu du message"));
@@ -92,7 +92,7 @@ private slots:
         const QString bilan = QGuiApplication::clipboard()->text();
         QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("bt_apercu_bilan")), Qt::LeftButton);
-        auto* apercu = w->findChild<QDialog*>(QStringLiteral("apercu_message"));
+        auto* apercu = w->findChild<QDialog*>(QStringLiteral("apercu_forum"));
         QVERIFY(apercu && apercu->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(apercu));
         auto* rendu = apercu->findChild<QTextEdit*>(QStringLiteral("rendu_apercu"));

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "outils_journal.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
@@ -61,7 +61,7 @@ private slots:
         f.taper("ref", QStringLiteral("le chat"));
         f.cliquer("init");
         f.entree("mnu_apercu_message")->trigger();
-        auto* apercu = f.fenetre->findChild<QWidget*>(QStringLiteral("apercu_message"));
+        auto* apercu = f.fenetre->findChild<QWidget*>(QStringLiteral("apercu_forum"));
         QVERIFY(apercu && apercu->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), apercu);
         QVERIFY(sans_boite([&] { QTest::keyClick(apercu, Qt::Key_S, Qt::ControlModifier); }));
@@ -80,24 +80,24 @@ private slots:
 
         // Typing merges with the reference typed before: start its history here.
         f.controle<QPlainTextEdit>("ref")->setPlainText(reference);
-        for (const char* boite : {"ref", "propal", "lettres"}) {
-            const QString avant = f.texte(boite);
-            f.taper(boite, QStringLiteral("xyz"));
-            QCOMPARE(f.texte(boite), avant + "xyz");
-            QTest::keyClick(f.controle(boite), Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(f.texte(boite), avant);
-            QTest::keyClick(f.controle(boite), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-            QCOMPARE(f.texte(boite), avant + "xyz");
-            QTest::keyClick(f.controle(boite), Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(f.texte(boite), avant);
+        for (const char* zone : {"ref", "propal", "lettres"}) {
+            const QString avant = f.texte(zone);
+            f.taper(zone, QStringLiteral("xyz"));
+            QCOMPARE(f.texte(zone), avant + "xyz");
+            QTest::keyClick(f.controle(zone), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(f.texte(zone), avant);
+            QTest::keyClick(f.controle(zone), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(f.texte(zone), avant + "xyz");
+            QTest::keyClick(f.controle(zone), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(f.texte(zone), avant);
             QCOMPARE(f.texte("soluce"), soluce);
-            QCOMPARE(modele(f)->rowCount(), 3);
+            QCOMPARE(source(f)->rowCount(), 3);
             f.fenetre->activateWindow();
         }
 
         QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
         QTest::keyClick(f.controle("ref"), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
-        QCOMPARE(modele(f)->rowCount(), 2);
+        QCOMPARE(source(f)->rowCount(), 2);
         QCOMPARE(f.texte("propal"), acceptees[2]);
         QCOMPARE(f.texte("soluce"), QStringLiteral("LE CHAT DORT SUR LE M*R"));
         // From the journal window too.
@@ -105,7 +105,7 @@ private slots:
         w->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), w);
         QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
-        QCOMPARE(modele(f)->rowCount(), 3);
+        QCOMPARE(source(f)->rowCount(), 3);
         QCOMPARE(f.texte("soluce"), soluce);
     }
 
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(copier->toolTip().contains(QKeySequence(QStringLiteral("Ctrl+Alt+B")).toString(QKeySequence::NativeText)));
 
         // Escape in a cell's editor only leaves the cell.
-        const QModelIndex cellule_joueur = table->model()->index(0, vorel::modele_journal::joueur);
+        const QModelIndex cellule_joueur = table->model()->index(0, vorel::source_journal::joueur);
         table->setCurrentIndex(cellule_joueur);
         table->edit(cellule_joueur);
         QPointer<QLineEdit> editeur = table->viewport()->findChild<QLineEdit*>();

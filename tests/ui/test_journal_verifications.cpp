@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "outils_journal.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
@@ -24,8 +24,8 @@ private slots:
         const QDateTime debut = QDateTime::currentDateTime().addSecs(-1);
         jouer(f);
         QCOMPARE(propositions(f), (QStringList{"1=" + acceptees[0], "2=" + acceptees[1], "3=" + acceptees[2]}));
-        QAbstractItemModel* m = modele(f);
-        using c = vorel::modele_journal;
+        QAbstractItemModel* m = source(f);
+        using c = vorel::source_journal;
         // Letters grouped as the remaining letters are; counts in words.
         QCOMPARE(cellule(m, 0, c::revelees), QStringLiteral("A C D H LL M O RRR S T"));
         QCOMPARE(cellule(m, 0, c::nombre), QStringLiteral("13 lettres"));
@@ -66,14 +66,14 @@ private slots:
             QVERIFY(annuler->isEnabled());
             annuler->trigger();
             QCOMPARE(decrire(f), avec_proposition(vues.avant[k - 1], acceptees[k - 1]));
-            QCOMPARE(modele(f)->rowCount(), k - 1);
+            QCOMPARE(source(f)->rowCount(), k - 1);
         }
         QVERIFY(!annuler->isEnabled());
         for (int k = 1; k <= acceptees.size(); ++k) {
             QVERIFY(retablir->isEnabled());
             retablir->trigger();
             QCOMPARE(decrire(f), vues.apres[k - 1]);
-            QCOMPARE(modele(f)->rowCount(), k);
+            QCOMPARE(source(f)->rowCount(), k);
         }
         QVERIFY(!retablir->isEnabled());
 
@@ -95,7 +95,7 @@ private slots:
         f.controle<QDialog>("form_message")->hide();
         QCOMPARE(f.texte("soluce"), vues.apres[1].split(QStringLiteral(" | "))[1]);
         QCOMPARE(f.texte("lettres_restantes"), vues.apres[1].split(QStringLiteral(" | "))[5]);
-        QCOMPARE(modele(f)->rowCount(), 2);
+        QCOMPARE(source(f)->rowCount(), 2);
     }
 
     void nouvelle_verification_apres_annulation_oublie_le_retablissement() {
@@ -110,7 +110,7 @@ private slots:
         proposer(f, QStringLiteral("LE CHAT DORT SUR LA MER"));
         QVERIFY(!f.entree("mnu_retablir_verification")->isEnabled());
         QCOMPARE(propositions(f), (QStringList{"1=" + acceptees[0], "2=" + acceptees[1], "3=LE CHAT DORT SUR LA MER"}));
-        QCOMPARE(cellule(modele(f), 2, vorel::modele_journal::joueur), QString());
+        QCOMPARE(cellule(source(f), 2, vorel::source_journal::joueur), QString());
         f.entree("mnu_annuler_verification")->trigger();
         f.entree("mnu_annuler_verification")->trigger();
         QCOMPARE(f.texte("propal"), acceptees[1]);
@@ -118,7 +118,7 @@ private slots:
         nommer(f, 1, QStringLiteral("Max"));
         f.entree("mnu_annuler_verification")->trigger();
         f.entree("mnu_retablir_verification")->trigger();
-        QCOMPARE(cellule(modele(f), 1, vorel::modele_journal::joueur), QStringLiteral("Max"));
+        QCOMPARE(cellule(source(f), 1, vorel::source_journal::joueur), QStringLiteral("Max"));
     }
 
     // A file of an earlier version, or with a journal that cannot be read:
@@ -162,7 +162,7 @@ private slots:
         }
         fenetre_essai& f = *ouverte;
         QCOMPARE(f.texte("soluce"), reference);
-        QCOMPARE(modele(f)->rowCount(), 0);
+        QCOMPARE(source(f)->rowCount(), 0);
         QVERIFY(!f.entree("mnu_annuler_verification")->isEnabled());
         f.cliquer("init");
         proposer(f, acceptees[1]);
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(f.texte("ref"), QString());
         QCOMPARE(f.texte("lettres"), QString());
         QCOMPARE(f.texte("lettres_restantes"), QStringLiteral("0"));
-        QCOMPARE(modele(f)->rowCount(), 0);
+        QCOMPARE(source(f)->rowCount(), 0);
         QCOMPARE(annuler->text(), QStringLiteral("Annuler l'effacement de la page"));
 
         // With its key, from the main window.
@@ -199,16 +199,16 @@ private slots:
         QTest::keyClick(f.controle("ref"), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(decrire(f), avant);
         QCOMPARE(propositions(f), entrees_avant);
-        QCOMPARE(cellule(modele(f), 1, vorel::modele_journal::joueur), QStringLiteral("Ana"));
+        QCOMPARE(cellule(source(f), 1, vorel::source_journal::joueur), QStringLiteral("Ana"));
         QCOMPARE(annuler->text(), QStringLiteral("Annuler la dernière vérification"));
         QCOMPARE(retablir->text(), QStringLiteral("Rétablir l'effacement de la page"));
 
         retablir->trigger();
         QCOMPARE(f.texte("ref"), QString());
-        QCOMPARE(modele(f)->rowCount(), 0);
+        QCOMPARE(source(f)->rowCount(), 0);
         annuler->trigger();
         annuler->trigger();
-        QCOMPARE(modele(f)->rowCount(), entrees_avant.size() - 1);
+        QCOMPARE(source(f)->rowCount(), entrees_avant.size() - 1);
         QCOMPARE(f.texte("ref"), reference);
     }
 
@@ -232,7 +232,7 @@ private slots:
             f.entree("menu_delete")->trigger();
             QCOMPARE(f.texte("ref"), QString());
         }
-        QCOMPARE(modele(f)->rowCount(), 0);
+        QCOMPARE(source(f)->rowCount(), 0);
         // A cleared page is itself a step that can be undone.
         QCOMPARE(f.entree("mnu_annuler_verification")->isEnabled(), action == QLatin1String("menu_delete"));
         QVERIFY(!f.entree("mnu_retablir_verification")->isEnabled());
@@ -250,7 +250,7 @@ private slots:
         jouer(f);
         f.controle<QPlainTextEdit>("ref")->clear();
         QVERIFY(repondre_boite([&] { f.cliquer("init"); }, QMessageBox::Ok));
-        QCOMPARE(modele(f)->rowCount(), 3);
+        QCOMPARE(source(f)->rowCount(), 3);
         QVERIFY(f.entree("mnu_annuler_verification")->isEnabled());
     }
 
@@ -272,7 +272,7 @@ private slots:
         QTest::keyClick(f.controle("ref"), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(f.texte("soluce"), QStringLiteral("*'***** ****"));
         QCOMPARE(f.texte("propal"), QStringLiteral("L'ARBRE DORS"));
-        QCOMPARE(modele(f)->rowCount(), 0);
+        QCOMPARE(source(f)->rowCount(), 0);
         f.fenetre->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
         QTest::keyClick(f.controle("ref"), Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(programme.exitCode(), 0);
     }
 
-    // Once the window is shown, Qt's words are French: a text box's menu
+    // Once the window is shown, Qt's words are French: a text area's menu
     // pastes with "Co&ller", and the question of "Quitter" is answered "&Oui".
     void mots_de_qt_en_francais() {
         serveur_x x;
@@ -206,7 +206,7 @@ private slots:
 
     // On a 1366 x 768 laptop at 125 %, under a window manager that draws
     // its title bars: the main window and the journal, frames included,
-    // whole on the screen, the journal clear of the proposal box.
+    // whole on the screen, the journal clear of the proposal area.
     void portable_a_125() {
         serveur_x x(QSize(1366, 768));
         QVERIFY(x.pret());
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(journaux.size(), 1);
         const QRect journal = cadre(journaux.front());
         QVERIFY(ecran.contains(journal));
-        // The proposal box's designed place, scaled, in the main window's central area.
+        // The proposal area's designed place, scaled, in the main window's central area.
         const QRect principale = cadre(principales.front());
         QVERIFY(journal.right() < principale.left() + int((696 + 8) * 1.25));
         programme.kill();

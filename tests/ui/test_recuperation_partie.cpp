@@ -7,7 +7,7 @@
 #include <QTextEdit>
 
 #include "outils_fenetre.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "ui/recuperation_partie.h"
 
 using namespace vorel::essai;
@@ -89,9 +89,9 @@ private slots:
             else propal->setPlainText(propal_enregistree);
         }
         if (changement == QStringLiteral("nommer")) {
-            auto* m = f.fenetre->findChild<vorel::modele_journal*>();
+            auto* m = f.fenetre->findChild<vorel::source_journal*>();
             f.fenetre->findChild<QAction*>(QStringLiteral("mnu_journal"))->trigger();
-            m->setData(m->index(0, vorel::modele_journal::joueur), QStringLiteral("Zoé 🦊"), Qt::EditRole);
+            m->setData(m->index(0, vorel::source_journal::joueur), QStringLiteral("Zoé 🦊"), Qt::EditRole);
         } else if (changement == QStringLiteral("taper_effacer")) {
             f.taper("ref", QStringLiteral("X"));
             QTest::keyClick(f.controle("ref"), Qt::Key_Backspace);
