@@ -25,7 +25,7 @@ public:
     // The shown values and the snapshot after the check.
     instantane apres() const;
     compteurs_lettres compteurs_apres() const { return compteurs_apres_; }
-    // As checked (the apostrophe rule applied): undone, the box holds it
+    // As checked (the apostrophe rule applied): undone, the area holds it
     // again, ready to be corrected; redone, it is the proposal that was checked.
     texte proposition() const;
 

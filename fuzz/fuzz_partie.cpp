@@ -6,7 +6,7 @@
 // texts involved as soon as either disagrees.
 //
 // Input: one byte of options, then texts separated by 0xFF: the reference
-// typed in its box, then up to eight proposals as pasted. A reference that
+// typed in its area, then up to eight proposals as pasted. A reference that
 // starts with 0xF6 is typed into a game under way (every value of the state
 // set, none fresh); a later text that starts with 0xF7 is a new reference
 // typed and initialised in the middle of the game; a later text that starts
@@ -440,7 +440,7 @@ void annuler_ou_retablir(etat_partie& etat, temoin::partie& m, journal_suivi& j,
     verifier_message_forum(etat, m);
 }
 
-// The box's paste and its focus loss.
+// The area's paste and its focus loss.
 texte saisir_proposition(const texte& presse_papiers, bool clic_gauche, const etat_partie& etat) {
     comparer_textes(normaliser_proposition(presse_papiers), temoin::normaliser(presse_papiers),
                     "normaliser_proposition", "texte collé tel quel", etat);

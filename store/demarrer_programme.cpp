@@ -84,7 +84,7 @@ void restaurer_partie(const base_partie& base, etat_partie& etat) {
     const ligne_lue donnees = base.lire_premiere_ligne(table_donnees);
     etat.lettres = lire_texte(donnees, champ_lettres);
     etat.ref = lire_texte(donnees, champ_ref);
-    // Giving the box its saved text is a change of the proposal, even the same text.
+    // Giving the area its saved text is a change of the proposal, even the same text.
     etat.propal = lire_texte(donnees, champ_propal);
     partie_modifiee(etat);
     etat.soluce = lire_texte(donnees, champ_soluce);

@@ -20,7 +20,7 @@ public:
     void montrer(const ecart_mots& ecart);
 
 signals:
-    // OK was pressed and the dialog closed; the close box does not emit it.
+    // OK was pressed and the dialog closed; the close button does not emit it.
     void ok_presse();
 
 private:

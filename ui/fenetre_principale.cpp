@@ -112,7 +112,7 @@ QPushButton* creer_bouton(QWidget* parent, const char* nom, const char32_t* text
 }
 
 // A text area whose preferred size is the designed one: at the window's
-// default size the layout gives each box its designed place.
+// default size the layout gives each area its designed place.
 template <typename Zone>
 class zone_dessinee final : public Zone {
 public:
@@ -139,7 +139,7 @@ Zone* creer_zone(QWidget* parent, const char* nom, const QString& libelle, QSize
     return b;
 }
 
-// A caption above its box, its top `haut` twips above the box's.
+// A caption above its area, its top `haut` twips above the area's.
 QVBoxLayout* legende_sur(QLabel* legende, QWidget* zone, int haut) {
     auto* colonne = new QVBoxLayout;
     colonne->setSpacing(0);
@@ -159,7 +159,7 @@ QHBoxLayout* ligne_compte(QLabel* legende, QLabel* compte, int decalage, int mar
     auto* ligne = new QHBoxLayout;
     ligne->setSpacing(0);
     ligne->addLayout(place_legende);
-    // Not a stretch: the counts keep their width, the boxes take the room.
+    // Not a stretch: the counts keep their width, the areas take the room.
     ligne->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     ligne->addWidget(compte, 0, Qt::AlignTop);
     ligne->addSpacing(pixels(marge));
@@ -258,7 +258,7 @@ void fenetre_principale::creer_controles() {
     bouton_quitter_ = creer_bouton(fond, "quit", textes_fenetre::quitter, 1575);
 
     // The designed places in twips, as gaps between the controls: at its
-    // default size the window is as designed, and the boxes, the one part
+    // default size the window is as designed, and the areas, the one part
     // that expands, share what a larger or smaller window gives or takes.
     auto* textes = new QHBoxLayout;
     textes->setSpacing(0);
@@ -321,7 +321,7 @@ void fenetre_principale::creer_controles() {
     disposition->addLayout(milieu);
     disposition->addSpacing(pixels(9240 - 9135));
     disposition->addLayout(boutons);
-    // Growing, the boxes' rows keep their designed proportion; without
+    // Growing, the areas' rows keep their designed proportion; without
     // stretch factors, Qt would make them as tall as each other first.
     disposition->setStretch(0, textes->sizeHint().height());
     disposition->setStretch(1, milieu->sizeHint().height());
@@ -442,11 +442,11 @@ void fenetre_principale::connecter() {
     connect(bouton_effacer_proposition_, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
     connect(partie_, &partie_en_cours::partie_changee, this, &fenetre_principale::montrer_valeurs);
     connect(partie_, &partie_en_cours::modifiee_changee, this, &QWidget::setWindowModified);
-    // A desktop logout waits on no box of the program.
+    // A desktop logout waits on no message box of the program.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { fin_de_session(); }, Qt::DirectConnection);
 }
 
-// Once the restored game is shown, every edit of a box the user types in is
+// Once the restored game is shown, every edit of an area the user types in is
 // a change of the game.
 void fenetre_principale::suivre_saisie() {
     connect(zone_propal_, &zone_proposition::texte_modifie, partie_, &partie_en_cours::proposition_tapee);
@@ -457,7 +457,7 @@ void fenetre_principale::suivre_saisie() {
 void fenetre_principale::fin_de_session() { session_finissante_ = true; }
 
 // A key of the program presses its button, focus first, as a click does.
-// From another window of the program this window's box lost no focus that
+// From another window of the program this window's area lost no focus that
 // counts: it is cleaned up here, as the click's focus would have.
 void fenetre_principale::presser(QPushButton* bouton) {
     if (!isActiveWindow()) {
@@ -475,7 +475,7 @@ void fenetre_principale::demarrer(const apparence& reglages) {
     // There from the start: the message of a save moves no edge of the window.
     statusBar();
     tenir_dans_ecran();
-    // The saved look before the texts: each box lays its text out once, in its own font.
+    // The saved look before the texts: each area lays its text out once, in its own font.
     appliquer_apparence(reglages);
     montrer_valeurs();
     suivre_saisie();
@@ -533,7 +533,7 @@ void fenetre_principale::normaliser_propal() {
 }
 
 void fenetre_principale::coller_propal(bool bouton_droit) {
-    // The clipboard keeps its own line breaks; the box turns each into one.
+    // The clipboard keeps its own line breaks; the area turns each into one.
     const texte colle = coller_proposition(lire_zone(zone_propal_->texte_exact()), bouton_droit, [] {
         return depuis_qstring(QGuiApplication::clipboard()->text());
     });
@@ -573,7 +573,7 @@ void fenetre_principale::quitter() {
     const decision_quitter decision = partie_->quitter();
     if (decision.suite == suite_quitter::demander && !montrer_message(this, decision.message_a_montrer)) return;
     // A signal met while the question was open has ended the program already,
-    // its recovery copy kept: the box's return is no answer.
+    // its recovery copy kept: the message box's return is no answer.
     if (partie_->fermee()) return;
     recuperation_->partie_quittee();
     terminer();

@@ -51,7 +51,7 @@ public:
     dialogue_ecart& dialogue_mots();
     // The desktop session is ending (its manager asks the program to keep
     // its data): the close requests that follow end the program at once,
-    // with no box.
+    // with no message box.
     void fin_de_session();
     // The system ends the program (a signal, the terminal closed): no
     // question can be answered; what is not saved goes to the recovery

@@ -27,7 +27,7 @@ reprise_partie proposer_reprise(const base_partie& base, const journal& journal_
         copie.supprimer();  // it holds nothing that the game file lacks
         return reprise;
     }
-    // The box comes before the window's first frame, and Qt's translation with it.
+    // The message box comes before the window's first frame, and Qt's translation with it.
     if (auto* application = QCoreApplication::instance()) traduire_qt_en_francais(*application);
     const texte nom = depuis_utf8(chemin_utf8(copie.fichier()));
     if (!montrer_message(nullptr, {icone_message::question, remplir(reprendre_copie_recuperation, {nom})})) {

@@ -34,7 +34,7 @@ struct reprise_partie {
 
 // At start-up, with the game restored from `base` into `etat` and its
 // journal `journal_enregistre`: a recovery copy that holds something else
-// than the game file is offered in a box; Yes puts it into `etat` (texts and
+// than the game file is offered in a message box; Yes puts it into `etat` (texts and
 // remaining count) and gives its journal, which stays unsaved; No removes
 // the copy and the saved game opens.
 reprise_partie proposer_reprise(const base_partie& base, const journal& journal_enregistre, etat_partie& etat);
@@ -60,7 +60,7 @@ public:
     static constexpr int intervalle_ms = 2000;
 
 signals:
-    // Before each look: the window reads its boxes into the game.
+    // Before each look: the window reads its areas into the game.
     void lecture_demandee();
 
 private:

@@ -61,7 +61,7 @@ struct fenetre_essai {
         return w;
     }
     QAction* entree(const char* nom) const;
-    QString texte(const char* nom) const;  // plain text of a box, or caption of a label
+    QString texte(const char* nom) const;  // plain text of an area, or caption of a label
     void cliquer(const char* nom) const;
     void taper(const char* nom, const QString& texte) const;
     void clic_droit_proposition() const;
@@ -89,7 +89,7 @@ std::optional<boite_lue> repondre_boite(const std::function<void()>& action, QMe
 bool sans_boite(const std::function<void()>& action);
 
 // The colour each character of the proposal area is painted in: its own, or
-// the box's text colour when it has none.
+// the area's text colour when it has none.
 std::vector<QColor> couleurs_caracteres(const fenetre_essai& f);
 QColor couleur_peinte(const QWidget* boite, const QTextCharFormat& format);
 

@@ -1,5 +1,5 @@
-// What the boxes paint after each way the program writes into them, and
-// texts kept exactly from the boxes to the game, the store and the forum.
+// What the areas paint after each way the program writes into them, and
+// texts kept exactly from the areas to the game, the store and the forum.
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -113,7 +113,7 @@ private slots:
         }
     }
 
-    // A picked text colour is what the box paints, over the red word too.
+    // A picked text colour is what the area paints, over the red word too.
     void couleur_choisie_peinte() {
         dossier_programme dossier;
         fenetre_essai f(dossier);

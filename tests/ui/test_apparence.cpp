@@ -93,7 +93,7 @@ private slots:
             QCOMPARE(couleur_de(f, zone, fond), choisie);
             QCOMPARE(couleur_de(f, zone, !fond), autre_avant);
         }
-        // Typed after emptying the box.
+        // Typed after emptying the area.
         fenetre_essai suite(dossier);
         suite.cliquer("Command1");
         suite.taper("propal", QStringLiteral("LE CHAT"));

@@ -1,5 +1,5 @@
 // The keyboard, screen readers, the real font picker, and toolkit habits
-// that must not reach the boxes.
+// that must not reach the areas.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -70,7 +70,7 @@ private slots:
     }
 
     // Ctrl+S and Ctrl+Q press Enregistrer and Quitter, from wherever the
-    // caret is: the box it leaves is cleaned first, as for a click.
+    // caret is: the area it leaves is cleaned first, as for a click.
     void enregistrer_quitter_au_clavier() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
@@ -191,7 +191,7 @@ private slots:
         f.controle<QTextEdit>("propal")->setPlainText(QStringLiteral("LE CHAT"));
         f.cliquer("Générer");
         verifier({"6", "0", "****", "CHATS", "2"});
-        // The boxes and buttons keep their names.
+        // The areas and buttons keep their names.
         QCOMPARE(lu_par_lecteur(f.controle("propal"), QAccessible::Name), QStringLiteral("Texte proposé"));
         QCOMPARE(lu_par_lecteur(f.controle("Générer"), QAccessible::Name), QStringLiteral("Générer"));
     }
@@ -211,7 +211,7 @@ private slots:
         }
     }
 
-    // The fonts are stored settings: Ctrl+wheel zooms no box.
+    // The fonts are stored settings: Ctrl+wheel zooms no area.
     void ctrl_molette_data() {
         QTest::addColumn<QString>("boite");
         for (const char* b : {"ref", "soluce", "propal", "lettres"}) QTest::newRow(b) << QString(b);

@@ -63,7 +63,7 @@ class sur_ecran : public QObject {
 private slots:
     void initTestCase() { vorel::substituer_polices(); }
 
-    // The whole window on the free area, every caption whole, every box
+    // The whole window on the free area, every caption whole, every area
     // usable; the journal beside it or over a part of it that the game is
     // not played with, its columns' headers whole.
     void fenetre_et_journal() {

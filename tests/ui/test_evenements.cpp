@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(f.texte("soluce"), QStringLiteral("L* CHAT"));
     }
 
-    // Each line break of a box reads as CR LF: one space in both clean-ups, never "µ".
+    // Each line break of an area reads as CR LF: one space in both clean-ups, never "µ".
     void sauts_de_ligne_data() {
         QTest::addColumn<QString>("nom_zone");
         QTest::addColumn<QString>("presse_papiers");
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(!propal->findChild<QMenu*>());
 
-        // A box that holds text pastes nothing; every press turns backslashes into "?".
+        // An area that holds text pastes nothing; every press turns backslashes into "?".
         QGuiApplication::clipboard()->setText(QStringLiteral("autre"));
         propal->setPlainText(QStringLiteral("a\\b"));
         f.clic_droit_proposition();

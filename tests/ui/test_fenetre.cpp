@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(f.fenetre->statusBar()->currentMessage(), QStringLiteral("Partie enregistrée."));
         QTRY_COMPARE_WITH_TIMEOUT(f.fenetre->statusBar()->currentMessage(), QString(), 6000);
 
-        // The look of a box is no change of the game.
+        // The look of an area is no change of the game.
         f.selecteur->couleurs.push_back(QColor(Qt::blue));
         f.entree("mnu_police_lettres")->trigger();
         QCOMPARE(montree->title(), titre);

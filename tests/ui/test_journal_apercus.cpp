@@ -12,8 +12,8 @@ using namespace vorel::essai;
 
 namespace {
 
-// Whether the text painted in `couleur` in the box is `chiffres` in bold:
-// its ink is nearer to theirs drawn bold than drawn regular in the box's font.
+// Whether the text painted in `couleur` in the preview is `chiffres` in bold:
+// its ink is nearer to theirs drawn bold than drawn regular in the preview's font.
 bool encre_gras_proche(QTextEdit* boite, const QColor& couleur, const QString& chiffres) {
     const int peinte = pixels_de_couleur(boite, couleur, 60);
     const auto encre = [&](bool gras) {

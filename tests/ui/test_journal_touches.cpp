@@ -1,5 +1,5 @@
 // The journal's keys: the program's own from the journal window and the
-// previews, the boxes' text undo left to them, Tab, Escape and a screen reader.
+// previews, the areas' text undo left to them, Tab, Escape and a screen reader.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +22,7 @@ private slots:
     void initTestCase() { vorel::substituer_polices(); }
 
     // Opening the journal leaves the caret in the proposal; from the
-    // journal window, Ctrl+S saves what the boxes show, cleaned as a click
+    // journal window, Ctrl+S saves what the areas show, cleaned as a click
     // would, and Ctrl+Q quits.
     void touches_depuis_le_journal() {
         dossier_programme dossier;
@@ -69,7 +69,7 @@ private slots:
                  QStringLiteral("LE CHAT"));
     }
 
-    // Ctrl+Z and Ctrl+Shift+Z stay with the boxes; the checks have keys of their own.
+    // Ctrl+Z and Ctrl+Shift+Z stay with the areas; the checks have keys of their own.
     void raccourcis() {
         dossier_programme dossier;
         fenetre_essai f(dossier);

@@ -47,7 +47,7 @@ private slots:
     }
 
     // Every step back to the initialisation and forward to the end shows
-    // what that step of the game showed, the undone proposal in its box.
+    // what that step of the game showed, the undone proposal in its area.
     void annuler_puis_retablir_chaque_etape() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
@@ -255,7 +255,7 @@ private slots:
     }
 
     // The apostrophe rule rewrites the proposal as it is checked: undone,
-    // the box gives back the proposal as checked, not as typed, and redone
+    // the area gives back the proposal as checked, not as typed, and redone
     // the same.
     void annuler_rend_la_proposition_verifiee() {
         dossier_programme dossier;

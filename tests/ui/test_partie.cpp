@@ -285,7 +285,7 @@ private slots:
     }
 
     // "Effacer texte ci-dessus" after a save: emptying a proposal is a change
-    // of it, an empty box only takes the caret; nothing else moves.
+    // of it, an empty area only takes the caret; nothing else moves.
     void effacer_proposition_data() {
         QTest::addColumn<QString>("proposition");
         QTest::addColumn<bool>("question");
