@@ -8,7 +8,7 @@
 #include "texte.h"
 
 // Every text that the user reads, in one place: the game's refusals, the
-// store's errors, the windows, the forum messages and the command line.
+// store's errors, the windows, the forum posts and the command line.
 namespace vorel {
 
 // A sentence of the catalogue with its %1, %2, ... given, in one pass: a
@@ -320,7 +320,7 @@ inline constexpr char32_t case_trop_grande[] = U"%1 fait %2 octets, plus que les
 
 }  // namespace textes_journal
 
-// The words of the two forum messages; their BBCode stays with the code that
+// The words of the two forum posts; their BBCode stays with the code that
 // builds them.
 namespace textes_forum {
 

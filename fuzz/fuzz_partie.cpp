@@ -1,6 +1,6 @@
 // Arbitrary texts through the whole road of a game: reference clean-up,
 // initialisation, paste and normalisation of proposals, checks, recount,
-// forum message. Every result is judged twice: against the rules that must
+// forum post. Every result is judged twice: against the rules that must
 // always hold, and against the plain model of regles_temoin.h, which must
 // agree with the game value for value. Aborts with the broken rule and the
 // texts involved as soon as either disagrees.

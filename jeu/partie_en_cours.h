@@ -52,7 +52,7 @@ public:
     bool retablissable() const;
     // The open game file, where the recovery copy goes beside it.
     const std::filesystem::path& fichier() const { return base_->fichier(); }
-    // The look as the user picks it, written at once: the message to show
+    // The appearance as the user picks it, written at once: the message to show
     // when the store refused it.
     std::optional<message> ecrire_couleur(zone_texte zone, genre_couleur genre, couleur_colorref couleur);
     std::optional<message> ecrire_police(zone_texte zone, const police_choisie& police);

@@ -9,7 +9,7 @@ class QTextBrowser;
 
 namespace vorel {
 
-// A forum message shown as the forum shows it (colours, bold, fixed-width
+// A forum post shown as the forum shows it (colours, bold, fixed-width
 // text, line breaks), made from the very text that its "Copier" button puts
 // on the clipboard. It does not block the window it belongs to.
 class apercu_forum : public QDialog {

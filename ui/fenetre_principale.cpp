@@ -475,7 +475,7 @@ void fenetre_principale::demarrer(const apparence& reglages) {
     // There from the start: the message of a save moves no edge of the window.
     statusBar();
     tenir_dans_ecran();
-    // The saved look before the texts: each area lays its text out once, in its own font.
+    // The saved appearance before the texts: each area lays its text out once, in its own font.
     appliquer_apparence(reglages);
     montrer_valeurs();
     suivre_saisie();
@@ -695,7 +695,7 @@ void fenetre_principale::choisir_police(zone_texte zone) {
 }
 
 void fenetre_principale::appliquer_apparence(const apparence& reglages) {
-    // From the designed font, as after a pick: the look is the same.
+    // From the designed font, as after a pick: the appearance is the same.
     const QFont dessinee = police_zone_dessinee();
     for (zone_texte zone : zones_texte) {
         const reglages_zone& r = reglages[zone];

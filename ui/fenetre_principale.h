@@ -35,7 +35,7 @@ class fenetre_principale : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The window of `partie`, which it takes, in the look of `reglages`;
+    // The window of `partie`, which it takes, in the appearance of `reglages`;
     // it keeps the recovery copy from now on, with what start-up found of
     // it. `terminer` ends the program: the store is closed and the window
     // takes no more input before it is called, and the window runs no

@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(document->toRawText(), nettoye);
     }
 
-    // The reference with no-break spaces, down to the store and the forum message.
+    // The reference with no-break spaces, down to the store and the forum post.
     void reference_insecable() {
         dossier_programme dossier;
         fenetre_essai f(dossier);

@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(reglages_police(dossier), stockes);
     }
 
-    // A picked font is shown by its four stored settings alone: the same look after a restart.
+    // A picked font is shown by its four stored settings alone: the same appearance after a restart.
     void police_choisie_comme_au_demarrage_data() {
         QTest::addColumn<QString>("entree");
         QTest::addColumn<QString>("zone");

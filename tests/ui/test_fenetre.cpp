@@ -153,8 +153,8 @@ private slots:
         QTest::newRow("Copier") << bouton_copier << QStringLiteral("bt_copier");
         QTest::newRow("Générer") << bouton_generer << QStringLiteral("Générer");
         QTest::newRow("Quitter") << bouton_quitter << QStringLiteral("quit");
-        QTest::newRow("référence") << zone_reference << QStringLiteral("ref");
-        QTest::newRow("proposition") << zone_proposition << QStringLiteral("propal");
+        QTest::newRow("référence") << point_ref << QStringLiteral("ref");
+        QTest::newRow("proposition") << point_propal << QStringLiteral("propal");
     }
 
     void points_cliques() {
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(f.fenetre->statusBar()->currentMessage(), QStringLiteral("Partie enregistrée."));
         QTRY_COMPARE_WITH_TIMEOUT(f.fenetre->statusBar()->currentMessage(), QString(), 6000);
 
-        // The look of an area is no change of the game.
+        // The appearance of an area is no change of the game.
         f.selecteur->couleurs.push_back(QColor(Qt::blue));
         f.entree("mnu_police_lettres")->trigger();
         QCOMPARE(montree->title(), titre);

@@ -160,7 +160,7 @@ private slots:
         QVERIFY(!g.fenetre->isEnabled());
     }
 
-    // Saved, then the proposal changes: asked again; a change of its look alone is no change.
+    // Saved, then the proposal changes: asked again; a change of its appearance alone is no change.
     // The other changes of the game are in sauvegarde_perdue.
     void proposition_modifiee() {
         dossier_programme dossier;
@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(lue->titre, QStringLiteral("vorel"));
         QCOMPARE(lue->icone, QMessageBox::Critical);
         QVERIFY(!lue->texte.isEmpty());
-        QCOMPARE(f.controle("ref")->palette().color(QPalette::Base), QColor(Qt::blue));  // the look is kept
+        QCOMPARE(f.controle("ref")->palette().color(QPalette::Base), QColor(Qt::blue));  // the appearance is kept
 
         f.taper("ref", QStringLiteral("abc"));
         lue = repondre_boite([&] { f.cliquer("record"); }, QMessageBox::Ok);

@@ -24,8 +24,8 @@ const QPoint initialiser = vorel::essai::bouton_initialiser;
 const QPoint enregistrer = vorel::essai::bouton_enregistrer;
 const QPoint copier = vorel::essai::bouton_copier;
 const QPoint quitter = vorel::essai::bouton_quitter;
-using vorel::essai::zone_proposition;
-using vorel::essai::zone_reference;
+using vorel::essai::point_propal;
+using vorel::essai::point_ref;
 
 QByteArray octets(const QString& fichier) {
     QFile f(fichier);
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(programme.state(), QProcess::Running);
         QCOMPARE(x.fenetres(titre_principal, false).size(), 1);
 
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("abc")});
         x.cliquer(fenetre, quitter.x(), quitter.y());
         boites = x.fenetres(titre_boite);
@@ -145,17 +145,17 @@ private slots:
         const QString fenetre = fenetre_lancee(dossier, programme, x);
         QVERIFY(!fenetre.isEmpty());
 
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
         x.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c"), QStringLiteral("End")});
         QTRY_COMPARE(x.presse_papiers(), QStringLiteral("xyz"));
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y(), 3);
+        x.cliquer(fenetre, point_ref.x(), point_ref.y(), 3);
         QTest::qWait(300);
         x.xdotool({QStringLiteral("key"), QStringLiteral("l")});
         x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
         QTRY_COMPARE(reference_enregistree(base), QStringLiteral("XYZXYZ"));
 
-        x.cliquer(fenetre, zone_proposition.x(), zone_proposition.y());
+        x.cliquer(fenetre, point_propal.x(), point_propal.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("a")});
         x.cliquer(fenetre, quitter.x(), quitter.y());
         const QStringList boites = x.fenetres(titre_boite);
@@ -273,7 +273,7 @@ private slots:
         const QString fenetre = principales.front();
 
         // The reference selected: the desktop's selection holds it.
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
         x.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         const QRect propal(696, 48, 329, 417);
@@ -318,7 +318,7 @@ private slots:
         QProcess premier;
         const QString fenetre = fenetre_lancee(dossier, premier, x);
         QVERIFY(!fenetre.isEmpty());
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("abc")});
         x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
         QTRY_COMPARE(reference_enregistree(base), QStringLiteral("ABC"));
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(second.exitCode() != 0);
         QVERIFY(octets(base) == avant);
 
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("d")});
         x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
         QTRY_COMPARE(reference_enregistree(base), QStringLiteral("ABCD"));
@@ -352,7 +352,7 @@ private slots:
         QVERIFY(!suivante.isEmpty());
         QVERIFY(x.fenetres(titre_boite, false).isEmpty());
         // The saved game came back: what is typed after it is saved with it.
-        x.cliquer(suivante, zone_reference.x(), zone_reference.y());
+        x.cliquer(suivante, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("e")});
         x.cliquer(suivante, enregistrer.x(), enregistrer.y());
         QTRY_COMPARE(reference_enregistree(base), QStringLiteral("ABCDE"));
@@ -513,7 +513,7 @@ private slots:
         QProcess programme;
         const QString fenetre = fenetre_lancee(dossier, programme, x);
         QVERIFY(!fenetre.isEmpty());
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("abc")});
         QVERIFY(QFile::remove(dossier.base()));
         x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
@@ -583,7 +583,7 @@ private slots:
         QProcess programme;
         const QString fenetre = fenetre_lancee(dossier, programme, x);
         QVERIFY(!fenetre.isEmpty());
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("le chat")});
         x.cliquer(fenetre, initialiser.x(), initialiser.y());
         x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
