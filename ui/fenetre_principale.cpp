@@ -40,14 +40,14 @@ namespace vorel {
 namespace {
 
 // The twelve appearance entries, in menu order; no colour kind means a font entry.
-struct entree_apparence {
+struct action_apparence {
     const char* nom;
     const char32_t* libelle;
     zone_texte zone;
     std::optional<genre_couleur> genre;
 };
 
-const std::array<entree_apparence, 12> entrees_apparence{{
+const std::array<action_apparence, 12> actions_apparence{{
     {"mnu_fond_ref", textes_fenetre::fond_ref, zone_texte::ref, genre_couleur::fond},
     {"mnu_fond_trouvé", textes_fenetre::fond_soluce, zone_texte::soluce, genre_couleur::fond},
     {"mnu_fond_propal", textes_fenetre::fond_propal, zone_texte::propal, genre_couleur::fond},
@@ -348,8 +348,8 @@ void fenetre_principale::creer_menus() {
 
     QMenu* couleurs = menuBar()->addMenu(vers_qstring(textes_fenetre::menu_apparence));
     couleurs->setObjectName(QStringLiteral("mnu_couleur"));
-    for (std::size_t i = 0; i < entrees_apparence.size(); ++i) {
-        const entree_apparence& e = entrees_apparence[i];
+    for (std::size_t i = 0; i < actions_apparence.size(); ++i) {
+        const action_apparence& e = actions_apparence[i];
         QAction* a = couleurs->addAction(vers_qstring(e.libelle));
         a->setObjectName(QString::fromUtf8(e.nom));
         connect(a, &QAction::triggered, this, [this, e] {

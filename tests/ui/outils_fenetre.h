@@ -60,7 +60,7 @@ struct fenetre_essai {
         if (!w) qFatal("no control %s", nom);
         return w;
     }
-    QAction* entree(const char* nom) const;
+    QAction* action(const char* nom) const;
     QString texte(const char* nom) const;  // plain text of an area, or caption of a label
     void cliquer(const char* nom) const;
     void taper(const char* nom, const QString& texte) const;

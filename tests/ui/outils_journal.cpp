@@ -29,7 +29,7 @@ void proposer(const fenetre_essai& f, const QString& proposition) {
 }
 
 QWidget* ouvrir_journal(const fenetre_essai& f) {
-    f.entree("mnu_journal")->trigger();
+    f.action("mnu_journal")->trigger();
     auto* w = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
     if (!w || !w->isVisible()) qFatal("journal window not shown");
     return w;

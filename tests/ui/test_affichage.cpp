@@ -95,7 +95,7 @@ private slots:
                 break;
             case ecriture::page_effacee:
                 commencer(*f);
-                f->entree("menu_delete")->trigger();
+                f->action("menu_delete")->trigger();
                 f->taper("ref", QStringLiteral("abc"));
                 f->taper("propal", QStringLiteral("def"));
                 break;
@@ -123,7 +123,7 @@ private slots:
         f.cliquer("bt_non");
         const QColor vert(0, 160, 0);
         f.selecteur->couleurs = {vert};
-        f.entree("mnu_police_propal")->trigger();
+        f.action("mnu_police_propal")->trigger();
         QWidget* propal = f.controle("propal");
         QCOMPARE(pixels_de_couleur(propal, Qt::red, 60), 0);
         QVERIFY(pixels_de_couleur(propal, vert) > pixels_de_texte);

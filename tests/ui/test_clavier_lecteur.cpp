@@ -109,8 +109,8 @@ private slots:
         QVERIFY(sans_boite([&] { touche("lettres", Qt::Key_Q); }));
         QCOMPARE(f.fins, 1);
         // The menu entry keeps its caption and shows its key.
-        QCOMPARE(f.entree("menu_quit")->text(), QStringLiteral("Quitter"));
-        QCOMPARE(f.entree("menu_quit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(f.action("menu_quit")->text(), QStringLiteral("Quitter"));
+        QCOMPARE(f.action("menu_quit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     }
 
     // The mismatch dialog keeps Enter for OK.
@@ -288,7 +288,7 @@ private slots:
         {
             fenetre_essai f(dossier);
             f.selecteur->polices = {choisie};
-            f.entree(entree.toUtf8().constData())->trigger();
+            f.action(entree.toUtf8().constData())->trigger();
             apres_choix = f.controle(zone.toUtf8().constData())->font();
             QVERIFY(!apres_choix.underline() && !apres_choix.strikeOut());
             QCOMPARE(apres_choix.pointSizeF(), 16.0);

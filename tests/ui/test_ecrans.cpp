@@ -104,7 +104,7 @@ private slots:
         for (QPushButton* b : f.fenetre->centralWidget()->findChildren<QPushButton*>()) a_laisser << b;
         QCOMPARE(a_laisser.size(), 12);
         a_laisser << f.fenetre->menuBar();
-        f.entree("mnu_journal")->trigger();
+        f.action("mnu_journal")->trigger();
         auto* journal = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
         QVERIFY(journal && QTest::qWaitForWindowExposed(journal));
         QVERIFY2(libre.contains(cadre(journal)), qPrintable(decrire(cadre(journal))));
@@ -161,7 +161,7 @@ private slots:
         {
             fenetre_essai f(dossier);
             QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("VOREL_REGLAGES"));
-            f.entree("mnu_journal")->trigger();
+            f.action("mnu_journal")->trigger();
             auto* journal = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
             QVERIFY(QTest::qWaitForWindowExposed(journal));
             journal->setGeometry(QRect(500, 600, 700, 300));
@@ -175,7 +175,7 @@ private slots:
         dossier_programme dossier;
         fenetre_essai f(dossier);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("VOREL_REGLAGES"));
-        f.entree("mnu_journal")->trigger();
+        f.action("mnu_journal")->trigger();
         auto* journal = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
         QVERIFY(QTest::qWaitForWindowExposed(journal));
         const QRect attendue = qEnvironmentVariable("VOREL_PLACE_ATTENDUE") == QLatin1String("gardee")

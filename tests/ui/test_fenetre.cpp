@@ -120,8 +120,8 @@ private slots:
         }
         QCOMPARE(titres[2]->objectName(), QStringLiteral("mnu_version"));
         // The keys stand beside their entries, as the menu paints them.
-        QCOMPARE(f.entree("menu_quit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-        QCOMPARE(f.entree("mnu_journal")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+J")));
+        QCOMPARE(f.action("menu_quit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(f.action("mnu_journal")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+J")));
 
         // The keyboard walks from "Effacer les données de la page" to "Quitter".
         f.fenetre->activateWindow();
@@ -130,15 +130,15 @@ private slots:
         f.fenetre->menuBar()->setActiveAction(fichier->menuAction());
         QTRY_COMPARE(QApplication::activePopupWidget(), fichier);
         QTest::keyClick(fichier, Qt::Key_Down);
-        QCOMPARE(fichier->activeAction(), f.entree("menu_delete"));
+        QCOMPARE(fichier->activeAction(), f.action("menu_delete"));
         QTest::keyClick(fichier, Qt::Key_Down);
-        QCOMPARE(fichier->activeAction(), f.entree("menu_quit"));
+        QCOMPARE(fichier->activeAction(), f.action("menu_quit"));
         QTest::keyClick(fichier, Qt::Key_Escape);
 
         // A divider does nothing: no box, no picker (the test pickers would abort).
         f.controle<QPlainTextEdit>("ref")->setPlainText(QStringLiteral("abc"));
         for (const char* nom : {"filler", "filler2", "Filler4"}) {
-            QVERIFY(sans_boite([&] { f.entree(nom)->trigger(); }));
+            QVERIFY(sans_boite([&] { f.action(nom)->trigger(); }));
         }
         QCOMPARE(f.texte("ref"), QStringLiteral("abc"));
     }
@@ -188,7 +188,7 @@ private slots:
 
         // The appearance of an area is no change of the game.
         f.selecteur->couleurs.push_back(QColor(Qt::blue));
-        f.entree("mnu_police_lettres")->trigger();
+        f.action("mnu_police_lettres")->trigger();
         QCOMPARE(montree->title(), titre);
 
         executer_sql(dossier.fichier(), "DELETE FROM \"compteurs\";");

@@ -63,7 +63,7 @@ private slots:
         QVERIFY(copie.contains(QStringLiteral("[color=#4132F5]")));
         QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
 
-        f.entree("mnu_apercu_message")->trigger();
+        f.action("mnu_apercu_message")->trigger();
         auto* apercu = f.fenetre->findChild<QDialog*>(QStringLiteral("apercu_forum"));
         QVERIFY(apercu && apercu->isVisible());
         QVERIFY(!apercu->isModal());

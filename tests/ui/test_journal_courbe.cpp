@@ -80,7 +80,7 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(infobulle_lue(), QStringLiteral("Vérification 2, Zoé : 1 lettre encore cachée"));
         QToolTip::hideText();
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         QCOMPARE(points_peints(courbe), 2);
     }
 

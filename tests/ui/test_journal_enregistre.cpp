@@ -62,7 +62,7 @@ void nommer(const fenetre_essai& f, int rang, const QString& nom) {
     QVERIFY(m->setData(m->index(rang, vorel::source_journal::joueur), nom, Qt::EditRole));
 }
 
-void declencher(const fenetre_essai& f, const char* entree) { f.entree(entree)->trigger(); }
+void declencher(const fenetre_essai& f, const char* entree) { f.action(entree)->trigger(); }
 
 // Every row of the file's table "journal", each value with its storage
 // class, whatever its columns: what a save must leave as it is.

@@ -159,13 +159,13 @@ private slots:
 
         // An undo gives the player back with the proposal, for the corrected
         // check; a redo takes it again. A name typed since is kept.
-        QAction* annuler = f.entree("mnu_annuler_verification");
+        QAction* annuler = f.action("mnu_annuler_verification");
         annuler->trigger();
         QCOMPARE(champ->text(), QStringLiteral("Léa"));
         annuler->trigger();
         QCOMPARE(champ->text(), QStringLiteral("Bob"));
         QCOMPARE(f.texte("propal"), acceptees[1]);
-        f.entree("mnu_retablir_verification")->trigger();
+        f.action("mnu_retablir_verification")->trigger();
         QCOMPARE(champ->text(), QString());
         annuler->trigger();
         QCOMPARE(champ->text(), QStringLiteral("Bob"));

@@ -60,7 +60,7 @@ private slots:
         fenetre_essai f(dossier);
         f.taper("ref", QStringLiteral("le chat"));
         f.cliquer("init");
-        f.entree("mnu_apercu_message")->trigger();
+        f.action("mnu_apercu_message")->trigger();
         auto* apercu = f.fenetre->findChild<QWidget*>(QStringLiteral("apercu_forum"));
         QVERIFY(apercu && apercu->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), apercu);
@@ -75,8 +75,8 @@ private slots:
         fenetre_essai f(dossier);
         jouer(f);
         const QString soluce = f.texte("soluce");
-        QCOMPARE(f.entree("mnu_annuler_verification")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
-        QCOMPARE(f.entree("mnu_retablir_verification")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Y")));
+        QCOMPARE(f.action("mnu_annuler_verification")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
+        QCOMPARE(f.action("mnu_retablir_verification")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Y")));
 
         // Typing merges with the reference typed before: start its history here.
         f.controle<QPlainTextEdit>("ref")->setPlainText(reference);

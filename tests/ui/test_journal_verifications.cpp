@@ -53,8 +53,8 @@ private slots:
         fenetre_essai f(dossier);
         etapes vues;
         jouer(f, &vues);
-        QAction* annuler = f.entree("mnu_annuler_verification");
-        QAction* retablir = f.entree("mnu_retablir_verification");
+        QAction* annuler = f.action("mnu_annuler_verification");
+        QAction* retablir = f.action("mnu_retablir_verification");
         QVERIFY(sans_boite([&] { f.cliquer("record"); }));
 
         const auto avec_proposition = [](QString vue, const QString& proposition) {
@@ -90,7 +90,7 @@ private slots:
         fenetre_essai f(dossier);
         etapes vues;
         jouer(f, &vues);
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         proposer(f, QStringLiteral("LE CHATS DORT SUR LE MUR"));
         f.controle<QDialog>("form_message")->hide();
         QCOMPARE(f.texte("soluce"), vues.apres[1].split(QStringLiteral(" | "))[1]);
@@ -103,21 +103,21 @@ private slots:
         fenetre_essai f(dossier);
         jouer(f);
         nommer(f, 2, QStringLiteral("Zoé"));
-        f.entree("mnu_annuler_verification")->trigger();
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         // Redo brings the entry back with its name.
-        f.entree("mnu_retablir_verification")->trigger();
+        f.action("mnu_retablir_verification")->trigger();
         proposer(f, QStringLiteral("LE CHAT DORT SUR LA MER"));
-        QVERIFY(!f.entree("mnu_retablir_verification")->isEnabled());
+        QVERIFY(!f.action("mnu_retablir_verification")->isEnabled());
         QCOMPARE(propositions(f), (QStringList{"1=" + acceptees[0], "2=" + acceptees[1], "3=LE CHAT DORT SUR LA MER"}));
         QCOMPARE(cellule(source(f), 2, vorel::source_journal::joueur), QString());
-        f.entree("mnu_annuler_verification")->trigger();
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         QCOMPARE(f.texte("propal"), acceptees[1]);
-        f.entree("mnu_retablir_verification")->trigger();
+        f.action("mnu_retablir_verification")->trigger();
         nommer(f, 1, QStringLiteral("Max"));
-        f.entree("mnu_annuler_verification")->trigger();
-        f.entree("mnu_retablir_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
+        f.action("mnu_retablir_verification")->trigger();
         QCOMPARE(cellule(source(f), 1, vorel::source_journal::joueur), QStringLiteral("Max"));
     }
 
@@ -163,7 +163,7 @@ private slots:
         fenetre_essai& f = *ouverte;
         QCOMPARE(f.texte("soluce"), reference);
         QCOMPARE(source(f)->rowCount(), 0);
-        QVERIFY(!f.entree("mnu_annuler_verification")->isEnabled());
+        QVERIFY(!f.action("mnu_annuler_verification")->isEnabled());
         f.cliquer("init");
         proposer(f, acceptees[1]);
         QVERIFY(sans_boite([&] { f.cliquer("record"); }));
@@ -183,10 +183,10 @@ private slots:
         f.taper("lettres", QStringLiteral("Z"));
         const QString avant = decrire(f);
         const QStringList entrees_avant = propositions(f);
-        QAction* annuler = f.entree("mnu_annuler_verification");
-        QAction* retablir = f.entree("mnu_retablir_verification");
+        QAction* annuler = f.action("mnu_annuler_verification");
+        QAction* retablir = f.action("mnu_retablir_verification");
 
-        f.entree("menu_delete")->trigger();
+        f.action("menu_delete")->trigger();
         QCOMPARE(f.texte("ref"), QString());
         QCOMPARE(f.texte("lettres"), QString());
         QCOMPARE(f.texte("lettres_restantes"), QStringLiteral("0"));
@@ -223,19 +223,19 @@ private slots:
         dossier_programme dossier;
         fenetre_essai f(dossier);
         jouer(f);
-        f.entree("mnu_annuler_verification")->trigger();
-        QVERIFY(f.entree("mnu_retablir_verification")->isEnabled());
+        f.action("mnu_annuler_verification")->trigger();
+        QVERIFY(f.action("mnu_retablir_verification")->isEnabled());
         if (action == QLatin1String("init")) {
             f.cliquer("init");
             QCOMPARE(f.texte("soluce"), QStringLiteral("** **** **** *** ** ***"));
         } else {
-            f.entree("menu_delete")->trigger();
+            f.action("menu_delete")->trigger();
             QCOMPARE(f.texte("ref"), QString());
         }
         QCOMPARE(source(f)->rowCount(), 0);
         // A cleared page is itself a step that can be undone.
-        QCOMPARE(f.entree("mnu_annuler_verification")->isEnabled(), action == QLatin1String("menu_delete"));
-        QVERIFY(!f.entree("mnu_retablir_verification")->isEnabled());
+        QCOMPARE(f.action("mnu_annuler_verification")->isEnabled(), action == QLatin1String("menu_delete"));
+        QVERIFY(!f.action("mnu_retablir_verification")->isEnabled());
         // The next check starts the new journal at 1.
         if (action == QLatin1String("init")) {
             proposer(f, acceptees[2]);
@@ -251,7 +251,7 @@ private slots:
         f.controle<QPlainTextEdit>("ref")->clear();
         QVERIFY(repondre_boite([&] { f.cliquer("init"); }, QMessageBox::Ok));
         QCOMPARE(source(f)->rowCount(), 3);
-        QVERIFY(f.entree("mnu_annuler_verification")->isEnabled());
+        QVERIFY(f.action("mnu_annuler_verification")->isEnabled());
     }
 
     // The apostrophe rule rewrites the proposal as it is checked: undone,
@@ -287,7 +287,7 @@ private slots:
         fenetre_essai f(dossier);
         jouer(f);
         f.controle<QPlainTextEdit>("ref")->setPlainText(QStringLiteral("AUTRE TEXTE"));
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         QCOMPARE(f.texte("ref"), QStringLiteral("AUTRE TEXTE"));
     }
 
@@ -303,12 +303,12 @@ private slots:
         dossier_programme dossier;
         fenetre_essai f(dossier);
         jouer(f);
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         proposer(f, QStringLiteral("LE CHAT DORT SUR LE MURS"));
         auto* dialogue = f.controle<QDialog>("form_message");
         QVERIFY(dialogue->isVisible());
         QCOMPARE(dialogue->findChild<QLabel*>(QStringLiteral("err_label_propal"))->text(), QStringLiteral("MURS"));
-        f.entree(entree.toUtf8().constData())->trigger();
+        f.action(entree.toUtf8().constData())->trigger();
         QVERIFY(!dialogue->isVisible());
         for (const QColor& c : couleurs_caracteres(f)) QVERIFY(c != QColor(Qt::red));
     }

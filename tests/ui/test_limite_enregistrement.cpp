@@ -1,6 +1,6 @@
 // A long paste by mistake, then "Enregistrer", on the real window: what the
 // save writes comes back whole at the next start; what the next start could
-// not give back is refused in a box, with the file and the box's text left
+// not give back is refused in a message box, with the file and the area's text left
 // as they were.
 #include <QApplication>
 #include <QClipboard>
@@ -21,7 +21,7 @@ namespace {
 QString de_taille(int n) { return QString(n / 2, QChar(0x00C9)) + QString(n % 2, QLatin1Char('A')); }
 
 QLineEdit* editeur_joueur(const fenetre_essai& f) {
-    f.entree("mnu_journal")->trigger();
+    f.action("mnu_journal")->trigger();
     auto* table = f.fenetre->findChild<QTableView*>(QStringLiteral("table_journal"));
     if (!table) qFatal("no journal window");
     const QModelIndex i = table->model()->index(0, vorel::source_journal::joueur);
@@ -33,7 +33,7 @@ QLineEdit* editeur_joueur(const fenetre_essai& f) {
 }
 
 QString joueur(const fenetre_essai& f) {
-    f.entree("mnu_journal")->trigger();
+    f.action("mnu_journal")->trigger();
     const QAbstractItemModel* m = f.fenetre->findChild<QTableView*>(QStringLiteral("table_journal"))->model();
     return m->rowCount() == 1 ? m->data(m->index(0, vorel::source_journal::joueur)).toString() : QStringLiteral("?");
 }

@@ -279,7 +279,7 @@ private slots:
         const QRect propal(696, 48, 329, 417);
         x.cliquer(fenetre, propal.x() + 60, propal.y() + 60, 2);
         x.xdotool({QStringLiteral("type"), QStringLiteral("le chat")});
-        x.cliquer(fenetre, copier.x(), copier.y());  // the box is normalised
+        x.cliquer(fenetre, copier.x(), copier.y());  // the area is normalised
         QTest::qWait(300);
 
         const QImage image = x.capture(fenetre, dossier.fichier(QStringLiteral("capture.png")));

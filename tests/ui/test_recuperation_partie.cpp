@@ -84,8 +84,8 @@ private slots:
             f.cliquer("Générer");
         }
         if (changement.startsWith(QStringLiteral("annuler"))) {
-            f.entree("mnu_annuler_verification")->trigger();
-            if (changement.endsWith(QStringLiteral("retablir"))) f.entree("mnu_retablir_verification")->trigger();
+            f.action("mnu_annuler_verification")->trigger();
+            if (changement.endsWith(QStringLiteral("retablir"))) f.action("mnu_retablir_verification")->trigger();
             else propal->setPlainText(propal_enregistree);
         }
         if (changement == QStringLiteral("nommer")) {
@@ -100,7 +100,7 @@ private slots:
         } else if (changement == QStringLiteral("initialiser")) {
             f.cliquer("init");
         } else if (changement == QStringLiteral("effacer")) {
-            f.entree("menu_delete")->trigger();
+            f.action("menu_delete")->trigger();
         }
         regarder(*f.fenetre);
         QCOMPARE(QFile::exists(fichier_copie), copie);

@@ -74,7 +74,7 @@ private slots:
                       " FROM n")
                          .toStdString());
         fenetre_essai f(dossier);
-        f.entree("mnu_journal")->trigger();
+        f.action("mnu_journal")->trigger();
         auto* table = f.fenetre->findChild<QTableView*>(QStringLiteral("table_journal"));
         QVERIFY(table && table->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(table->window()));
@@ -121,7 +121,7 @@ private slots:
         vorel::essai::ecrire_texte_sql(dossier.fichier(), "données", "result",
                                        QString(reference).replace(QRegularExpression("[A-ZÈÉ]"), "*").toStdString());
         fenetre_essai f(dossier);
-        f.entree("mnu_journal")->trigger();
+        f.action("mnu_journal")->trigger();
         auto* table = f.fenetre->findChild<QTableView*>(QStringLiteral("table_journal"));
         auto* courbe = f.fenetre->findChild<vorel::courbe_restantes*>(QStringLiteral("courbe_restantes"));
         QVERIFY(table && courbe && table->isVisible());
@@ -150,7 +150,7 @@ private slots:
             QCOMPARE(table->model()->rowCount(), entrees + i + 1);
             comme_entiere("after a check");
         }
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         QCOMPARE(table->model()->rowCount(), entrees + 7);
         comme_entiere("after an undo");
     }
