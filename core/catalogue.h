@@ -178,7 +178,7 @@ inline constexpr char32_t systeme_autre[] = U"le système a renvoyé l'erreur n�
 // %1 the templates looked for, each quoted, with commas between them.
 inline constexpr char32_t modele_introuvable[] = U"aucun modèle de partie n'a été trouvé (%1)";
 // SQLite's own words, for a cause the program does not name: %1 the file,
-// %2 SQLite's code, %3 its message.
+// %2 SQLite's code, %3 its error text.
 inline constexpr char32_t autre[] = U"le fichier « %1 » a renvoyé l'erreur SQLite n° %2 (%3)";
 
 }  // namespace raison_base

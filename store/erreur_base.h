@@ -28,7 +28,7 @@ enum class cause_base {
     champ_absent,              // `champ` is missing from `table`
     sans_ligne,                // `table` has no row
     valeur_trop_longue,        // `valeur` is `octets` bytes, over what a field keeps: nothing written
-    autre,                     // only SQLite's code and message say it
+    autre,                     // only SQLite's code and error text say it
 };
 
 // The value a refused write would have stored.
