@@ -30,7 +30,7 @@
 #include "post/bilan_forum.h"
 #include "presse_papiers.h"
 #include "saisie_nom.h"
-#include "reglages_fenetres.h"
+#include "places_fenetres.h"
 #include "table_journal.h"
 
 namespace vorel {
@@ -210,7 +210,7 @@ void fenetre_journal::placer() {
 }
 
 std::optional<QRect> fenetre_journal::place_gardee() const {
-    const QRect gardee = reglages_fenetres().value(cle_place).toRect();
+    const QRect gardee = places_fenetres().value(cle_place).toRect();
     if (!gardee.isValid() || gardee.width() < minimumWidth() || gardee.height() < minimumHeight()) return {};
     // Only where the screen it was on, or another, still holds it whole.
     const QRect cadre = gardee + bords_principale();
@@ -221,7 +221,7 @@ std::optional<QRect> fenetre_journal::place_gardee() const {
 
 void fenetre_journal::garder_place() {
     laissee_ = geometry();
-    reglages_fenetres().setValue(cle_place, *laissee_);
+    places_fenetres().setValue(cle_place, *laissee_);
 }
 
 fenetre_journal::~fenetre_journal() {

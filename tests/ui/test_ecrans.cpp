@@ -154,13 +154,13 @@ private slots:
     }
 
     // Where the journal was left, read by the next start from the settings
-    // of VOREL_REGLAGES; the game file is not written.
+    // of VOREL_PLACES; the game file is not written.
     void laisser_journal() {
         dossier_programme dossier;
         const std::string avant = octets_fichier(dossier.fichier());
         {
             fenetre_essai f(dossier);
-            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("VOREL_REGLAGES"));
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("VOREL_PLACES"));
             f.action("mnu_journal")->trigger();
             auto* journal = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
             QVERIFY(QTest::qWaitForWindowExposed(journal));
@@ -174,7 +174,7 @@ private slots:
     void retrouver_journal() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("VOREL_REGLAGES"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("VOREL_PLACES"));
         f.action("mnu_journal")->trigger();
         auto* journal = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
         QVERIFY(QTest::qWaitForWindowExposed(journal));
@@ -250,8 +250,8 @@ private slots:
         QFETCH(QSize, ecran_suivant);
         QFETCH(double, echelle_suivante);
         QFETCH(QString, attendue);
-        QTemporaryDir reglages;
-        const QMap<QString, QString> env{{QStringLiteral("VOREL_REGLAGES"), reglages.path()},
+        QTemporaryDir places;
+        const QMap<QString, QString> env{{QStringLiteral("VOREL_PLACES"), places.path()},
                                          {QStringLiteral("VOREL_PLACE_ATTENDUE"), attendue}};
         QVERIFY(lancer(QStringLiteral("laisser_journal"), QSize(1280, 1024), 1.0, 0, env));
         QVERIFY(lancer(QStringLiteral("retrouver_journal"), ecran_suivant, echelle_suivante, 0, env));
