@@ -1,7 +1,7 @@
 // Arbitrary texts through the whole road of a game: reference clean-up,
 // initialisation, paste and normalisation of proposals, checks, recount,
 // forum post. Every result is judged twice: against the rules that must
-// always hold, and against the plain model of regles_temoin.h, which must
+// always hold, and against the plain witness of regles_temoin.h, which must
 // agree with the game value for value. Aborts with the broken rule and the
 // texts involved as soon as either disagrees.
 //
@@ -13,7 +13,7 @@
 // with 0xF5 is a run of undos and redos, one per character (an even code
 // undoes, an odd one redoes). Every accepted check goes into the journal,
 // named after one of a set of awkward player names, and the recap built
-// from the journal is judged against the model's.
+// from the journal is judged against the witness's.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -117,14 +117,14 @@ void exiger(bool condition, const char* regle, const etat_partie& etat) {
     std::abort();
 }
 
-// The game's value against the model's, for one operation.
+// The game's value against the witness's, for one operation.
 void comparer(bool egal, const char* operation, const char* valeur, const etat_partie& etat,
               const texte& jeu = {}, const texte& attendu = {}) {
     if (egal) return;
-    std::fprintf(stderr, "Le jeu s'écarte du modèle : %s, %s\n", operation, valeur);
+    std::fprintf(stderr, "Le jeu s'écarte du témoin : %s, %s\n", operation, valeur);
     imprimer("jeu", jeu);
-    imprimer("modèle", attendu);
-    exiger(false, "le jeu donne ce que donne le modèle", etat);
+    imprimer("témoin", attendu);
+    exiger(false, "le jeu donne ce que donne le témoin", etat);
 }
 
 void comparer_textes(const texte& jeu, const texte& attendu, const char* operation, const char* valeur,
@@ -132,7 +132,7 @@ void comparer_textes(const texte& jeu, const texte& attendu, const char* operati
     comparer(jeu == attendu, operation, valeur, etat, jeu, attendu);
 }
 
-// Every value of the game, shown or not, against the model's after `operation`.
+// Every value of the game, shown or not, against the witness's after `operation`.
 void comparer_partie(const etat_partie& e, const temoin::partie& m, const char* operation) {
     comparer_textes(e.ref, m.ref, operation, "ref", e);
     comparer_textes(e.soluce, m.soluce, operation, "soluce", e);
@@ -304,13 +304,13 @@ void recompter(const etat_partie& etat, const temoin::partie& m) {
     comparer_partie(e, attendu, "recompter_lettres");
 }
 
-// The journal of the game, kept by the game's functions and by the model
+// The journal of the game, kept by the game's functions and by the witness
 // side by side, with what undo and redo need.
 struct verification_notee {
     verification_faite faite;
     entree_journal entree;
     temoin::entree entree_temoin;
-    temoin::partie avant, apres;  // the model's game just before and after the check
+    temoin::partie avant, apres;  // the witness's game just before and after the check
 };
 
 struct journal_suivi {
@@ -347,7 +347,7 @@ void comparer_entree(const entree_journal& e, const temoin::entree& m, const eta
 }
 
 void verifier_bilan(const journal_suivi& j, const etat_partie& etat) {
-    exiger(j.entrees.size() == j.entrees_temoin.size(), "le journal suit le modèle", etat);
+    exiger(j.entrees.size() == j.entrees_temoin.size(), "le journal suit le témoin", etat);
     comparer_textes(bilan_forum(j.entrees), temoin::bilan(j.entrees_temoin), "bilan_forum", "bilan", etat);
 }
 
