@@ -43,8 +43,8 @@ public:
     commande_effacement(partie_en_cours& partie, etat_partie avant, journal journal_avant)
         : partie_(partie), avant_(std::move(avant)), journal_avant_(std::move(journal_avant)) {}
 
-    void undo() override { partie_.remettre_page(avant_, journal_avant_); }
-    void redo() override { partie_.vider_page(); }
+    void undo() override { partie_.retirer_effacement(avant_, journal_avant_); }
+    void redo() override { partie_.appliquer_effacement(); }
 
 private:
     partie_en_cours& partie_;
@@ -155,13 +155,13 @@ void partie_en_cours::effacer_page() {
     suivre_modifications();
 }
 
-void partie_en_cours::vider_page() {
+void partie_en_cours::appliquer_effacement() {
     vorel::effacer_page(etat_);
     journal_->remplacer({});
     emit partie_changee();
 }
 
-void partie_en_cours::remettre_page(const etat_partie& avant, const vorel::journal& j) {
+void partie_en_cours::retirer_effacement(const etat_partie& avant, const vorel::journal& j) {
     etat_.ref = avant.ref;
     etat_.soluce = avant.soluce;
     remplacer_proposition(etat_, avant.propal);

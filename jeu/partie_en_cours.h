@@ -96,8 +96,8 @@ public:
     void appliquer_verification(const verification_faite& v, entree_journal entree);
     entree_journal retirer_verification(const verification_faite& v);
     // The page emptied, journal included, or given back as it stood.
-    void vider_page();
-    void remettre_page(const etat_partie& avant, const vorel::journal& j);
+    void appliquer_effacement();
+    void retirer_effacement(const etat_partie& avant, const vorel::journal& j);
 
 signals:
     // The shown values changed: the window shows them again.
