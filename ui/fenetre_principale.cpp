@@ -1,5 +1,7 @@
 #include "fenetre_principale.h"
 
+#include <optional>
+
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
