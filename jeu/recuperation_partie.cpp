@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-#include "modele_journal.h"
+#include "source_journal.h"
 
 namespace vorel {
 

@@ -5,7 +5,7 @@
 set(paquet COMPONENT paquet EXCLUDE_FROM_ALL)
 set(VOREL_MAINTENEUR "Ravud <ravud@users.noreply.github.com>" CACHE STRING "Maintainer of the Debian package")
 install(TARGETS vorel RUNTIME DESTINATION ${VOREL_PAQUET_PROGRAMMES} ${paquet})
-install(FILES ${VOREL_BASE_LIVREE} DESTINATION ${VOREL_PAQUET_DONNEES} ${paquet})
+install(FILES ${VOREL_MODELE} DESTINATION ${VOREL_PAQUET_DONNEES} ${paquet})
 install(FILES ${VOREL_ID_BUREAU}.desktop DESTINATION share/applications ${paquet})
 install(FILES ${metainfo} DESTINATION share/metainfo ${paquet})
 install(FILES ${icones}/${VOREL_ID_BUREAU}.svg DESTINATION share/icons/hicolor/scalable/apps ${paquet})

@@ -39,7 +39,7 @@ install(CODE "
   else()
     get_filename_component(dossier \"\${partie}\" DIRECTORY)
     file(MAKE_DIRECTORY \"\${dossier}\")
-    file(COPY_FILE \"${VOREL_BASE_LIVREE}\" \"\${partie}\")
+    file(COPY_FILE \"${VOREL_MODELE}\" \"\${partie}\")
     message(STATUS \"Installing (not listed in the manifest, as it will hold the game): \${partie}\")
   endif()
 ")

@@ -43,11 +43,11 @@ add_custom_command(OUTPUT ${portable}.fait
   COMMAND ${CMAKE_COMMAND} -E copy ${VOREL_QT_CONF} ${portable}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${portable}/translations
   COMMAND ${CMAKE_COMMAND} -E copy ${VOREL_TRADUCTION_QT} ${portable}/translations
-  COMMAND ${CMAKE_COMMAND} -E copy ${VOREL_BASE_LIVREE} ${portable}/vorel.mdb
+  COMMAND ${CMAKE_COMMAND} -E copy ${VOREL_MODELE} ${portable}/vorel.mdb
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${portable}/LICENSE.txt
   ${copies_licences}
   COMMAND ${CMAKE_COMMAND} -E touch ${portable}.fait
-  DEPENDS vorel vorel_mdb ${VOREL_BASE_LIVREE} ${VOREL_QT_CONF}
+  DEPENDS vorel vorel_mdb ${VOREL_MODELE} ${VOREL_QT_CONF}
   COMMENT "Making the portable folder ${portable}"
   VERBATIM)
 add_custom_target(vorel_portable ALL DEPENDS ${portable}.fait)

@@ -71,7 +71,7 @@ reglages_zone lire_reglages(const ligne_lue& couleurs, zone_texte zone) {
     const auto lire = [&](const std::string& champ) { return couleurs.champ(champ); };
     const champs_police police = champs_police_zone(zone);
     return {en_couleur(lire(champ_couleur(zone, genre_couleur::fond))),
-            en_couleur(lire(champ_couleur(zone, genre_couleur::ecriture))),
+            en_couleur(lire(champ_couleur(zone, genre_couleur::texte))),
             {en_texte(lire(police.nom)), en_taille_police(lire(police.taille)), en_oui_non(lire(police.gras)),
              en_oui_non(lire(police.italique))}};
 }

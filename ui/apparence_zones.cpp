@@ -58,7 +58,7 @@ void apparence_zones::appliquer_apparence(const apparence& reglages) {
     for (zone_texte zone : zones_texte) {
         const reglages_zone& r = reglages[zone];
         if (r.fond) appliquer_couleur(zone, genre_couleur::fond, vers_qcolor(*r.fond));
-        if (r.ecriture) appliquer_couleur(zone, genre_couleur::ecriture, vers_qcolor(*r.ecriture));
+        if (r.couleur_texte) appliquer_couleur(zone, genre_couleur::texte, vers_qcolor(*r.couleur_texte));
         formulaire_.zone_de(zone)->appliquer_police(
             police_zone(r.police.nom ? vers_qstring(*r.police.nom) : dessinee.family(),
                         r.police.taille && *r.police.taille > 0 ? *r.police.taille : 0,

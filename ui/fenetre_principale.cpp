@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "apercu_message.h"
+#include "apercu_forum.h"
 #include "boite_message.h"
 #include "core/catalogue.h"
 #include "core/version.h"
@@ -107,11 +107,11 @@ void fenetre_principale::connecter(const menus_principaux& menus) {
     connect(menus.apercu, &QAction::triggered, this, &fenetre_principale::montrer_apercu);
 
     connect(partie_, &partie_en_cours::modifiee_changee, this, &QWidget::setWindowModified);
-    // A desktop logout waits on no box of the program.
+    // A desktop logout waits on no message box of the program.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { fin_de_session(); }, Qt::DirectConnection);
 }
 
-// Once the restored game is shown, every edit of a box the user types in
+// Once the restored game is shown, every edit of an area the user types in
 // goes to the game, and every value it announces to its box or count. A box
 // that already shows the value is left as it is: its caret and its own undo
 // history stay, and the edit the game announces back stops there.
@@ -139,7 +139,7 @@ void fenetre_principale::suivre_valeurs() {
 void fenetre_principale::fin_de_session() { session_finissante_ = true; }
 
 // A key of the program presses its button, focus first, as a click does.
-// From another window of the program this window's box lost no focus that
+// From another window of the program this window's area lost no focus that
 // counts: it is cleaned up here, as the click's focus would have.
 void fenetre_principale::presser(QPushButton* bouton) {
     if (!isActiveWindow()) {
@@ -158,7 +158,7 @@ void fenetre_principale::demarrer(const apparence& reglages) {
     statusBar();
     tenir_dans_ecran(*this);
     verifier_premier_cadre(*this);
-    // The saved look before the texts: each box lays its text out once, in its own font.
+    // The saved appearance before the texts: each area lays its text out once, in its own font.
     apparence_.appliquer_apparence(reglages);
     montrer_valeurs();
     suivre_valeurs();
@@ -202,7 +202,7 @@ void fenetre_principale::quitter() {
     const decision_quitter decision = partie_->quitter();
     if (decision.suite == suite_quitter::demander && !montrer_message(this, decision.message_a_montrer)) return;
     // A signal met while the question was open has ended the program already,
-    // its recovery copy kept: the box's return is no answer.
+    // its recovery copy kept: the message box's return is no answer.
     if (partie_->fermee()) return;
     recuperation_->partie_quittee();
     terminer();
@@ -238,8 +238,8 @@ void fenetre_principale::ouvrir_journal() {
 }
 
 void fenetre_principale::montrer_apercu() {
-    if (!apercu_message_) apercu_message_ = new apercu_message(this, textes_journal::titre_apercu_message);
-    apercu_message_->montrer(message_forum(partie_->etat()));
+    if (!apercu_forum_) apercu_forum_ = new apercu_forum(this, textes_journal::titre_apercu_message);
+    apercu_forum_->montrer(message_forum(partie_->etat()));
 }
 
 void fenetre_principale::afficher_version() {

@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace vorel {
 
-class apercu_message;
+class apercu_forum;
 class dialogue_ecart;
 class fenetre_journal;
 class partie_en_cours;
@@ -44,7 +44,7 @@ public:
     dialogue_ecart& dialogue_mots();
     // The desktop session is ending (its manager asks the program to keep
     // its data): the close requests that follow end the program at once,
-    // with no box.
+    // with no message box.
     void fin_de_session();
     // The system ends the program (a signal, the terminal closed): no
     // question can be answered; what is not saved goes to the recovery
@@ -91,7 +91,7 @@ private:
     apparence_zones apparence_;
     dialogue_ecart* dialogue_ecart_ = nullptr;
     QPointer<fenetre_journal> fenetre_journal_;
-    apercu_message* apercu_message_ = nullptr;
+    apercu_forum* apercu_forum_ = nullptr;
     bool image_peinte_ = false;
     bool session_finissante_ = false;
 };

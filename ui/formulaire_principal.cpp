@@ -56,7 +56,7 @@ QPushButton* creer_bouton(QWidget* parent, const char* nom, const char32_t* text
     return b;
 }
 
-// A text box whose preferred size is the designed one: at the window's
+// A text area whose preferred size is the designed one: at the window's
 // default size the layout gives each box its designed place.
 template <typename Zone>
 class zone_dessinee final : public Zone {
@@ -135,7 +135,7 @@ formulaire_principal creer_controles(QMainWindow& fenetre) {
     const QString libelle_trouvees = vers_qstring(textes_fenetre::libelle_lettres_trouvees);
     const QString libelle_restantes = vers_qstring(textes_fenetre::libelle_lettres_restantes);
 
-    // Four lines of the designed font at least in the upper boxes, two in
+    // Four lines of the designed font at least in the upper areas, two in
     // the remaining letters: a small screen takes the rest from them.
     const int ligne = QFontMetrics(police_zone_dessinee()).lineSpacing();
     const QSize minimale_haut(pixels(2250), 4 * ligne + 12);

@@ -19,22 +19,22 @@ namespace vorel {
 namespace {
 
 // The twelve appearance entries, in menu order; no colour kind means a font entry.
-struct entree_apparence {
+struct action_apparence {
     const char* nom;
     const char32_t* libelle;
     zone_texte zone;
     std::optional<genre_couleur> genre;
 };
 
-const std::array<entree_apparence, 12> entrees_apparence{{
+const std::array<action_apparence, 12> actions_apparence{{
     {"mnu_fond_ref", textes_fenetre::fond_ref, zone_texte::ref, genre_couleur::fond},
     {"mnu_fond_trouvé", textes_fenetre::fond_soluce, zone_texte::soluce, genre_couleur::fond},
     {"mnu_fond_propal", textes_fenetre::fond_propal, zone_texte::propal, genre_couleur::fond},
     {"mnu_fond_lettres", textes_fenetre::fond_lettres, zone_texte::lettres, genre_couleur::fond},
-    {"mnu_police_ref", textes_fenetre::ecriture_ref, zone_texte::ref, genre_couleur::ecriture},
-    {"mnu_police_trouvé", textes_fenetre::ecriture_soluce, zone_texte::soluce, genre_couleur::ecriture},
-    {"mnu_police_propal", textes_fenetre::ecriture_propal, zone_texte::propal, genre_couleur::ecriture},
-    {"mnu_police_lettres", textes_fenetre::ecriture_lettres, zone_texte::lettres, genre_couleur::ecriture},
+    {"mnu_police_ref", textes_fenetre::couleur_texte_ref, zone_texte::ref, genre_couleur::texte},
+    {"mnu_police_trouvé", textes_fenetre::couleur_texte_soluce, zone_texte::soluce, genre_couleur::texte},
+    {"mnu_police_propal", textes_fenetre::couleur_texte_propal, zone_texte::propal, genre_couleur::texte},
+    {"mnu_police_lettres", textes_fenetre::couleur_texte_lettres, zone_texte::lettres, genre_couleur::texte},
     {"mnu_font_ref", textes_fenetre::police_ref, zone_texte::ref, std::nullopt},
     {"mnu_font_soluce", textes_fenetre::police_soluce, zone_texte::soluce, std::nullopt},
     {"mnu_font_propal", textes_fenetre::police_propal, zone_texte::propal, std::nullopt},
@@ -70,7 +70,7 @@ QAction* action_de_pile(QMenu* menu, const char* nom, const QKeySequence& touche
 void creer_menu_partie(QMainWindow& fenetre, const partie_en_cours& partie, menus_principaux& menus) {
     QMenu* menu = fenetre.menuBar()->addMenu(vers_qstring(textes_journal::menu_partie));
     menu->setObjectName(QStringLiteral("mnu_partie"));
-    // Ctrl+Z and Ctrl+Shift+Z stay with the text boxes, for their own typing.
+    // Ctrl+Z and Ctrl+Shift+Z stay with the text areas, for their own typing.
     menus.annuler_ =
         action_de_pile(menu, "mnu_annuler_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
     menus.retablir_ =
@@ -127,8 +127,8 @@ menus_principaux creer_menus(QMainWindow& fenetre, const partie_en_cours& partie
 
     QMenu* couleurs = fenetre.menuBar()->addMenu(vers_qstring(textes_fenetre::menu_apparence));
     couleurs->setObjectName(QStringLiteral("mnu_couleur"));
-    for (std::size_t i = 0; i < entrees_apparence.size(); ++i) {
-        const entree_apparence& e = entrees_apparence[i];
+    for (std::size_t i = 0; i < actions_apparence.size(); ++i) {
+        const action_apparence& e = actions_apparence[i];
         QAction* a = couleurs->addAction(vers_qstring(e.libelle));
         a->setObjectName(QString::fromUtf8(e.nom));
         QObject::connect(a, &QAction::triggered, &fenetre, [&apparence, e] {
