@@ -30,7 +30,7 @@ set(texte_version "${CMAKE_MATCH_1}")
 string(REPLACE "%1" "${PROJECT_VERSION}" VOREL_TEXTE_VERSION "${texte_version}")
 
 # The centres of the main window's buttons, in its central area (below the
-# menu bar): their places in ui/fenetre_principale.cpp (twips / 15) plus
+# menu bar): their places in ui/formulaire_principal.cpp (twips / 15) plus
 # half a button, 105 pixels wide (113 for Copier and Générer), 25 high.
 math(EXPR VOREL_BOUTON_INITIALISER "480 / 15 + 52")
 math(EXPR VOREL_BOUTON_ENREGISTRER "2760 / 15 + 52")

@@ -11,7 +11,7 @@ set(permis_store core store)
 set(permis_jeu core post store jeu)
 set(permis_ui core post store jeu ui)
 set(permis_app core post store jeu ui app)
-# The main window is a view of the game: it reaches the store only through it.
+# The main window and its parts are a view of the game: they reach the store only through it.
 set(permis_fenetre core post jeu ui)
 
 # The class headers of Qt's GUI and widget modules, by name: <QColor>, <QWidget>...
@@ -41,7 +41,7 @@ foreach(couche core post store jeu ui app)
       if(ligne MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
         set(dossier_inclus "${CMAKE_MATCH_1}")
         set(permis permis_${couche})
-        if(fichier MATCHES "/ui/fenetre_principale\\.")
+        if(fichier MATCHES "/ui/(fenetre_principale|formulaire_principal|apparence_zones|menus_principaux|tenir_dans_ecran)\\.")
           set(permis permis_fenetre)
         endif()
         list(FIND ${permis} "${dossier_inclus}" rang)

@@ -2,19 +2,16 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include "core/etat_partie.h"
-#include "core/message.h"
-#include "selecteur_apparence.h"
+#include "apparence_zones.h"
 #include "core/apparence.h"
+#include "core/etat_partie.h"
+#include "formulaire_principal.h"
+#include "selecteur_apparence.h"
 
-class QAction;
-class QLabel;
-class QMenu;
 class QPushButton;
 
 namespace vorel {
@@ -24,9 +21,7 @@ class dialogue_ecart;
 class fenetre_journal;
 class partie_en_cours;
 class recuperation_partie;
-class zone_jeu;
-class zone_proposition;
-class zone_simple;
+struct menus_principaux;
 
 // Form1, the one main window: a view of the game in progress. It hands
 // each edit and event to the game, and shows each value the game announces.
@@ -67,19 +62,9 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void creer_controles();
-    void creer_menus();
-    void creer_menu_partie();
-    QAction* action_de_pile(QMenu* menu, const char* nom, const QKeySequence& touches,
-                            void (partie_en_cours::*operation)());
-    void nommer_annulations();
-    void suivre_saisie();
+    void connecter(const menus_principaux& menus);
     void presser(QPushButton* bouton);
-    void ouvrir_menus_au_clavier();
-    void connecter();
     void demarrer(const apparence& reglages);
-    // As designed where the screen's free area holds it, smaller where not.
-    void tenir_dans_ecran();
 
     // The game's values in the boxes and counts; each as the game announces it.
     void montrer_valeurs();
@@ -99,41 +84,16 @@ private:
     void afficher_version();
     void colorer_mot_propose();
 
-    void choisir_couleur(zone_texte zone, genre_couleur genre);
-    void choisir_police(zone_texte zone);
-    zone_jeu* zone_de(zone_texte zone) const;
-    QColor couleur_zone(zone_texte zone, genre_couleur genre) const;
-    void appliquer_couleur(zone_texte zone, genre_couleur genre, const QColor& couleur);
-    void appliquer_apparence(const apparence& reglages);
-
     partie_en_cours* partie_;
     recuperation_partie* recuperation_;
     std::function<void()> terminer_;
-    std::unique_ptr<selecteur_apparence> selecteur_;
-    // The pickers start from the last choice made in them during the run.
-    std::optional<QColor> couleur_choisie_;
-    std::optional<QFont> police_choisie_;
-
-    zone_simple* zone_ref_ = nullptr;
-    zone_simple* zone_soluce_ = nullptr;
-    zone_proposition* zone_propal_ = nullptr;
-    zone_simple* zone_lettres_ = nullptr;
-    QLabel* compte_trouvees_ = nullptr;
-    QLabel* compte_restantes_ = nullptr;
-    QPushButton* bouton_effacer_proposition_ = nullptr;
-    QPushButton* bouton_initialiser_ = nullptr;
-    QPushButton* bouton_enregistrer_ = nullptr;
-    QPushButton* bouton_copier_ = nullptr;
-    QPushButton* bouton_generer_ = nullptr;
-    QPushButton* bouton_quitter_ = nullptr;
+    formulaire_principal formulaire_;
+    apparence_zones apparence_;
     dialogue_ecart* dialogue_ecart_ = nullptr;
-    QAction* annuler_ = nullptr;
-    QAction* retablir_ = nullptr;
     QPointer<fenetre_journal> fenetre_journal_;
     apercu_forum* apercu_forum_ = nullptr;
     bool image_peinte_ = false;
     bool session_finissante_ = false;
-    bool cadre_connu_ = false;
 };
 
 }  // namespace vorel
