@@ -76,22 +76,22 @@ dialogue_ecart& fenetre_principale::dialogue_mots() {
 
 void fenetre_principale::connecter(const menus_principaux& menus) {
     const formulaire_principal& f = formulaire_;
-    connect(f.zone_ref_, &zone_simple::focus_quitte, partie_, &partie_en_cours::quitter_ref);
-    connect(f.zone_propal_, &zone_proposition::focus_quitte, partie_, &partie_en_cours::quitter_propal);
-    connect(f.zone_propal_, &zone_proposition::bouton_presse, partie_, [this](bool bouton_droit) {
+    connect(f.zone_ref, &zone_simple::focus_quitte, partie_, &partie_en_cours::quitter_ref);
+    connect(f.zone_propal, &zone_proposition::focus_quitte, partie_, &partie_en_cours::quitter_propal);
+    connect(f.zone_propal, &zone_proposition::bouton_presse, partie_, [this](bool bouton_droit) {
         partie_->presser_propal(bouton_droit, [] { return depuis_qstring(QGuiApplication::clipboard()->text()); });
     });
-    connect(f.bouton_initialiser_, &QPushButton::clicked, this, &fenetre_principale::initialiser);
-    connect(f.bouton_enregistrer_, &QPushButton::clicked, this, &fenetre_principale::enregistrer);
-    connect(f.bouton_copier_, &QPushButton::clicked, this, &fenetre_principale::copier_message);
-    connect(f.bouton_generer_, &QPushButton::clicked, this, &fenetre_principale::verifier);
-    connect(f.bouton_quitter_, &QPushButton::clicked, this, &fenetre_principale::quitter);
-    connect(f.bouton_effacer_proposition_, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
+    connect(f.bouton_initialiser, &QPushButton::clicked, this, &fenetre_principale::initialiser);
+    connect(f.bouton_enregistrer, &QPushButton::clicked, this, &fenetre_principale::enregistrer);
+    connect(f.bouton_copier, &QPushButton::clicked, this, &fenetre_principale::copier_message);
+    connect(f.bouton_generer, &QPushButton::clicked, this, &fenetre_principale::verifier);
+    connect(f.bouton_quitter, &QPushButton::clicked, this, &fenetre_principale::quitter);
+    connect(f.bouton_effacer_proposition, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
 
     connect(menus.effacer_donnees, &QAction::triggered, this, &fenetre_principale::effacer_donnees_page);
-    connect(menus.quitter_menu, &QAction::triggered, this, [this] { presser(formulaire_.bouton_quitter_); });
+    connect(menus.quitter_menu, &QAction::triggered, this, [this] { presser(formulaire_.bouton_quitter); });
     connect(menus.enregistrer_touche, &QAction::triggered, this,
-            [this] { presser(formulaire_.bouton_enregistrer_); });
+            [this] { presser(formulaire_.bouton_enregistrer); });
     connect(menus.version, &QAction::triggered, this, &fenetre_principale::afficher_version);
     const auto de_pile = [this](void (partie_en_cours::*operation)()) {
         return [this, operation] {
@@ -101,8 +101,8 @@ void fenetre_principale::connecter(const menus_principaux& menus) {
             (partie_->*operation)();
         };
     };
-    connect(menus.annuler_, &QAction::triggered, this, de_pile(&partie_en_cours::annuler));
-    connect(menus.retablir_, &QAction::triggered, this, de_pile(&partie_en_cours::retablir));
+    connect(menus.annuler, &QAction::triggered, this, de_pile(&partie_en_cours::annuler));
+    connect(menus.retablir, &QAction::triggered, this, de_pile(&partie_en_cours::retablir));
     connect(menus.ouvrir_journal, &QAction::triggered, this, &fenetre_principale::ouvrir_journal);
     connect(menus.apercu, &QAction::triggered, this, &fenetre_principale::montrer_apercu);
 
@@ -117,23 +117,23 @@ void fenetre_principale::connecter(const menus_principaux& menus) {
 // history stay, and the edit the game announces back stops there.
 void fenetre_principale::suivre_valeurs() {
     const formulaire_principal& f = formulaire_;
-    connect(f.zone_ref_, &QPlainTextEdit::textChanged, partie_,
-            [this] { partie_->changer_ref(lire_zone(formulaire_.zone_ref_->texte_exact())); });
-    connect(f.zone_propal_, &zone_proposition::texte_modifie, partie_,
-            [this] { partie_->changer_propal(lire_zone(formulaire_.zone_propal_->texte_exact())); });
-    connect(f.zone_lettres_, &QPlainTextEdit::textChanged, partie_,
-            [this] { partie_->changer_lettres(lire_zone(formulaire_.zone_lettres_->texte_exact())); });
+    connect(f.zone_ref, &QPlainTextEdit::textChanged, partie_,
+            [this] { partie_->changer_ref(lire_zone(formulaire_.zone_ref->texte_exact())); });
+    connect(f.zone_propal, &zone_proposition::texte_modifie, partie_,
+            [this] { partie_->changer_propal(lire_zone(formulaire_.zone_propal->texte_exact())); });
+    connect(f.zone_lettres, &QPlainTextEdit::textChanged, partie_,
+            [this] { partie_->changer_lettres(lire_zone(formulaire_.zone_lettres->texte_exact())); });
     const auto montrer = [this](zone_jeu* zone, texte etat_partie::*valeur) {
         return [this, zone, valeur] { zone->remplacer_texte(ecrire_zone(partie_->etat().*valeur)); };
     };
-    connect(partie_, &partie_en_cours::ref_change, this, montrer(f.zone_ref_, &etat_partie::ref));
-    connect(partie_, &partie_en_cours::soluce_change, this, montrer(f.zone_soluce_, &etat_partie::soluce));
-    connect(partie_, &partie_en_cours::propal_change, this, montrer(f.zone_propal_, &etat_partie::propal));
-    connect(partie_, &partie_en_cours::lettres_change, this, montrer(f.zone_lettres_, &etat_partie::lettres));
+    connect(partie_, &partie_en_cours::ref_change, this, montrer(f.zone_ref, &etat_partie::ref));
+    connect(partie_, &partie_en_cours::soluce_change, this, montrer(f.zone_soluce, &etat_partie::soluce));
+    connect(partie_, &partie_en_cours::propal_change, this, montrer(f.zone_propal, &etat_partie::propal));
+    connect(partie_, &partie_en_cours::lettres_change, this, montrer(f.zone_lettres, &etat_partie::lettres));
     connect(partie_, &partie_en_cours::lettres_trouvees_change, this,
-            [this] { formulaire_.compte_trouvees_->setText(QString::number(partie_->etat().lettres_trouvees)); });
+            [this] { formulaire_.compte_trouvees->setText(QString::number(partie_->etat().lettres_trouvees)); });
     connect(partie_, &partie_en_cours::lettres_restantes_change, this,
-            [this] { formulaire_.compte_restantes_->setText(QString::number(partie_->etat().lettres_restantes)); });
+            [this] { formulaire_.compte_restantes->setText(QString::number(partie_->etat().lettres_restantes)); });
 }
 
 void fenetre_principale::fin_de_session() { session_finissante_ = true; }
@@ -143,8 +143,8 @@ void fenetre_principale::fin_de_session() { session_finissante_ = true; }
 // counts: it is cleaned up here, as the click's focus would have.
 void fenetre_principale::presser(QPushButton* bouton) {
     if (!isActiveWindow()) {
-        if (focusWidget() == formulaire_.zone_ref_) partie_->quitter_ref();
-        else if (focusWidget() == formulaire_.zone_propal_) partie_->quitter_propal();
+        if (focusWidget() == formulaire_.zone_ref) partie_->quitter_ref();
+        else if (focusWidget() == formulaire_.zone_propal) partie_->quitter_propal();
     }
     bouton->setFocus(Qt::ShortcutFocusReason);
     bouton->click();
@@ -167,12 +167,12 @@ void fenetre_principale::demarrer(const apparence& reglages) {
 void fenetre_principale::montrer_valeurs() {
     const etat_partie& etat = partie_->etat();
     const formulaire_principal& f = formulaire_;
-    f.zone_ref_->remplacer_texte(ecrire_zone(etat.ref));
-    f.zone_soluce_->remplacer_texte(ecrire_zone(etat.soluce));
-    f.zone_propal_->remplacer_texte(ecrire_zone(etat.propal));
-    f.zone_lettres_->remplacer_texte(ecrire_zone(etat.lettres));
-    f.compte_trouvees_->setText(QString::number(etat.lettres_trouvees));
-    f.compte_restantes_->setText(QString::number(etat.lettres_restantes));
+    f.zone_ref->remplacer_texte(ecrire_zone(etat.ref));
+    f.zone_soluce->remplacer_texte(ecrire_zone(etat.soluce));
+    f.zone_propal->remplacer_texte(ecrire_zone(etat.propal));
+    f.zone_lettres->remplacer_texte(ecrire_zone(etat.lettres));
+    f.compte_trouvees->setText(QString::number(etat.lettres_trouvees));
+    f.compte_restantes->setText(QString::number(etat.lettres_restantes));
 }
 
 void fenetre_principale::initialiser() {
@@ -217,12 +217,12 @@ void fenetre_principale::terminer() {
 
 void fenetre_principale::effacer_proposition() {
     partie_->effacer_proposition();
-    formulaire_.zone_propal_->setFocus(Qt::OtherFocusReason);
+    formulaire_.zone_propal->setFocus(Qt::OtherFocusReason);
 }
 
 void fenetre_principale::effacer_donnees_page() {
     partie_->effacer_page();
-    formulaire_.zone_ref_->setFocus(Qt::OtherFocusReason);
+    formulaire_.zone_ref->setFocus(Qt::OtherFocusReason);
 }
 
 void fenetre_principale::ouvrir_journal() {
@@ -249,10 +249,10 @@ void fenetre_principale::afficher_version() {
 void fenetre_principale::colorer_mot_propose() {
     const ecart_mots& ecart = partie_->etat().ecart_mots;
     if (ecart.mot_propose.empty()) return;
-    const plage_document plage = plage_dans_document(formulaire_.zone_propal_->texte_exact(),
+    const plage_document plage = plage_dans_document(formulaire_.zone_propal->texte_exact(),
                                                      ecart.debut_mot_propose,
                                                      static_cast<int>(ecart.mot_propose.size()));
-    formulaire_.zone_propal_->colorer(plage.debut, plage.fin, Qt::red);
+    formulaire_.zone_propal->colorer(plage.debut, plage.fin, Qt::red);
 }
 
 void fenetre_principale::closeEvent(QCloseEvent* e) {

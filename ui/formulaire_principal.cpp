@@ -119,7 +119,7 @@ QSpacerItem* ecart(int largeur) {
 }  // namespace
 
 zone_jeu* formulaire_principal::zone_de(zone_texte zone) const {
-    zone_jeu* const zones[] = {zone_ref_, zone_soluce_, zone_propal_, zone_lettres_};
+    zone_jeu* const zones[] = {zone_ref, zone_soluce, zone_propal, zone_lettres};
     return zones[static_cast<std::size_t>(zone)];
 }
 
@@ -139,41 +139,41 @@ formulaire_principal creer_controles(QMainWindow& fenetre) {
     // the remaining letters: a small screen takes the rest from them.
     const int ligne = QFontMetrics(police_zone_dessinee()).lineSpacing();
     const QSize minimale_haut(pixels(2250), 4 * ligne + 12);
-    f.zone_ref_ = creer_zone<zone_simple>(fond, "ref", libelle_ref, taille_twips(5000, 6255), minimale_haut,
+    f.zone_ref = creer_zone<zone_simple>(fond, "ref", libelle_ref, taille_twips(5000, 6255), minimale_haut,
                                           vers_qcolor(0x00C0FFFF));
-    f.zone_ref_->setFrameShape(QFrame::NoFrame);
-    f.zone_soluce_ = creer_zone<zone_simple>(fond, "soluce", libelle_soluce, taille_twips(5000, 6255),
+    f.zone_ref->setFrameShape(QFrame::NoFrame);
+    f.zone_soluce = creer_zone<zone_simple>(fond, "soluce", libelle_soluce, taille_twips(5000, 6255),
                                              minimale_haut, vers_qcolor(0x00FFFFC0));
-    f.zone_soluce_->setReadOnly(true);
-    f.zone_propal_ = creer_zone<zone_proposition>(fond, "propal", libelle_propal, taille_twips(4935, 6255),
+    f.zone_soluce->setReadOnly(true);
+    f.zone_propal = creer_zone<zone_proposition>(fond, "propal", libelle_propal, taille_twips(4935, 6255),
                                                   minimale_haut, std::nullopt);
     // Where proposals are pasted, under their caption.
-    laisser_voir(f.zone_propal_);
-    f.zone_lettres_ = creer_zone<zone_simple>(fond, "lettres", libelle_lettres, taille_twips(11055, 1575),
+    laisser_voir(f.zone_propal);
+    f.zone_lettres = creer_zone<zone_simple>(fond, "lettres", libelle_lettres, taille_twips(11055, 1575),
                                               QSize(pixels(4500), 2 * ligne + 12), vers_qcolor(0x00C0FFC0));
 
-    f.compte_trouvees_ = creer_compte(fond, "lettres_trouvées", libelle_trouvees);
-    f.compte_restantes_ = creer_compte(fond, "lettres_restantes", libelle_restantes);
+    f.compte_trouvees = creer_compte(fond, "lettres_trouvées", libelle_trouvees);
+    f.compte_restantes = creer_compte(fond, "lettres_restantes", libelle_restantes);
 
-    f.bouton_effacer_proposition_ = creer_bouton(fond, "Command1", textes_fenetre::effacer_proposition, 3015);
-    f.bouton_initialiser_ = creer_bouton(fond, "init", textes_fenetre::initialiser, 1575);
-    f.bouton_enregistrer_ = creer_bouton(fond, "record", textes_fenetre::enregistrer, 1575);
-    f.bouton_copier_ = creer_bouton(fond, "bt_copier", textes_fenetre::copier, 1695);
-    f.bouton_generer_ = creer_bouton(fond, "Générer", textes_fenetre::generer, 1695);
-    f.bouton_quitter_ = creer_bouton(fond, "quit", textes_fenetre::quitter, 1575);
+    f.bouton_effacer_proposition = creer_bouton(fond, "Command1", textes_fenetre::effacer_proposition, 3015);
+    f.bouton_initialiser = creer_bouton(fond, "init", textes_fenetre::initialiser, 1575);
+    f.bouton_enregistrer = creer_bouton(fond, "record", textes_fenetre::enregistrer, 1575);
+    f.bouton_copier = creer_bouton(fond, "bt_copier", textes_fenetre::copier, 1695);
+    f.bouton_generer = creer_bouton(fond, "Générer", textes_fenetre::generer, 1695);
+    f.bouton_quitter = creer_bouton(fond, "quit", textes_fenetre::quitter, 1575);
 
     // The designed places in twips, as gaps between the controls: at its
     // default size the window is as designed, and the boxes, the one part
     // that expands, share what a larger or smaller window gives or takes.
     auto* textes = new QHBoxLayout;
     textes->setSpacing(0);
-    textes->addLayout(legende_sur(creer_etiquette(fond, "Label1", libelle_ref), f.zone_ref_, 480));
+    textes->addLayout(legende_sur(creer_etiquette(fond, "Label1", libelle_ref), f.zone_ref, 480));
     textes->addSpacing(pixels(160));
-    textes->addLayout(legende_sur(creer_etiquette(fond, "Label3", libelle_soluce), f.zone_soluce_, 480));
+    textes->addLayout(legende_sur(creer_etiquette(fond, "Label3", libelle_soluce), f.zone_soluce, 480));
     textes->addSpacing(pixels(160));
     QLabel* legende_propal = creer_etiquette(fond, "Label2", libelle_propal);
     laisser_voir(legende_propal);
-    textes->addLayout(legende_sur(legende_propal, f.zone_propal_, 480));
+    textes->addLayout(legende_sur(legende_propal, f.zone_propal, 480));
     textes->addSpacing(pixels(15540 - 10440 - 4935));
 
     auto* comptes = new QVBoxLayout;
@@ -182,16 +182,16 @@ formulaire_principal creer_controles(QMainWindow& fenetre) {
     auto* effacer = new QHBoxLayout;
     effacer->setSpacing(0);
     effacer->addSpacing(pixels(11760 - 11520));
-    effacer->addWidget(f.bouton_effacer_proposition_);
+    effacer->addWidget(f.bouton_effacer_proposition);
     comptes->addLayout(effacer);
     comptes->addSpacing(pixels(7750 - 7455));
     QLabel* legende_trouvees = creer_etiquette(fond, "Label5", libelle_trouvees);
     QLabel* legende_restantes = creer_etiquette(fond, "Label4", libelle_restantes);
     laisser_voir(legende_trouvees);
     laisser_voir(legende_restantes);
-    comptes->addLayout(ligne_compte(legende_trouvees, f.compte_trouvees_, 50, 600));
+    comptes->addLayout(ligne_compte(legende_trouvees, f.compte_trouvees, 50, 600));
     comptes->addSpacing(pixels(8250 - 8125));
-    comptes->addLayout(ligne_compte(legende_restantes, f.compte_restantes_, 30, 600));
+    comptes->addLayout(ligne_compte(legende_restantes, f.compte_restantes, 30, 600));
     comptes->addStretch();
 
     auto* milieu = new QHBoxLayout;
@@ -199,7 +199,7 @@ formulaire_principal creer_controles(QMainWindow& fenetre) {
     auto* lettres = new QVBoxLayout;
     lettres->setSpacing(0);
     lettres->addSpacing(pixels(7200 - 6975));
-    lettres->addLayout(legende_sur(creer_etiquette(fond, "Label6", libelle_lettres), f.zone_lettres_, 360));
+    lettres->addLayout(legende_sur(creer_etiquette(fond, "Label6", libelle_lettres), f.zone_lettres, 360));
     milieu->addLayout(lettres);
     milieu->addSpacing(pixels(11520 - 11175));
     milieu->addLayout(comptes);
@@ -208,15 +208,15 @@ formulaire_principal creer_controles(QMainWindow& fenetre) {
     auto* boutons = new QHBoxLayout;
     boutons->setSpacing(0);
     boutons->addItem(ecart(480 - 120));
-    boutons->addWidget(f.bouton_initialiser_);
+    boutons->addWidget(f.bouton_initialiser);
     boutons->addItem(ecart(2760 - 2055));
-    boutons->addWidget(f.bouton_enregistrer_);
+    boutons->addWidget(f.bouton_enregistrer);
     boutons->addItem(ecart(6120 - 4335));
-    boutons->addWidget(f.bouton_copier_);
+    boutons->addWidget(f.bouton_copier);
     boutons->addItem(ecart(11280 - 7815));
-    boutons->addWidget(f.bouton_generer_);
+    boutons->addWidget(f.bouton_generer);
     boutons->addItem(ecart(13440 - 12975));
-    boutons->addWidget(f.bouton_quitter_);
+    boutons->addWidget(f.bouton_quitter);
     boutons->addItem(ecart(15540 - 15015));
 
     auto* disposition = new QVBoxLayout(fond);

@@ -15,18 +15,18 @@ class zone_simple;
 // The controls of the main window that show the game's values and take the
 // user's clicks, laid out as designed. The window owns them.
 struct formulaire_principal {
-    zone_simple* zone_ref_ = nullptr;
-    zone_simple* zone_soluce_ = nullptr;
-    zone_proposition* zone_propal_ = nullptr;
-    zone_simple* zone_lettres_ = nullptr;
-    QLabel* compte_trouvees_ = nullptr;
-    QLabel* compte_restantes_ = nullptr;
-    QPushButton* bouton_effacer_proposition_ = nullptr;
-    QPushButton* bouton_initialiser_ = nullptr;
-    QPushButton* bouton_enregistrer_ = nullptr;
-    QPushButton* bouton_copier_ = nullptr;
-    QPushButton* bouton_generer_ = nullptr;
-    QPushButton* bouton_quitter_ = nullptr;
+    zone_simple* zone_ref = nullptr;
+    zone_simple* zone_soluce = nullptr;
+    zone_proposition* zone_propal = nullptr;
+    zone_simple* zone_lettres = nullptr;
+    QLabel* compte_trouvees = nullptr;
+    QLabel* compte_restantes = nullptr;
+    QPushButton* bouton_effacer_proposition = nullptr;
+    QPushButton* bouton_initialiser = nullptr;
+    QPushButton* bouton_enregistrer = nullptr;
+    QPushButton* bouton_copier = nullptr;
+    QPushButton* bouton_generer = nullptr;
+    QPushButton* bouton_quitter = nullptr;
 
     // The text area that shows `zone`.
     zone_jeu* zone_de(zone_texte zone) const;

@@ -71,16 +71,16 @@ void creer_menu_partie(QMainWindow& fenetre, const partie_en_cours& partie, menu
     QMenu* menu = fenetre.menuBar()->addMenu(vers_qstring(textes_journal::menu_partie));
     menu->setObjectName(QStringLiteral("mnu_partie"));
     // Ctrl+Z and Ctrl+Shift+Z stay with the text areas, for their own typing.
-    menus.annuler_ =
+    menus.annuler =
         action_de_pile(menu, "mnu_annuler_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
-    menus.retablir_ =
+    menus.retablir =
         action_de_pile(menu, "mnu_retablir_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y));
     QObject::connect(&partie, &partie_en_cours::annulations_changees, &fenetre,
-                     [annuler = menus.annuler_, retablir = menus.retablir_, &partie] {
+                     [annuler = menus.annuler, retablir = menus.retablir, &partie] {
                          nommer_annulations(annuler, retablir, partie);
                      });
-    nommer_annulations(menus.annuler_, menus.retablir_, partie);
-    menu->addActions({menus.annuler_, menus.retablir_});
+    nommer_annulations(menus.annuler, menus.retablir, partie);
+    menu->addActions({menus.annuler, menus.retablir});
 
     menus.ouvrir_journal = menu->addAction(vers_qstring(textes_journal::ouvrir_journal));
     menus.ouvrir_journal->setObjectName(QStringLiteral("mnu_journal"));

@@ -15,8 +15,8 @@ struct menus_principaux {
     QAction* quitter_menu = nullptr;
     QAction* enregistrer_touche = nullptr;
     QAction* version = nullptr;
-    QAction* annuler_ = nullptr;
-    QAction* retablir_ = nullptr;
+    QAction* annuler = nullptr;
+    QAction* retablir = nullptr;
     QAction* ouvrir_journal = nullptr;
     QAction* apercu = nullptr;
 };
