@@ -1,9 +1,14 @@
 #include "texte_utf8.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <QString>
 #include <QStringDecoder>
@@ -96,22 +101,73 @@ bool decoder_bien_forme(std::string_view octets, texte& sortie) {
 
 }  // namespace
 
+namespace {
+
+// The length of the well-formed character that begins at `o`, with `reste`
+// bytes left, its first byte not ASCII; 0 when there is none. The second
+// byte's range rules out overlong forms (E0, F0), surrogates (ED) and values
+// past U+10FFFF (F4). Inlined: it is met at every accented letter.
+[[gnu::always_inline]] inline std::size_t caractere_bien_forme(const unsigned char* o, std::size_t reste) {
+    const auto suite = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    const unsigned char b = o[0];
+    if (b >= 0xC2 && b <= 0xDF) return reste >= 2 && suite(o[1]) ? 2 : 0;
+    if (b >= 0xE0 && b <= 0xEF) {
+        const unsigned char bas = b == 0xE0 ? 0xA0 : 0x80, haut = b == 0xED ? 0x9F : 0xBF;
+        return reste >= 3 && o[1] >= bas && o[1] <= haut && suite(o[2]) ? 3 : 0;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        const unsigned char bas = b == 0xF0 ? 0x90 : 0x80, haut = b == 0xF4 ? 0x8F : 0xBF;
+        return reste >= 4 && o[1] >= bas && o[1] <= haut && suite(o[2]) && suite(o[3]) ? 4 : 0;
+    }
+    return 0;  // a continuation byte, an overlong form of ASCII (C0, C1), or past F4
+}
+
+// One bit for each of the 64 bytes at `o` that is not ASCII, the first byte's lowest.
+std::uint64_t non_ascii_64(const unsigned char* o) {
+#if defined(__SSE2__)
+    const auto seize = [o](int k) -> std::uint64_t {
+        const __m128i bloc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + 16 * k));
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bloc))) << (16 * k);
+    };
+    return seize(0) | seize(1) | seize(2) | seize(3);
+#else
+    std::uint64_t m = 0;
+    for (int k = 0; k < 64; ++k) m |= std::uint64_t{static_cast<unsigned>(o[k] >> 7)} << k;
+    return m;
+#endif
+}
+
+}  // namespace
+
 bool utf8_bien_forme(std::string_view octets) {
-    // Every row of a restored journal goes through here: ASCII is passed
-    // over eight bytes at a time, up to the first byte that is not.
+    // Every row of a restored journal goes through here: mostly ASCII, with
+    // an accented letter every few words. Sixteen bytes at a time would stop
+    // at each of them; here only the bytes that are not ASCII are looked at,
+    // found 64 at a time.
     const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
     const std::size_t n = octets.size();
     std::size_t i = 0;
+    if (n >= 64) {
+        while (i < n) {
+            // The last block ends at the last byte, over bytes already judged.
+            const std::size_t debut = std::min(i, n - 64);
+            std::uint64_t restants = non_ascii_64(o + debut) & (~std::uint64_t{0} << (i - debut));
+            std::size_t fin = debut + 64;
+            while (restants != 0) {
+                const std::size_t k = debut + static_cast<std::size_t>(std::countr_zero(restants));
+                const std::size_t longueur = caractere_bien_forme(o + k, n - k);
+                if (longueur == 0) return false;
+                // Its continuation bytes are judged with it; it may end past the block.
+                fin = k + longueur;
+                const std::size_t juges = fin - debut;
+                restants = juges >= 64 ? 0 : restants & (~std::uint64_t{0} << juges);
+            }
+            i = std::max(fin, debut + 64);
+        }
+        return true;
+    }
     constexpr std::uint64_t hauts_bits = 0x8080808080808080u;
     while (i < n) {
-        if (i + 16 <= n) {
-            std::uint64_t seize[2];
-            std::memcpy(seize, o + i, 16);
-            if (((seize[0] | seize[1]) & hauts_bits) == 0) {
-                i += 16;
-                continue;
-            }
-        }
         if (i + 8 <= n) {
             std::uint64_t huit;
             std::memcpy(&huit, o + i, 8);
@@ -125,25 +181,9 @@ bool utf8_bien_forme(std::string_view octets) {
             ++i;
             continue;
         }
-        const unsigned char b = o[i];
-        const auto suite = [&](std::size_t k) { return i + k < n && (o[i + k] & 0xC0) == 0x80; };
-        if (b >= 0xC2 && b <= 0xDF) {
-            if (!suite(1)) return false;
-            i += 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            // No overlong form (E0 80..9F) and no surrogate (ED A0..BF).
-            if (!suite(1) || !suite(2) || (b == 0xE0 && o[i + 1] < 0xA0) || (b == 0xED && o[i + 1] >= 0xA0))
-                return false;
-            i += 3;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            // No overlong form (F0 80..8F) and nothing past U+10FFFF (F4 90..BF).
-            if (!suite(1) || !suite(2) || !suite(3) || (b == 0xF0 && o[i + 1] < 0x90) ||
-                (b == 0xF4 && o[i + 1] >= 0x90))
-                return false;
-            i += 4;
-        } else {
-            return false;
-        }
+        const std::size_t longueur = caractere_bien_forme(o + i, n - i);
+        if (longueur == 0) return false;
+        i += longueur;
     }
     return true;
 }
@@ -159,15 +199,21 @@ texte depuis_utf8(std::string_view octets) {
     return t.toStdU32String();
 }
 
-texte_utf8 texte_utf8::depuis_octets(std::string octets) {
+texte_utf8 texte_utf8::depuis_octets(std::string_view octets) {
     texte_utf8 t;
-    t.octets_ = utf8_bien_forme(octets) ? std::move(octets) : en_utf8(depuis_utf8(octets));
+    t.octets_.assign(octets);
+    t.a_juger_ = true;
     return t;
+}
+
+void texte_utf8::juger() const {
+    if (!utf8_bien_forme(octets_)) octets_ = en_utf8(depuis_utf8(octets_));
+    a_juger_ = false;
 }
 
 std::size_t texte_utf8::longueur() const {
     std::size_t n = 0;
-    for (const char c : octets_) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    for (const char c : octets()) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n;
 }
 

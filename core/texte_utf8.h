@@ -21,8 +21,9 @@ bool utf8_bien_forme(std::string_view octets);
 
 // A text held as its UTF-8 bytes: the journal keeps thousands of checks,
 // each of two long texts, in a quarter of the memory of a texte, and the
-// file stores and gives back these bytes without a conversion. Always well
-// formed, so that the bytes and the characters say the same.
+// file stores and gives back these bytes without a conversion. Its bytes are
+// always well formed when read, so that the bytes and the characters say the
+// same.
 class texte_utf8 {
 public:
     texte_utf8() = default;
@@ -31,21 +32,30 @@ public:
     texte_utf8(const texte& t) : texte_utf8(std::u32string_view(t)) {}
     texte_utf8(const char32_t* t) : texte_utf8(std::u32string_view(t)) {}
 
-    // Bytes as a file gave them: kept when well formed, decoded and written
-    // again otherwise.
-    static texte_utf8 depuis_octets(std::string octets);
+    // Bytes as a file gave them, judged when first read: kept when well
+    // formed, decoded and written again otherwise. A restored journal holds
+    // thousands of them, of which the window shows a few.
+    static texte_utf8 depuis_octets(std::string_view octets);
 
+    // The same characters whether the bytes were judged yet or not.
     texte en_texte() const { return depuis_utf8(octets_); }
     operator texte() const { return en_texte(); }  // NOLINT: read where a texte is wanted
-    const std::string& octets() const { return octets_; }
-    bool empty() const { return octets_.empty(); }
+    const std::string& octets() const {
+        if (a_juger_) juger();
+        return octets_;
+    }
+    bool empty() const { return octets_.empty(); }  // bad bytes decode to at least one U+FFFD
     // In characters, as the game counts them.
     std::size_t longueur() const;
 
-    friend bool operator==(const texte_utf8&, const texte_utf8&) = default;
+    friend bool operator==(const texte_utf8& a, const texte_utf8& b) { return a.octets() == b.octets(); }
 
 private:
-    std::string octets_;
+    void juger() const;
+
+    // Written again, once, by the first reading of bytes that are not well formed.
+    mutable std::string octets_;
+    mutable bool a_juger_ = false;
 };
 
 }  // namespace vorel
