@@ -114,36 +114,56 @@ void BM_enregistrer_une_verification(benchmark::State& state) {
 // Bare SQLite on a connection opened as the program opens its own (same
 // journal mode and synchronous setting: SQLite's defaults, DELETE and FULL):
 // in one BEGIN IMMEDIATE ... COMMIT, the game's two rows written and the
-// journal's row appended, texts already in UTF-8, statements prepared anew as
-// the save prepares its own. Apart, so that callgrind can count it alone.
-[[gnu::noinline]] void plancher_ajout(sqlite3* db, const vorel::entree_journal& v) {
-    const std::string& texte = v.proposition.octets();
-    const auto lier = [](sqlite3_stmt* s, int rang, const std::string& t) {
-        sqlite3_bind_text(s, rang, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
-    };
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE \"données\" SET base = ?1, result = ?2, propal = ?1, lettres = ?3", -1, &s,
-                       nullptr);
-    lier(s, 1, texte);
-    lier(s, 2, v.soluce.octets());
-    sqlite3_bind_text(s, 3, "A A É É Ç ", -1, SQLITE_STATIC);
-    sqlite3_step(s);
-    sqlite3_finalize(s);
-    sqlite3_exec(db, "UPDATE compteurs SET nb_lettres = 412", nullptr, nullptr, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO journal VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)", -1, &s, nullptr);
-    sqlite3_bind_int(s, 1, v.numero);
-    lier(s, 2, v.heure.octets());
-    lier(s, 3, texte);
-    lier(s, 4, v.lettres_revelees.octets());
-    lier(s, 5, v.soluce.octets());
-    sqlite3_bind_int(s, 6, v.lettres_trouvees);
-    sqlite3_bind_int(s, 7, v.lettres_restantes);
-    lier(s, 8, v.joueur.octets());
-    sqlite3_step(s);
-    sqlite3_finalize(s);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-}
+// journal's row appended, texts already in UTF-8, each statement prepared
+// once and run again, as the program keeps its own.
+class plancher_ajout_prepare {
+public:
+    explicit plancher_ajout_prepare(sqlite3* db) : db_(db) {
+        const char* const sql[] = {"BEGIN IMMEDIATE",
+                                   "UPDATE \"données\" SET base = ?1, result = ?2, propal = ?1, lettres = ?3",
+                                   "UPDATE compteurs SET nb_lettres = ?1",
+                                   "INSERT INTO journal VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)", "COMMIT"};
+        for (std::size_t i = 0; i < std::size(sql); ++i)
+            sqlite3_prepare_v3(db_, sql[i], -1, SQLITE_PREPARE_PERSISTENT, &s_[i], nullptr);
+    }
+    ~plancher_ajout_prepare() {
+        for (sqlite3_stmt* s : s_) sqlite3_finalize(s);
+    }
+    plancher_ajout_prepare(const plancher_ajout_prepare&) = delete;
+    plancher_ajout_prepare& operator=(const plancher_ajout_prepare&) = delete;
+
+    // Apart, so that callgrind can count it alone (--toggle-collect).
+    [[gnu::noinline]] void plancher_ajout(const vorel::entree_journal& v) {
+        const auto lier = [](sqlite3_stmt* s, int rang, const std::string& t) {
+            sqlite3_bind_text(s, rang, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+        };
+        const auto lancer = [](sqlite3_stmt* s) {
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        };
+        lancer(s_[0]);
+        lier(s_[1], 1, v.proposition.octets());
+        lier(s_[1], 2, v.soluce.octets());
+        sqlite3_bind_text(s_[1], 3, "A A É É Ç ", -1, SQLITE_STATIC);
+        lancer(s_[1]);
+        sqlite3_bind_int(s_[2], 1, 412);
+        lancer(s_[2]);
+        sqlite3_bind_int(s_[3], 1, v.numero);
+        lier(s_[3], 2, v.heure.octets());
+        lier(s_[3], 3, v.proposition.octets());
+        lier(s_[3], 4, v.lettres_revelees.octets());
+        lier(s_[3], 5, v.soluce.octets());
+        sqlite3_bind_int(s_[3], 6, v.lettres_trouvees);
+        sqlite3_bind_int(s_[3], 7, v.lettres_restantes);
+        lier(s_[3], 8, v.joueur.octets());
+        lancer(s_[3]);
+        lancer(s_[4]);
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* s_[5] = {};
+};
 
 // The connection of a floor, its page cache filled as the program's is after start-up.
 sqlite3* ouvrir_plancher(const fs::path& fichier) {
@@ -158,7 +178,10 @@ void BM_plancher_ajout(benchmark::State& state) {
     partie_jouee partie(static_cast<int>(state.range(0)));
     sqlite3* db = ouvrir_plancher(partie.fichier());
     const vorel::entree_journal v = verification(static_cast<int>(state.range(0)) + 1);
-    for (auto _ : state) plancher_ajout(db, v);
+    {
+        plancher_ajout_prepare plancher(db);
+        for (auto _ : state) plancher.plancher_ajout(v);
+    }
     sqlite3_close_v2(db);
 }
 

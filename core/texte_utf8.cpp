@@ -22,40 +22,101 @@ char32_t point_valide(char32_t c) { return (c >= 0xD800 && c <= 0xDFFF) || c > 0
 
 }  // namespace
 
-std::string en_utf8(std::u32string_view t) {
-    // Sized once and written through a pointer: a journal of thousands of
-    // checks goes through here, each with two texts of 600 characters.
-    std::string octets(octets_utf8(t), '\0');
-    char* o = octets.data();
-    const auto octet = [&o](char32_t v) { *o++ = static_cast<char>(v); };
-    for (const char32_t brut : t) {
-        const char32_t c = point_valide(brut);
-        if (c < 0x80) {
-            octet(c);
-        } else if (c < 0x800) {
-            octet(0xC0 | (c >> 6));
-            octet(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            octet(0xE0 | (c >> 12));
-            octet(0x80 | ((c >> 6) & 0x3F));
-            octet(0x80 | (c & 0x3F));
-        } else {
-            octet(0xF0 | (c >> 18));
-            octet(0x80 | ((c >> 12) & 0x3F));
-            octet(0x80 | ((c >> 6) & 0x3F));
-            octet(0x80 | (c & 0x3F));
-        }
+namespace {
+
+// Whether the eight characters at `t` are all ASCII.
+bool huit_ascii(const char32_t* t) {
+    std::uint64_t a, b, c, d;  // two characters each
+    std::memcpy(&a, t, 8);
+    std::memcpy(&b, t + 2, 8);
+    std::memcpy(&c, t + 4, 8);
+    std::memcpy(&d, t + 6, 8);
+    return ((a | b | c | d) & 0xFFFFFF80FFFFFF80u) == 0;
+}
+
+// The bytes of `brut` written at `o`; past them.
+[[gnu::always_inline]] inline char* ecrire_point(char* o, char32_t brut) {
+    if (brut < 0x80) {
+        *o = static_cast<char>(brut);
+        return o + 1;
     }
+    const char32_t c = point_valide(brut);
+    const auto octet = [&o](char32_t v) { *o++ = static_cast<char>(v); };
+    if (c < 0x80) {
+        octet(c);
+    } else if (c < 0x800) {
+        octet(0xC0 | (c >> 6));
+        octet(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        octet(0xE0 | (c >> 12));
+        octet(0x80 | ((c >> 6) & 0x3F));
+        octet(0x80 | (c & 0x3F));
+    } else {
+        octet(0xF0 | (c >> 18));
+        octet(0x80 | ((c >> 12) & 0x3F));
+        octet(0x80 | ((c >> 6) & 0x3F));
+        octet(0x80 | (c & 0x3F));
+    }
+    return o;
+}
+
+// The bytes of `t` written at `o`, which has room for them, eight characters
+// at a time: a game's text is mostly ASCII. Past them.
+char* ecrire_points(std::u32string_view t, char* o) {
+    const std::size_t n = t.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+#if defined(__SSE2__)
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i + 4));
+        const __m128i hors_ascii = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi32(~0x7F));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(hors_ascii, _mm_setzero_si128())) == 0xFFFF) {
+            // Each below 0x80: narrowed with saturation, which changes none of them.
+            const __m128i seize = _mm_packs_epi32(a, b);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(seize, seize));
+            o += 8;
+            continue;
+        }
+#else
+        if (huit_ascii(t.data() + i)) {
+            for (std::size_t k = 0; k < 8; ++k) o[k] = static_cast<char>(t[i + k]);
+            o += 8;
+            continue;
+        }
+#endif
+        for (std::size_t k = 0; k < 8; ++k) o = ecrire_point(o, t[i + k]);
+    }
+    for (; i < n; ++i) o = ecrire_point(o, t[i]);
+    return o;
+}
+
+// What `c` adds to one byte: a surrogate or a value past U+10FFFF counts as
+// U+FFFD, three bytes.
+std::size_t octets_de_plus(char32_t c) { return (c >= 0x80) + (c >= 0x800) + (c - 0x10000 <= 0xFFFFF); }
+
+}  // namespace
+
+std::string en_utf8(std::u32string_view t) {
+    // Sized once, exactly: a journal keeps thousands of these.
+    std::string octets(octets_utf8(t), '\0');
+    ecrire_points(t, octets.data());
     return octets;
 }
 
+std::size_t ecrire_utf8(std::u32string_view t, char* octets) {
+    return static_cast<std::size_t>(ecrire_points(t, octets) - octets);
+}
+
 std::size_t octets_utf8(std::u32string_view t) {
-    std::size_t n = 0;
-    for (const char32_t brut : t) {
-        const char32_t c = point_valide(brut);
-        n += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    const std::size_t n = t.size();
+    std::size_t octets = n;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        if (huit_ascii(t.data() + i)) continue;
+        for (std::size_t k = 0; k < 8; ++k) octets += octets_de_plus(t[i + k]);
     }
-    return n;
+    for (; i < n; ++i) octets += octets_de_plus(t[i]);
+    return octets;
 }
 
 namespace {

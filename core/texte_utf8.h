@@ -14,6 +14,9 @@ std::string en_utf8(std::u32string_view t);
 // Bytes that are not UTF-8 are decoded as Qt decodes them (U+FFFD for each
 // bad sequence), a leading byte-order mark kept.
 texte depuis_utf8(std::string_view octets);
+// The bytes of en_utf8(t) written at `octets`, which has room for 4 bytes a
+// character, without counting them first; how many.
+std::size_t ecrire_utf8(std::u32string_view t, char* octets);
 // The size of en_utf8(t), counted without making it.
 std::size_t octets_utf8(std::u32string_view t);
 // Whether depuis_utf8 gives back every byte's character as it is.
