@@ -31,7 +31,7 @@ compter() {
 }
 
 rapport() {  # label, measured, floor
-    awk -v l="$1" -v a="$2" -v b="$3" 'BEGIN { printf "%s : %.2f M / %.2f M = %.2f\n", l, a / 1e6, b / 1e6, a / b }'
+    awk -v l="$1" -v a="$2" -v b="$3" 'BEGIN { printf "%s : %.3f M / %.3f M = %.2f\n", l, a / 1e6, b / 1e6, a / b }'
 }
 
 for n in 1000 8000 32000; do
