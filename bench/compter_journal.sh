@@ -16,7 +16,7 @@ trap 'rm -rf "$dossier"' EXIT
 compter() {
     sortie="$dossier/callgrind.out"
     valgrind --tool=callgrind --toggle-collect="*::$2(*" --callgrind-out-file="$sortie" \
-        "$banc" --benchmark_filter="^$1\$" --benchmark_min_time=0.05 >/dev/null 2>&1
+        "$banc" --benchmark_filter="^$1\$" --benchmark_min_time=0.2 >/dev/null 2>&1
     awk -v cible="::$2(" '
         /^totals:/ { total = $2 }
         /^c?fn=\(/ {

@@ -237,12 +237,6 @@ journal_lu lire_journal_complet(const base_partie& base) {
                                             colonne_journal::revelees, colonne_journal::soluce,
                                             colonne_journal::joueur};
     std::optional<erreur_base> premiere_case;
-    // Sized once: a long journal's entries are not moved as the vector grows.
-    auto lignes = sqlite.lire_valeur("SELECT count(*) FROM " + identifiant_sql(table_journal), table_journal);
-    if (const auto* n = std::get_if<std::optional<valeur_lue>>(&lignes); n && *n && (*n)->entier > 0) {
-        lu.entrees.reserve(static_cast<std::size_t>((*n)->entier));
-        lu.fichier.lignes.reserve(static_cast<std::size_t>((*n)->entier));
-    }
     const auto erreur = sqlite.parcourir(
         "SELECT rowid, " + liste_colonnes(false) + " FROM " + identifiant_sql(table_journal) + " ORDER BY rowid",
         [&](const ligne_parcourue& l) {
