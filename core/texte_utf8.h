@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "texte.h"
 
@@ -55,9 +54,6 @@ public:
     friend bool operator==(const texte_utf8& a, const texte_utf8& b) { return a.octets() == b.octets(); }
 
 private:
-    struct a_juger {};
-    texte_utf8(std::string octets, a_juger) : octets_(std::move(octets)), a_juger_(true) {}
-
     void juger() const;
 
     // Written again, once, by the first reading of bytes that are not well formed.
