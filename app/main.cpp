@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     vorel::presenter_au_bureau();
     if (vorel::systeme::polices_a_substituer()) vorel::substituer_polices();
     vorel::choisir_locale_francaise();
-    // A start that fails says so in a box of Qt's, in French.
+    // A start that fails says so in a message box of Qt's, in French.
     const auto echouer = [&application](const vorel::message& erreur) {
         vorel::traduire_qt_en_francais(application);
         vorel::montrer_message(nullptr, erreur);

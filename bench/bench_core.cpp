@@ -123,10 +123,10 @@ BENCHMARK(bm_verifier_proposition);
 
 // The last two words glued together: the whole walk, then the roll-back.
 void bm_verifier_proposition_rejetee(benchmark::State& state) {
-    etat_partie modele = partie_initialisee();
-    modele.propal[modele.propal.find_last_of(U' ')] = U'S';
+    etat_partie depart = partie_initialisee();
+    depart.propal[depart.propal.find_last_of(U' ')] = U'S';
     for (auto _ : state) {
-        etat_partie etat = modele;
+        etat_partie etat = depart;
         benchmark::DoNotOptimize(verifier_proposition(etat));
     }
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-// Counts the paints of the window's boxes, to check that the window was redrawn.
+// Counts the paints of the window's areas, to check that the window was redrawn.
 class compteur_images : public QObject {
 public:
     int images = 0;

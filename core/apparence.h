@@ -17,7 +17,7 @@ inline constexpr std::array<zone_texte, 4> zones_texte{zone_texte::ref, zone_tex
 // A colour in the Windows COLORREF layout: red in the lowest byte, then green, then blue.
 using couleur_colorref = std::uint32_t;
 
-enum class genre_couleur { fond, ecriture };  // background or text colour
+enum class genre_couleur { fond, texte };  // background or text colour
 
 // The font of one area as read at start-up, each of its four settings on its own.
 struct police_lue {
@@ -34,7 +34,7 @@ struct police_lue {
 // and the window keeps its designed value for it.
 struct reglages_zone {
     std::optional<couleur_colorref> fond;
-    std::optional<couleur_colorref> ecriture;
+    std::optional<couleur_colorref> couleur_texte;
     police_lue police;
 
     friend bool operator==(const reglages_zone&, const reglages_zone&) = default;

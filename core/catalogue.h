@@ -8,7 +8,7 @@
 #include "texte.h"
 
 // Every text that the user reads, in one place: the game's refusals, the
-// store's errors, the windows, the forum messages and the command line.
+// store's errors, the windows, the forum posts and the command line.
 namespace vorel {
 
 // A sentence of the catalogue with its %1, %2, ... given, in one pass: a
@@ -178,7 +178,7 @@ inline constexpr char32_t systeme_autre[] = U"le système a renvoyé l'erreur n�
 // %1 the templates looked for, each quoted, with commas between them.
 inline constexpr char32_t modele_introuvable[] = U"aucun modèle de partie n'a été trouvé (%1)";
 // SQLite's own words, for a cause the program does not name: %1 the file,
-// %2 SQLite's code, %3 its message.
+// %2 SQLite's code, %3 its error text.
 inline constexpr char32_t autre[] = U"le fichier « %1 » a renvoyé l'erreur SQLite n° %2 (%3)";
 
 }  // namespace raison_base
@@ -214,10 +214,10 @@ inline constexpr char32_t fond_ref[] = U"Couleur du fond de référence";
 inline constexpr char32_t fond_soluce[] = U"Couleur du fond du texte trouvé";
 inline constexpr char32_t fond_propal[] = U"Couleur du fond de la proposition";
 inline constexpr char32_t fond_lettres[] = U"Couleur du fond des lettres restantes";
-inline constexpr char32_t ecriture_ref[] = U"Couleur police de référence";
-inline constexpr char32_t ecriture_soluce[] = U"Couleur police texte trouvé";
-inline constexpr char32_t ecriture_propal[] = U"Couleur police de la proposition";
-inline constexpr char32_t ecriture_lettres[] = U"Couleur police lettres restantes";
+inline constexpr char32_t couleur_texte_ref[] = U"Couleur police de référence";
+inline constexpr char32_t couleur_texte_soluce[] = U"Couleur police texte trouvé";
+inline constexpr char32_t couleur_texte_propal[] = U"Couleur police de la proposition";
+inline constexpr char32_t couleur_texte_lettres[] = U"Couleur police lettres restantes";
 inline constexpr char32_t police_ref[] = U"Police du texte de référence";
 inline constexpr char32_t police_soluce[] = U"Police du texte trouvé";
 inline constexpr char32_t police_propal[] = U"Police du texte de la proposition";
@@ -320,7 +320,7 @@ inline constexpr char32_t case_trop_grande[] = U"%1 fait %2 octets, plus que les
 
 }  // namespace textes_journal
 
-// The words of the two forum messages; their BBCode stays with the code that
+// The words of the two forum posts; their BBCode stays with the code that
 // builds them.
 namespace textes_forum {
 

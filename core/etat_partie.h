@@ -22,7 +22,7 @@ struct instantane {
 
 // The details of the last word mismatch, kept for the mismatch dialog.
 struct ecart_mots {
-    texte mot_soluce;
+    texte mot_trouve;
     texte mot_propose;
     int numero_mot = 0;
     int debut_mot_propose = 0;  // position of mot_propose in the proposal, from 1

@@ -4,7 +4,7 @@
 
 namespace vorel {
 
-// The reference text as the game expects it when its box loses the focus:
+// The reference text as the game expects it when its area loses the focus:
 // upper-cased, trimmed of spaces, line breaks turned into spaces.
 texte nettoyer_reference(const texte& ref);
 

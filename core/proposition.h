@@ -7,12 +7,12 @@
 
 namespace vorel {
 
-// The proposal as the word check and the reveal pass expect it, when its box
+// The proposal as the word check and the reveal pass expect it, when its area
 // loses the focus: glued question marks removed, upper-cased, trimmed, line
 // breaks and runs of spaces reduced to single spaces, backslashes made "?".
 texte normaliser_proposition(const texte& propal);
 
-// A mouse press in the proposal box: a right-button press on an empty box
+// A mouse press in the proposal area: a right-button press on an empty area
 // takes the clipboard's plain text (read only then); every press turns
 // backslashes into "?".
 texte coller_proposition(const texte& propal, bool bouton_droit,

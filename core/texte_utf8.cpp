@@ -17,7 +17,7 @@ namespace vorel {
 
 namespace {
 
-// A surrogate or a value past U+10FFFF, which no box gives, is written as U+FFFD.
+// A surrogate or a value past U+10FFFF, which no text area gives, is written as U+FFFD.
 char32_t point_valide(char32_t c) { return (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF ? U'\uFFFD' : c; }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace vorel {
 
 // The file holds UTF-8; the game works on code points. A surrogate or a
-// value past U+10FFFF, which no box gives, is written as U+FFFD.
+// value past U+10FFFF, which no text area gives, is written as U+FFFD.
 std::string en_utf8(std::u32string_view t);
 // Bytes that are not UTF-8 are decoded as Qt decodes them (U+FFFD for each
 // bad sequence), a leading byte-order mark kept.

@@ -106,13 +106,13 @@ verification_jouee jouer_verification(etat_partie& etat) {
     return jouee;
 }
 
-void defaire_verification(etat_partie& etat, const verification_faite& v) {
+void annuler_verification(etat_partie& etat, const verification_faite& v) {
     static_cast<etat_verification&>(etat) = v.avant();
     etat.propal = v.proposition();
     partie_modifiee(etat);
 }
 
-void refaire_verification(etat_partie& etat, const verification_faite& v) {
+void retablir_verification(etat_partie& etat, const verification_faite& v) {
     instantane apres = v.apres();
     static_cast<etat_verification&>(etat) = {apres.soluce,           apres.lettres, apres.lettres_trouvees,
                                              apres.lettres_restantes, apres,         false,

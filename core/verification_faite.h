@@ -25,7 +25,7 @@ public:
     // The shown values and the snapshot after the check.
     instantane apres() const;
     compteurs_lettres compteurs_apres() const { return compteurs_apres_; }
-    // As checked (the apostrophe rule applied): undone, the box holds it
+    // As checked (the apostrophe rule applied): undone, the area holds it
     // again, ready to be corrected; redone, it is the proposal that was checked.
     texte proposition() const;
 
@@ -57,9 +57,9 @@ verification_jouee jouer_verification(etat_partie& etat);
 
 // Puts the game back as it stood before the check, the proposal as checked;
 // ref is left as it is. The game no longer counts as saved.
-void defaire_verification(etat_partie& etat, const verification_faite& v);
+void annuler_verification(etat_partie& etat, const verification_faite& v);
 
 // Brings the check back; ref is left as it is. The game no longer counts as saved.
-void refaire_verification(etat_partie& etat, const verification_faite& v);
+void retablir_verification(etat_partie& etat, const verification_faite& v);
 
 }  // namespace vorel

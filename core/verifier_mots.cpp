@@ -36,7 +36,7 @@ bool verifier_mots(etat_partie& etat) {
     const auto caractere_de_mot = [](const texte& t, std::size_t i) {
         return i < t.size() && est_caractere_valide(t[i]);
     };
-    etat.ecart_mots.mot_soluce.clear();
+    etat.ecart_mots.mot_trouve.clear();
     etat.ecart_mots.mot_propose.clear();
 
     // Positions from 0 here; the check ends only when a word would start at the

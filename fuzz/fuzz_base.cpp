@@ -520,8 +520,8 @@ bases& preparer_bases() {
     // starting with "/" is one database shared by the process's connections.
     sqlite3_vfs* memoire = sqlite3_vfs_find("memdb");
     if (memoire == nullptr || sqlite3_vfs_register(memoire, 1) != SQLITE_OK) echouer("SQLite a sa base en mémoire");
-    const std::string livree = contenu(VOREL_BASE_LIVREE);
-    if (livree.empty()) echouer("la base livrée se lit", VOREL_BASE_LIVREE);
+    const std::string livree = contenu(VOREL_MODELE);
+    if (livree.empty()) echouer("la base livrée se lit", VOREL_MODELE);
     if (sqlite3_open_v2("/vorel_fuzz_base_modele", &b.modele, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK)
         echouer("le modèle s'ouvre");
@@ -582,7 +582,7 @@ std::vector<reglage_choisi> generer_reglages(lecteur& in) {
         x.zone = zones_texte[b & 0x03];
         x.est_police = b & 0x04;
         if (!x.est_police) {
-            x.genre = b & 0x08 ? genre_couleur::ecriture : genre_couleur::fond;
+            x.genre = b & 0x08 ? genre_couleur::texte : genre_couleur::fond;
             x.couleur = static_cast<couleur_colorref>(in.mot());
             if (b & 0x10) x.couleur &= 0x00FFFFFF;  // as the colour picker gives them
             continue;
@@ -665,7 +665,7 @@ void comparer_apparences(const apparence& relue, const apparence& attendue) {
         const reglages_zone& r = relue[z];
         const reglages_zone& a = attendue[z];
         exiger(r.fond == a.fond, "la couleur de fond revient", n.c_str());
-        exiger(r.ecriture == a.ecriture, "la couleur du texte revient", n.c_str());
+        exiger(r.couleur_texte == a.couleur_texte, "la couleur du texte revient", n.c_str());
         exiger(r.police.nom == a.police.nom, "le nom de police revient", n.c_str());
         exiger(r.police.taille == a.police.taille, "la taille de police revient", n.c_str());
         exiger(r.police.gras == a.police.gras, "le gras revient", n.c_str());
@@ -740,7 +740,7 @@ void essayer(lecteur in) {
         const reglages_zone& r = d->apparence[zones_texte[static_cast<std::size_t>(k)]];
         exiger(r.fond == couleur_attendue(stockees[5 + static_cast<std::size_t>(k)]), "couleur de fond",
                champs[5 + k].nom);
-        exiger(r.ecriture == couleur_attendue(stockees[9 + static_cast<std::size_t>(k)]), "couleur du texte",
+        exiger(r.couleur_texte == couleur_attendue(stockees[9 + static_cast<std::size_t>(k)]), "couleur du texte",
                champs[9 + k].nom);
     }
     for (int k = 0; k < 4; ++k) {
@@ -827,7 +827,7 @@ void essayer(lecteur in) {
         reglage_ecrit = true;
         reglages_zone& z = attendue[r.zone];
         if (!r.est_police) {
-            (r.genre == genre_couleur::fond ? z.fond : z.ecriture) = r.couleur;
+            (r.genre == genre_couleur::fond ? z.fond : z.couleur_texte) = r.couleur;
             continue;
         }
         // A size of 0 or less is stored as chosen and read back as no size.

@@ -1,19 +1,19 @@
 // Arbitrary texts through the whole road of a game: reference clean-up,
 // initialisation, paste and normalisation of proposals, checks, recount,
-// forum message. Every result is judged twice: against the rules that must
-// always hold, and against the plain model of modele_regles.h, which must
+// forum post. Every result is judged twice: against the rules that must
+// always hold, and against the plain witness of regles_temoin.h, which must
 // agree with the game value for value. Aborts with the broken rule and the
 // texts involved as soon as either disagrees.
 //
 // Input: one byte of options, then texts separated by 0xFF: the reference
-// typed in its box, then up to eight proposals as pasted. A reference that
+// typed in its area, then up to eight proposals as pasted. A reference that
 // starts with 0xF6 is typed into a game under way (every value of the state
 // set, none fresh); a later text that starts with 0xF7 is a new reference
 // typed and initialised in the middle of the game; a later text that starts
 // with 0xF5 is a run of undos and redos, one per character (an even code
 // undoes, an odd one redoes). Every accepted check goes into the journal,
 // named after one of a set of awkward player names, and the recap built
-// from the journal is judged against the model's.
+// from the journal is judged against the witness's.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -34,7 +34,7 @@
 #include "core/verifier_proposition.h"
 #include "core/verification_faite.h"
 #include "core/recompter_lettres.h"
-#include "fuzz/modele_regles.h"
+#include "fuzz/regles_temoin.h"
 #include "post/bilan_forum.h"
 #include "post/message_forum.h"
 
@@ -117,14 +117,14 @@ void exiger(bool condition, const char* regle, const etat_partie& etat) {
     std::abort();
 }
 
-// The game's value against the model's, for one operation.
+// The game's value against the witness's, for one operation.
 void comparer(bool egal, const char* operation, const char* valeur, const etat_partie& etat,
               const texte& jeu = {}, const texte& attendu = {}) {
     if (egal) return;
-    std::fprintf(stderr, "Le jeu s'écarte du modèle : %s, %s\n", operation, valeur);
+    std::fprintf(stderr, "Le jeu s'écarte du témoin : %s, %s\n", operation, valeur);
     imprimer("jeu", jeu);
-    imprimer("modèle", attendu);
-    exiger(false, "le jeu donne ce que donne le modèle", etat);
+    imprimer("témoin", attendu);
+    exiger(false, "le jeu donne ce que donne le témoin", etat);
 }
 
 void comparer_textes(const texte& jeu, const texte& attendu, const char* operation, const char* valeur,
@@ -132,8 +132,8 @@ void comparer_textes(const texte& jeu, const texte& attendu, const char* operati
     comparer(jeu == attendu, operation, valeur, etat, jeu, attendu);
 }
 
-// Every value of the game, shown or not, against the model's after `operation`.
-void comparer_partie(const etat_partie& e, const modele::partie& m, const char* operation) {
+// Every value of the game, shown or not, against the witness's after `operation`.
+void comparer_partie(const etat_partie& e, const temoin::partie& m, const char* operation) {
     comparer_textes(e.ref, m.ref, operation, "ref", e);
     comparer_textes(e.soluce, m.soluce, operation, "soluce", e);
     comparer_textes(e.propal, m.propal, operation, "propal", e);
@@ -146,23 +146,23 @@ void comparer_partie(const etat_partie& e, const modele::partie& m, const char* 
              operation, "comptes de l'instantané", e);
     comparer(e.erreur_mots == m.erreur_mots, operation, "erreur_mots", e);
     comparer(e.marque_enregistre == m.enregistre, operation, "marque_enregistre", e);
-    modele::compteurs c = m.c;
+    temoin::compteurs c = m.c;
     for (std::size_t k = 0; k < ordre_initialisation.size(); ++k) {
-        comparer(e.compteurs[k] == c[modele::ordre_init[k]], operation, "compteurs_lettres", e);
+        comparer(e.compteurs[k] == c[temoin::ordre_init[k]], operation, "compteurs_lettres", e);
     }
-    comparer_textes(e.ecart_mots.mot_soluce, m.ecart.mot_soluce, operation, "mot_soluce", e);
+    comparer_textes(e.ecart_mots.mot_trouve, m.ecart.mot_trouve, operation, "mot_trouve", e);
     comparer_textes(e.ecart_mots.mot_propose, m.ecart.mot_propose, operation, "mot_propose", e);
     comparer(e.ecart_mots.numero_mot == m.ecart.numero_mot, operation, "numero_mot", e);
     comparer(e.ecart_mots.debut_mot_propose == m.ecart.debut_mot_propose, operation, "debut_mot_propose", e);
 }
 
-std::optional<message> refus_du_modele(modele::refus r) {
+std::optional<message> refus_du_temoin(temoin::refus r) {
     switch (r) {
-        case modele::refus::aucun: return std::nullopt;
-        case modele::refus::reference_absente: return message_reference_absente;
-        case modele::refus::taille: return message_taille_depassee;
-        case modele::refus::non_initialisee: return message_partie_non_initialisee;
-        case modele::refus::proposition_absente: return message_proposition_absente;
+        case temoin::refus::aucun: return std::nullopt;
+        case temoin::refus::reference_absente: return message_reference_absente;
+        case temoin::refus::taille: return message_taille_depassee;
+        case temoin::refus::non_initialisee: return message_partie_non_initialisee;
+        case temoin::refus::proposition_absente: return message_proposition_absente;
     }
     return std::nullopt;
 }
@@ -197,9 +197,9 @@ void verifier_lettres(const etat_partie& etat, const std::map<char32_t, int>& ca
     exiger(etat.lettres == attendu, "lettres liste les lettres cachées, par groupes, dans l'ordre", etat);
 }
 
-void verifier_message_forum(const etat_partie& etat, const modele::partie& m) {
+void verifier_message_forum(const etat_partie& etat, const temoin::partie& m) {
     const texte message = message_forum(etat.soluce, etat.lettres_trouvees, etat.lettres_restantes, etat.lettres);
-    comparer_textes(message, modele::message_forum(m), "message_forum", "message", etat);
+    comparer_textes(message, temoin::message_forum(m), "message_forum", "message", etat);
     const texte ligne_1 = U"[font=Courier New][size=5]" + etat.soluce + U"[/size][/font]\r\n";
     exiger(message.starts_with(ligne_1), "le message commence par le texte trouvé", etat);
     exiger(message.ends_with(U"\r\n"), "chaque ligne du message finit par CR LF", etat);
@@ -216,10 +216,10 @@ void verifier_instantane(const etat_partie& etat) {
 }
 
 // True when the puzzle was made.
-bool initialiser(etat_partie& etat, modele::partie& m) {
+bool initialiser(etat_partie& etat, temoin::partie& m) {
     const etat_partie avant = etat;
     const auto refus = initialiser_partie(etat);
-    comparer(refus == refus_du_modele(modele::initialiser(m)), "initialiser_partie", "refus", etat);
+    comparer(refus == refus_du_temoin(temoin::initialiser(m)), "initialiser_partie", "refus", etat);
     comparer_partie(etat, m, "initialiser_partie");
     if (avant.ref.empty() || avant.ref.size() > taille_maximale) {
         exiger(refus == (avant.ref.empty() ? message_reference_absente : message_taille_depassee),
@@ -282,9 +282,9 @@ void verifier_lettres_revelees(const etat_partie& etat, const etat_partie& avant
 
 void verifier_ecart(const etat_partie& etat, const etat_partie& avant) {
     const ecart_mots& e = etat.ecart_mots;
-    exiger(!e.mot_soluce.empty() && e.mot_soluce.size() != e.mot_propose.size(),
+    exiger(!e.mot_trouve.empty() && e.mot_trouve.size() != e.mot_propose.size(),
            "un écart oppose deux mots de longueurs différentes", etat);
-    exiger(avant.soluce.find(e.mot_soluce) != texte::npos, "le mot trouvé vient du texte trouvé", etat);
+    exiger(avant.soluce.find(e.mot_trouve) != texte::npos, "le mot trouvé vient du texte trouvé", etat);
     exiger(e.numero_mot >= 1, "les mots se numérotent à partir de 1", etat);
     exiger(e.debut_mot_propose >= 1, "les positions comptent à partir de 1", etat);
     // An empty proposal word may stand past the proposal's end: the walk goes on beyond it.
@@ -296,27 +296,27 @@ void verifier_ecart(const etat_partie& etat, const etat_partie& avant) {
 }
 
 // The recount on its own, on the state as a check left it.
-void recompter(const etat_partie& etat, const modele::partie& m) {
+void recompter(const etat_partie& etat, const temoin::partie& m) {
     etat_partie e = etat;
-    modele::partie attendu = m;
+    temoin::partie attendu = m;
     recompter_lettres(e);
-    modele::recompter(attendu);
+    temoin::recompter(attendu);
     comparer_partie(e, attendu, "recompter_lettres");
 }
 
-// The journal of the game, kept by the game's functions and by the model
+// The journal of the game, kept by the game's functions and by the witness
 // side by side, with what undo and redo need.
 struct verification_notee {
     verification_faite faite;
     entree_journal entree;
-    modele::entree entree_modele;
-    modele::partie avant, apres;  // the model's game just before and after the check
+    temoin::entree entree_temoin;
+    temoin::partie avant, apres;  // the witness's game just before and after the check
 };
 
 struct journal_suivi {
     journal entrees;
-    std::vector<modele::entree> entrees_modele;
-    std::vector<verification_notee> faites, defaites;  // undo, then redo, newest last
+    std::vector<temoin::entree> entrees_temoin;
+    std::vector<verification_notee> faites, annulees;  // undo, then redo, newest last
 
     void vider() { *this = {}; }
 };
@@ -336,7 +336,7 @@ texte nom_tape(const texte& proposition) {
     return noms[k];
 }
 
-void comparer_entree(const entree_journal& e, const modele::entree& m, const etat_partie& etat) {
+void comparer_entree(const entree_journal& e, const temoin::entree& m, const etat_partie& etat) {
     comparer(e.numero == m.numero, "noter_verification", "numero", etat);
     comparer_textes(e.proposition, m.proposition, "noter_verification", "proposition", etat);
     comparer_textes(e.lettres_revelees, m.lettres_revelees, "noter_verification", "lettres_revelees", etat);
@@ -347,17 +347,17 @@ void comparer_entree(const entree_journal& e, const modele::entree& m, const eta
 }
 
 void verifier_bilan(const journal_suivi& j, const etat_partie& etat) {
-    exiger(j.entrees.size() == j.entrees_modele.size(), "le journal suit le modèle", etat);
-    comparer_textes(bilan_forum(j.entrees), modele::bilan(j.entrees_modele), "bilan_forum", "bilan", etat);
+    exiger(j.entrees.size() == j.entrees_temoin.size(), "le journal suit le témoin", etat);
+    comparer_textes(bilan_forum(j.entrees), temoin::bilan(j.entrees_temoin), "bilan_forum", "bilan", etat);
 }
 
-void verifier(etat_partie& etat, modele::partie& m, journal_suivi& j, const texte& tapee) {
+void verifier(etat_partie& etat, temoin::partie& m, journal_suivi& j, const texte& tapee) {
     const etat_partie avant = etat;
-    const modele::partie m_avant = m;
+    const temoin::partie m_avant = m;
     const verification_jouee jouee = jouer_verification(etat);
     const resultat_verification& resultat = jouee.resultat;
-    const modele::resultat attendu = modele::verifier(m);
-    comparer(resultat.refus == refus_du_modele(attendu.r), "verifier_proposition", "refus", etat);
+    const temoin::resultat attendu = temoin::verifier(m);
+    comparer(resultat.refus == refus_du_temoin(attendu.r), "verifier_proposition", "refus", etat);
     comparer(resultat.ecart_trouve == attendu.ecart, "verifier_proposition", "écart trouvé", etat);
     comparer_partie(etat, m, "verifier_proposition");
     recompter(etat, m);
@@ -388,7 +388,7 @@ void verifier(etat_partie& etat, modele::partie& m, journal_suivi& j, const text
     if (resultat.ecart_trouve) {
         verifier_ecart(etat, avant);
     } else {
-        exiger(etat.ecart_mots.mot_soluce.empty() && etat.ecart_mots.mot_propose.empty(),
+        exiger(etat.ecart_mots.mot_trouve.empty() && etat.ecart_mots.mot_propose.empty(),
                "sans écart les deux mots sont vides", etat);
         verifier_lettres_revelees(etat, avant);
     }
@@ -397,52 +397,52 @@ void verifier(etat_partie& etat, modele::partie& m, journal_suivi& j, const text
     exiger(jouee.faite.has_value() == !resultat.ecart_trouve, "seule une vérification acceptée se note", etat);
     if (!jouee.faite) return;
     verification_notee n{*jouee.faite, noter_verification(j.entrees, *jouee.faite, U"2024-05-01T14:03:22"),
-                         modele::noter(j.entrees_modele, m_avant.soluce, m), m_avant, m};
+                         temoin::noter(j.entrees_temoin, m_avant.soluce, m), m_avant, m};
     // The player named in the journal's table.
     const texte nom = nom_tape(tapee);
     n.entree.joueur = nom_joueur(nom);
-    n.entree_modele.joueur = modele::sans_blancs_autour(nom);
-    comparer_entree(n.entree, n.entree_modele, etat);
+    n.entree_temoin.joueur = temoin::sans_blancs_autour(nom);
+    comparer_entree(n.entree, n.entree_temoin, etat);
     j.entrees.push_back(n.entree);
-    j.entrees_modele.push_back(n.entree_modele);
+    j.entrees_temoin.push_back(n.entree_temoin);
     j.faites.push_back(std::move(n));
-    j.defaites.clear();  // a new check forgets what could be redone
+    j.annulees.clear();  // a new check forgets what could be redone
     verifier_bilan(j, etat);
 }
 
 // Undo puts back every value the check changed, the proposal as checked,
 // and leaves ref and the last mismatch as they stand; redo brings the check
 // back. Either is a change of the game: it no longer counts as saved.
-void annuler_ou_retablir(etat_partie& etat, modele::partie& m, journal_suivi& j, bool annuler) {
-    std::vector<verification_notee>& depart = annuler ? j.faites : j.defaites;
-    std::vector<verification_notee>& arrivee = annuler ? j.defaites : j.faites;
+void annuler_ou_retablir(etat_partie& etat, temoin::partie& m, journal_suivi& j, bool annuler) {
+    std::vector<verification_notee>& depart = annuler ? j.faites : j.annulees;
+    std::vector<verification_notee>& arrivee = annuler ? j.annulees : j.faites;
     if (depart.empty()) return;
     verification_notee n = std::move(depart.back());
     depart.pop_back();
-    modele::partie attendu = annuler ? n.avant : n.apres;
+    temoin::partie attendu = annuler ? n.avant : n.apres;
     attendu.propal = n.apres.propal;
     attendu.ref = m.ref;
     attendu.ecart = m.ecart;
     attendu.enregistre = false;
     if (annuler) {
-        defaire_verification(etat, n.faite);
+        annuler_verification(etat, n.faite);
         j.entrees.pop_back();
-        j.entrees_modele.pop_back();
+        j.entrees_temoin.pop_back();
     } else {
-        refaire_verification(etat, n.faite);
+        retablir_verification(etat, n.faite);
         j.entrees.push_back(n.entree);
-        j.entrees_modele.push_back(n.entree_modele);
+        j.entrees_temoin.push_back(n.entree_temoin);
     }
     m = attendu;
-    comparer_partie(etat, m, annuler ? "defaire_verification" : "refaire_verification");
+    comparer_partie(etat, m, annuler ? "annuler_verification" : "retablir_verification");
     arrivee.push_back(std::move(n));
     verifier_bilan(j, etat);
     verifier_message_forum(etat, m);
 }
 
-// The box's paste and its focus loss.
+// The area's paste and its focus loss.
 texte saisir_proposition(const texte& presse_papiers, bool clic_gauche, const etat_partie& etat) {
-    comparer_textes(normaliser_proposition(presse_papiers), modele::normaliser(presse_papiers),
+    comparer_textes(normaliser_proposition(presse_papiers), temoin::normaliser(presse_papiers),
                     "normaliser_proposition", "texte collé tel quel", etat);
     bool lu = false;
     const auto lire = [&] {
@@ -450,7 +450,7 @@ texte saisir_proposition(const texte& presse_papiers, bool clic_gauche, const et
         return presse_papiers;
     };
     texte collee = coller_proposition(clic_gauche ? presse_papiers : texte{}, !clic_gauche, lire);
-    comparer_textes(collee, modele::coller(clic_gauche ? presse_papiers : texte{}, !clic_gauche, presse_papiers),
+    comparer_textes(collee, temoin::coller(clic_gauche ? presse_papiers : texte{}, !clic_gauche, presse_papiers),
                     "coller_proposition", "proposition", etat);
     exiger(lu != clic_gauche, "le presse-papiers est lu au clic droit dans une boîte vide", etat);
     lu = false;
@@ -460,7 +460,7 @@ texte saisir_proposition(const texte& presse_papiers, bool clic_gauche, const et
            "le collage change chaque \\ en ?", etat);
 
     const texte normale = normaliser_proposition(collee);
-    comparer_textes(normale, modele::normaliser(collee), "normaliser_proposition", "proposition", etat);
+    comparer_textes(normale, temoin::normaliser(collee), "normaliser_proposition", "proposition", etat);
     exiger(normale.size() <= collee.size(), "la normalisation ne fait que réduire", etat);
     exiger(compter(normale, U'\\') == 0 && compter(normale, U'\r') == 0 && compter(normale, U'\n') == 0,
            "la proposition normale n'a ni \\ ni saut de ligne", etat);
@@ -470,7 +470,7 @@ texte saisir_proposition(const texte& presse_papiers, bool clic_gauche, const et
 
 // A store edited by other means: a found text over 600 characters, restored
 // as it stands and snapshotted, as start-up does.
-void allonger_soluce(etat_partie& etat, modele::partie& m) {
+void allonger_soluce(etat_partie& etat, temoin::partie& m) {
     const std::size_t taille = taille_maximale + 1 + etat.ref.size() % 64;
     etat.ref = repeter(etat.ref, taille);
     etat.soluce = repeter(etat.soluce, taille);
@@ -482,7 +482,7 @@ void allonger_soluce(etat_partie& etat, modele::partie& m) {
 
 // A game under way when the reference is typed: every value of the state,
 // shown or not, already set by earlier operations, none of them fresh.
-void reprendre_partie(etat_partie& etat, modele::partie& m, const texte& graine) {
+void reprendre_partie(etat_partie& etat, temoin::partie& m, const texte& graine) {
     const int n = static_cast<int>(graine.size());
     etat.soluce = m.soluce = graine + U"*";
     etat.propal = m.propal = graine;
@@ -496,17 +496,17 @@ void reprendre_partie(etat_partie& etat, modele::partie& m, const texte& graine)
     m.inst_restantes = 2;
     for (std::size_t k = 0; k < ordre_initialisation.size(); ++k) {
         etat.compteurs[k] = static_cast<int>(k) + 1;
-        m.c[modele::ordre_init[k]] = static_cast<int>(k) + 1;
+        m.c[temoin::ordre_init[k]] = static_cast<int>(k) + 1;
     }
     etat.marque_enregistre = m.enregistre = true;
     etat.ecart_mots = {U"AB", U"A", 2, 4};
     m.ecart = {U"AB", U"A", 2, 4};
 }
 
-// The reference box typed into and left, as the game master does.
-void taper_reference(etat_partie& etat, modele::partie& m, const texte& tapee) {
+// The reference area typed into and left, as the game master does.
+void taper_reference(etat_partie& etat, temoin::partie& m, const texte& tapee) {
     etat.ref = nettoyer_reference(tapee);
-    comparer_textes(etat.ref, modele::nettoyer_reference(tapee), "nettoyer_reference", "ref", etat);
+    comparer_textes(etat.ref, temoin::nettoyer_reference(tapee), "nettoyer_reference", "ref", etat);
     exiger(compter(etat.ref, U'\r') == 0 && compter(etat.ref, U'\n') == 0,
            "la référence nettoyée n'a plus de saut de ligne", etat);
     exiger(etat.ref.empty() || (etat.ref.front() != U' ' && etat.ref.back() != U' ') ||
@@ -517,7 +517,7 @@ void taper_reference(etat_partie& etat, modele::partie& m, const texte& tapee) {
 
 void jouer(const options& opt, const std::vector<saisie>& textes) {
     etat_partie etat;
-    modele::partie m;
+    temoin::partie m;
     journal_suivi j;
     const bool en_cours = textes[0].marque == partie_en_cours;
     if (en_cours) reprendre_partie(etat, m, textes[0].t);

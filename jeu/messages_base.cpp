@@ -95,7 +95,7 @@ texte raison(const erreur_base& e) {
             return r::dire_valeur_trop_longue(nom_valeur_longue(e), e.octets, octets_champ_maximum);
         case cause_base::autre: break;
     }
-    return remplir(r::autre, {f, depuis_utf8(std::to_string(e.code)), depuis_utf8(e.message_sqlite)});
+    return remplir(r::autre, {f, depuis_utf8(std::to_string(e.code)), depuis_utf8(e.texte_sqlite)});
 }
 
 message message_enregistrement(const erreur_base& e) { return message_erreur_base(partie_non_enregistree, raison(e)); }

@@ -12,7 +12,7 @@ namespace vorel {
 // The cause told in French, with the names it concerns.
 texte raison(const erreur_base& e);
 
-// What the user reads when the store refused a step, in a box with the
+// What the user reads when the store refused a step, in a message box with the
 // error icon: the step that failed, then its cause with the names it concerns.
 message message_enregistrement(const erreur_base& e);
 message message_reglage(const erreur_base& e);

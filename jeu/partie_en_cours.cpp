@@ -13,7 +13,7 @@
 #include "core/refus_enregistrer.h"
 #include "core/verification_faite.h"
 #include "messages_base.h"
-#include "modele_journal.h"
+#include "source_journal.h"
 #include "store/ecrire_apparence.h"
 #include "store/enregistrer_partie.h"
 #include "store/journal_base.h"
@@ -43,8 +43,8 @@ public:
     commande_effacement(partie_en_cours& partie, etat_partie avant, journal journal_avant)
         : partie_(partie), avant_(std::move(avant)), journal_avant_(std::move(journal_avant)) {}
 
-    void undo() override { partie_.remettre_page(avant_, journal_avant_); }
-    void redo() override { partie_.vider_page(); }
+    void undo() override { partie_.retirer_effacement(avant_, journal_avant_); }
+    void redo() override { partie_.appliquer_effacement(); }
 
 private:
     partie_en_cours& partie_;
@@ -56,12 +56,12 @@ partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal_lu 
     : QObject(parent),
       etat_(std::move(etat)),
       base_(std::move(base)),
-      journal_(new modele_journal(this)),
+      journal_(new source_journal(this)),
       journal_en_fichier_(std::move(journal_restaure.fichier)),
       avertissement_journal_(message_journal_lu(journal_restaure)),
       pile_(new QUndoStack(this)) {
     journal_->restaurer(std::move(journal_restaure.entrees));
-    connect(journal_, &modele_journal::joueur_saisi, this, &partie_en_cours::nommer_joueur);
+    connect(journal_, &source_journal::joueur_saisi, this, &partie_en_cours::nommer_joueur);
     // Whatever changes the journal changes what a save writes.
     const auto journal_change = [this] {
         ++version_journal_;
@@ -127,13 +127,13 @@ resultat_verification partie_en_cours::verifier() {
 void partie_en_cours::appliquer_verification(const verification_faite& v, entree_journal entree) {
     if (joueur_suivant_rendu_) changer_joueur_suivant({});
     journal().ajouter(std::move(entree));
-    refaire_verification(etat_, v);
+    retablir_verification(etat_, v);
     emit partie_changee();
 }
 
 entree_journal partie_en_cours::retirer_verification(const verification_faite& v) {
     entree_journal entree = journal().retirer_derniere();
-    defaire_verification(etat_, v);
+    annuler_verification(etat_, v);
     // Its player comes back with the proposal, for the corrected check,
     // unless the game master has typed another name since.
     if (joueur_suivant_.empty() || joueur_suivant_rendu_) {
@@ -155,13 +155,13 @@ void partie_en_cours::effacer_page() {
     suivre_modifications();
 }
 
-void partie_en_cours::vider_page() {
+void partie_en_cours::appliquer_effacement() {
     vorel::effacer_page(etat_);
     journal_->remplacer({});
     emit partie_changee();
 }
 
-void partie_en_cours::remettre_page(const etat_partie& avant, const vorel::journal& j) {
+void partie_en_cours::retirer_effacement(const etat_partie& avant, const vorel::journal& j) {
     etat_.ref = avant.ref;
     etat_.soluce = avant.soluce;
     remplacer_proposition(etat_, avant.propal);

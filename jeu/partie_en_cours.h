@@ -19,7 +19,7 @@ class QUndoStack;
 
 namespace vorel {
 
-class modele_journal;
+class source_journal;
 
 // The game in progress: its state, the journal of its checks, their undo
 // and redo, the saved marker and the open game file. Each user operation is
@@ -41,7 +41,7 @@ public:
 
     const etat_partie& etat() const { return etat_; }
     // The journal, as its window's table shows it and edits the players.
-    modele_journal* journal_verifications() { return journal_; }
+    source_journal* journal_verifications() { return journal_; }
     // Why start-up could not read the saved journal, or some of its rows;
     // the window tells it once.
     const std::optional<message>& avertissement_journal() const { return avertissement_journal_; }
@@ -52,12 +52,12 @@ public:
     bool retablissable() const;
     // The open game file, where the recovery copy goes beside it.
     const std::filesystem::path& fichier() const { return base_->fichier(); }
-    // The look as the user picks it, written at once: the message to show
+    // The appearance as the user picks it, written at once: the message to show
     // when the store refused it.
     std::optional<message> ecrire_couleur(zone_texte zone, genre_couleur genre, couleur_colorref couleur);
     std::optional<message> ecrire_police(zone_texte zone, const police_choisie& police);
 
-    // The three boxes the user edits, as shown; read before each operation.
+    // The three areas the user edits, as shown; read before each operation.
     void lire(texte ref, texte propal, texte lettres);
     // The user changed the proposal's text.
     void proposition_tapee();
@@ -96,8 +96,8 @@ public:
     void appliquer_verification(const verification_faite& v, entree_journal entree);
     entree_journal retirer_verification(const verification_faite& v);
     // The page emptied, journal included, or given back as it stood.
-    void vider_page();
-    void remettre_page(const etat_partie& avant, const vorel::journal& j);
+    void appliquer_effacement();
+    void retirer_effacement(const etat_partie& avant, const vorel::journal& j);
 
 signals:
     // The shown values changed: the window shows them again.
@@ -133,12 +133,12 @@ private:
     void changer_joueur_suivant(texte nom);
     // A new game: no entries, nothing to undo.
     void vider_journal();
-    modele_journal& journal() { return *journal_; }
+    source_journal& journal() { return *journal_; }
 
     etat_partie etat_;
     // Open from the start to the quit.
     std::optional<base_partie> base_;
-    modele_journal* journal_;
+    source_journal* journal_;
     // The file's journal as last read or written, for the next save.
     journal_en_fichier journal_en_fichier_;
     std::optional<message> avertissement_journal_;

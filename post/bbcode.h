@@ -2,7 +2,7 @@
 
 #include "core/texte.h"
 
-// The BBCode pieces that both forum messages are made of.
+// The BBCode pieces that both forum posts are made of.
 namespace vorel::bbcode {
 
 // The forum wants CR LF line ends.

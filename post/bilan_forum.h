@@ -5,7 +5,7 @@
 
 namespace vorel {
 
-// The recap of a game for the forum, in the BBCode of the forum message
+// The recap of a game for the forum, in the BBCode of the forum post
 // (CR LF line ends): every check with its player and the letters it
 // revealed, grouped by letter, then each named player's total, best first;
 // players with the same total keep the order of their first check. Names

@@ -16,7 +16,7 @@ namespace vorel {
 
 // A stored text or blob longer than this, in bytes, counts as unreadable, and
 // the save refuses to write one: far above what the game can use (its checks
-// stop at 600 characters), and short enough that four boxes holding that much
+// stop at 600 characters), and short enough that four areas holding that much
 // of one unbroken word, which the text layout wraps in quadratic time, still
 // let the window show well within a second.
 inline constexpr std::size_t octets_champ_maximum = 10'000;

@@ -14,7 +14,7 @@ namespace vorel {
 
 namespace {
 
-// What follows `prefixe` in SQLite's message, or nothing when it does not start so.
+// What follows `prefixe` in SQLite's error text, or nothing when it does not start so.
 std::optional<std::string_view> apres(std::string_view message, std::string_view prefixe) {
     if (message.substr(0, prefixe.size()) != prefixe) return std::nullopt;
     return message.substr(prefixe.size());
@@ -49,11 +49,11 @@ erreur_base erreur_sqlite(sqlite3* db, int code, const std::filesystem::path& fi
         case SQLITE_NOMEM: e.cause = cause_base::memoire; break;
         case SQLITE_TOOBIG: e.cause = cause_base::trop_long; break;
         case SQLITE_ERROR:
-            // SQLite has no code of its own for these two: its message names them.
-            if (const auto nom = apres(e.message_sqlite, "no such table: ")) {
+            // SQLite has no code of its own for these two: its error text names them.
+            if (const auto nom = apres(e.texte_sqlite, "no such table: ")) {
                 e.cause = cause_base::table_absente;
                 e.table = *nom;
-            } else if (const auto champ = apres(e.message_sqlite, "no such column: ")) {
+            } else if (const auto champ = apres(e.texte_sqlite, "no such column: ")) {
                 e.cause = cause_base::champ_absent;
                 e.champ = *champ;
             }

@@ -71,7 +71,7 @@ reglages_zone lire_reglages(const ligne_lue& couleurs, zone_texte zone) {
     const auto lire = [&](const std::string& champ) { return couleurs.champ(champ); };
     const champs_police police = champs_police_zone(zone);
     return {en_couleur(lire(champ_couleur(zone, genre_couleur::fond))),
-            en_couleur(lire(champ_couleur(zone, genre_couleur::ecriture))),
+            en_couleur(lire(champ_couleur(zone, genre_couleur::texte))),
             {en_texte(lire(police.nom)), en_taille_police(lire(police.taille)), en_oui_non(lire(police.gras)),
              en_oui_non(lire(police.italique))}};
 }
@@ -84,7 +84,7 @@ void restaurer_partie(const base_partie& base, etat_partie& etat) {
     const ligne_lue donnees = base.lire_premiere_ligne(table_donnees);
     etat.lettres = lire_texte(donnees, champ_lettres);
     etat.ref = lire_texte(donnees, champ_ref);
-    // Giving the box its saved text is a change of the proposal, even the same text.
+    // Giving the area its saved text is a change of the proposal, even the same text.
     etat.propal = lire_texte(donnees, champ_propal);
     partie_modifiee(etat);
     etat.soluce = lire_texte(donnees, champ_soluce);

@@ -28,7 +28,7 @@ enum class cause_base {
     champ_absent,              // `champ` is missing from `table`
     sans_ligne,                // `table` has no row
     valeur_trop_longue,        // `valeur` is `octets` bytes, over what a field keeps: nothing written
-    autre,                     // only SQLite's code and message say it
+    autre,                     // only SQLite's code and error text say it
 };
 
 // The value a refused write would have stored.
@@ -39,7 +39,7 @@ enum class colonne_journal { heure, proposition, revelees, soluce, joueur };
 struct erreur_base {
     cause_base cause = cause_base::autre;
     int code = 0;                // SQLite's extended result code
-    std::string message_sqlite;  // sqlite3_errmsg when it failed
+    std::string texte_sqlite;  // sqlite3_errmsg when it failed
     std::filesystem::path fichier;
     std::string table;           // the table of the failed step, or the one missing
     std::string champ;           // the field missing

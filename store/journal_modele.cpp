@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
         if (!erreur) erreur = transaction.valider();
     }
     if (!erreur) return 0;
-    std::fprintf(stderr, "%s: %s (SQLite %d)\n", vorel::chemin_utf8(erreur->fichier).c_str(), erreur->message_sqlite.c_str(),
+    std::fprintf(stderr, "%s: %s (SQLite %d)\n", vorel::chemin_utf8(erreur->fichier).c_str(), erreur->texte_sqlite.c_str(),
                  erreur->code);
     return 1;
 }

@@ -11,7 +11,7 @@
 #include "core/catalogue.h"
 #include "core/nom_joueur.h"
 #include "jeu/infobulle.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 
 namespace vorel {
 
@@ -24,36 +24,36 @@ int restantes(const entree_journal& v) { return std::max(0, v.lettres_restantes)
 
 }  // namespace
 
-courbe_restantes::courbe_restantes(QWidget* parent, const modele_journal* modele)
-    : QWidget(parent), modele_(modele) {
+courbe_restantes::courbe_restantes(QWidget* parent, const source_journal* source)
+    : QWidget(parent), source_(source) {
     setObjectName(QStringLiteral("courbe_restantes"));
     setAccessibleName(vers_qstring(textes_journal::courbe));
     setToolTip(vers_qstring(textes_journal::courbe));
     setMinimumSize(160, 90);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(modele_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int premiere, int derniere) {
+    connect(source_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int premiere, int derniere) {
         restantes_.insert(restantes_.begin() + premiere, static_cast<std::size_t>(derniere - premiere + 1), 0);
         relire(premiere, derniere);
     });
-    connect(modele_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int premiere, int derniere) {
+    connect(source_, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int premiere, int derniere) {
         restantes_.erase(restantes_.begin() + premiere, restantes_.begin() + derniere + 1);
         update();
     });
-    connect(modele_, &QAbstractItemModel::dataChanged, this,
+    connect(source_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& haut, const QModelIndex& bas) { relire(haut.row(), bas.row()); });
-    connect(modele_, &QAbstractItemModel::modelReset, this, &courbe_restantes::relire_tout);
+    connect(source_, &QAbstractItemModel::modelReset, this, &courbe_restantes::relire_tout);
     relire_tout();
 }
 
 void courbe_restantes::relire_tout() {
-    restantes_.assign(modele_->entrees().size(), 0);
+    restantes_.assign(source_->entrees().size(), 0);
     relire(0, static_cast<int>(restantes_.size()) - 1);
 }
 
 void courbe_restantes::relire(int premiere, int derniere) {
     for (int i = premiere; i <= derniere; ++i)
-        restantes_[static_cast<std::size_t>(i)] = restantes(modele_->entrees()[static_cast<std::size_t>(i)]);
+        restantes_[static_cast<std::size_t>(i)] = restantes(source_->entrees()[static_cast<std::size_t>(i)]);
     update();
 }
 
@@ -180,7 +180,7 @@ bool courbe_restantes::event(QEvent* e) {
         QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), toolTip(), this);
         return true;
     }
-    const entree_journal& v = modele_->entrees()[static_cast<std::size_t>(proche)];
+    const entree_journal& v = source_->entrees()[static_cast<std::size_t>(proche)];
     const texte nom = nom_joueur(v.joueur);
     const texte numero = depuis_qstring(QString::number(v.numero));
     const texte restantes = depuis_qstring(QString::number(v.lettres_restantes));

@@ -6,7 +6,7 @@
 
 namespace vorel {
 
-class modele_journal;
+class source_journal;
 
 // A small chart of the letters still hidden after each check of the
 // journal: one point a check, oldest on the left, the check and its player
@@ -15,7 +15,7 @@ class courbe_restantes : public QWidget {
     Q_OBJECT
 
 public:
-    courbe_restantes(QWidget* parent, const modele_journal* modele);
+    courbe_restantes(QWidget* parent, const source_journal* source);
 
     QSize sizeHint() const override;
     // Where the point of the check at `rang` is painted.
@@ -46,7 +46,7 @@ private:
     void relire(int premiere, int derniere);
     void relire_tout();
 
-    const modele_journal* modele_;
+    const source_journal* source_;
     // The one column drawn, kept as the model changes: a paint reads these
     // few kilobytes, not the whole journal's entries.
     std::vector<int> restantes_;

@@ -65,11 +65,11 @@ dialogue_ecart::dialogue_ecart(QWidget* parent)
     ajuster(etiquette(this, "label_soluce", textes_ecart::libelle_mot_soluce, 600, 1560, 1500, 300, false));
     ajuster(etiquette(this, "label_propal", textes_ecart::libelle_mot_propose, 600, 2040, 1770, 300, false));
     ajuster(etiquette(this, "label_position", textes_ecart::libelle_position, 600, 2520, 1890, 300, false));
-    mot_soluce_ = etiquette(this, "err_label_soluce", U"", 3120, 1560, 3495, 375, true);
+    mot_trouve_ = etiquette(this, "err_label_soluce", U"", 3120, 1560, 3495, 375, true);
     mot_propose_ = etiquette(this, "err_label_propal", U"", 3120, 2040, 3495, 375, true);
     numero_mot_ = etiquette(this, "err_label_position", U"", 3120, 2520, 3495, 375, true);
     // A screen reader reads the value as the name, the caption as its description.
-    mot_soluce_->setAccessibleDescription(vers_qstring(textes_ecart::libelle_mot_soluce));
+    mot_trouve_->setAccessibleDescription(vers_qstring(textes_ecart::libelle_mot_soluce));
     mot_propose_->setAccessibleDescription(vers_qstring(textes_ecart::libelle_mot_propose));
     numero_mot_->setAccessibleDescription(vers_qstring(textes_ecart::libelle_position));
     auto* consigne = etiquette(
@@ -89,7 +89,7 @@ dialogue_ecart::dialogue_ecart(QWidget* parent)
 }
 
 void dialogue_ecart::montrer(const ecart_mots& ecart) {
-    mot_soluce_->setText(vers_qstring(ecart.mot_soluce));
+    mot_trouve_->setText(vers_qstring(ecart.mot_trouve));
     mot_propose_->setText(vers_qstring(ecart.mot_propose));
     numero_mot_->setText(QString::number(ecart.numero_mot));
     if (!isVisible()) {

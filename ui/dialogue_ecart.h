@@ -20,11 +20,11 @@ public:
     void montrer(const ecart_mots& ecart);
 
 signals:
-    // OK was pressed and the dialog closed; the close box does not emit it.
+    // OK was pressed and the dialog closed; the close button does not emit it.
     void ok_presse();
 
 private:
-    QLabel* mot_soluce_;
+    QLabel* mot_trouve_;
     QLabel* mot_propose_;
     QLabel* numero_mot_;
 };

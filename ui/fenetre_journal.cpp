@@ -17,20 +17,20 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
-#include "apercu_message.h"
+#include "apercu_forum.h"
 #include "jeu/conversion_texte.h"
 #include "core/catalogue.h"
 #include "core/nom_joueur.h"
 #include "courbe_restantes.h"
 #include "delegue_journal.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "geometrie.h"
 #include "placement.h"
 #include "jeu/polices.h"
 #include "post/bilan_forum.h"
 #include "presse_papiers.h"
 #include "saisie_nom.h"
-#include "reglages_fenetres.h"
+#include "places_fenetres.h"
 #include "table_journal.h"
 
 namespace vorel {
@@ -83,8 +83,8 @@ QPushButton* creer_bouton(QWidget* parent, const char* nom, const char32_t* libe
 
 }  // namespace
 
-fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
-    : QWidget(parent, Qt::Window), modele_(modele) {
+fenetre_journal::fenetre_journal(QWidget* parent, source_journal* source)
+    : QWidget(parent, Qt::Window), source_(source) {
     static const bool accessible = (QAccessible::installFactory(accessible_fenetre), true);
     (void)accessible;
     setObjectName(QStringLiteral("fenetre_journal"));
@@ -111,9 +111,9 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     connect(completion, qOverload<const QString&>(&QCompleter::activated), this,
             [this](const QString& nom) { emit joueur_suivant_tape(depuis_qstring(nom)); });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(modele_, signal, this, [this] { noms_a_jour_ = false; });
-    connect(modele_, &QAbstractItemModel::modelReset, this, [this] { noms_a_jour_ = false; });
-    connect(modele_, &QAbstractItemModel::dataChanged, this, [this] { noms_a_jour_ = false; });
+        connect(source_, signal, this, [this] { noms_a_jour_ = false; });
+    connect(source_, &QAbstractItemModel::modelReset, this, [this] { noms_a_jour_ = false; });
+    connect(source_, &QAbstractItemModel::dataChanged, this, [this] { noms_a_jour_ = false; });
     joueur_suivant_->installEventFilter(this);
     connect(joueur_suivant_, &QLineEdit::textEdited, this,
             [this](const QString& nom) { emit joueur_suivant_tape(depuis_qstring(nom)); });
@@ -122,9 +122,9 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     table_ = table;
     table_->setObjectName(QStringLiteral("table_journal"));
     table_->setAccessibleName(vers_qstring(textes_journal::titre_fenetre));
-    table_->setModel(modele_);
+    table_->setModel(source_);
     table_->setItemDelegate(new delegue_journal(table_));
-    table_->setItemDelegateForColumn(modele_journal::joueur, new delegue_joueur(table_));
+    table_->setItemDelegateForColumn(source_journal::joueur, new delegue_joueur(table_));
     table_->verticalHeader()->hide();
     // Fixed row heights and widths: nothing measures every row, so thousands open at once.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -138,12 +138,12 @@ fenetre_journal::fenetre_journal(QWidget* parent, modele_journal* modele)
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     // Widths from the fonts shown, on a check of the widest kind: a larger
     // font widens the columns instead of clipping them.
-    modele_journal exemple(nullptr);
+    source_journal exemple(nullptr);
     exemple.ajouter({9999, U"2026-09-30T23:59:59", texte(20, U'M'), U"ACDHLLMORT", texte(20, U'M'), 600, 600,
                      texte(14, U'n')});
     table->largeurs_d_apres(exemple);
 
-    courbe_ = new courbe_restantes(this, modele_);
+    courbe_ = new courbe_restantes(this, source_);
 
     bouton_apercu_bilan_ = creer_bouton(this, "bt_apercu_bilan", textes_journal::apercu_bilan, Qt::Key_P);
     connect(bouton_apercu_bilan_, &QPushButton::clicked, this, &fenetre_journal::montrer_bilan);
@@ -210,7 +210,7 @@ void fenetre_journal::placer() {
 }
 
 std::optional<QRect> fenetre_journal::place_gardee() const {
-    const QRect gardee = reglages_fenetres().value(cle_place).toRect();
+    const QRect gardee = places_fenetres().value(cle_place).toRect();
     if (!gardee.isValid() || gardee.width() < minimumWidth() || gardee.height() < minimumHeight()) return {};
     // Only where the screen it was on, or another, still holds it whole.
     const QRect cadre = gardee + bords_principale();
@@ -221,7 +221,7 @@ std::optional<QRect> fenetre_journal::place_gardee() const {
 
 void fenetre_journal::garder_place() {
     laissee_ = geometry();
-    reglages_fenetres().setValue(cle_place, *laissee_);
+    places_fenetres().setValue(cle_place, *laissee_);
 }
 
 fenetre_journal::~fenetre_journal() {
@@ -239,7 +239,7 @@ bool fenetre_journal::eventFilter(QObject* objet, QEvent* e) {
     if (objet == joueur_suivant_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress) &&
         !noms_a_jour_) {
         QStringList noms;
-        for (const texte& nom : noms_joueurs(modele_->entrees())) noms << vers_qstring(nom);
+        for (const texte& nom : noms_joueurs(source_->entrees())) noms << vers_qstring(nom);
         noms_connus_->setStringList(noms);
         noms_a_jour_ = true;
     }
@@ -260,11 +260,11 @@ void fenetre_journal::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
 }
 
-void fenetre_journal::copier_bilan() { copier_texte(bilan_forum(modele_->entrees())); }
+void fenetre_journal::copier_bilan() { copier_texte(bilan_forum(source_->entrees())); }
 
 void fenetre_journal::montrer_bilan() {
-    if (!apercu_bilan_) apercu_bilan_ = new apercu_message(this, textes_journal::titre_apercu_bilan);
-    apercu_bilan_->montrer(bilan_forum(modele_->entrees()));
+    if (!apercu_bilan_) apercu_bilan_ = new apercu_forum(this, textes_journal::titre_apercu_bilan);
+    apercu_bilan_->montrer(bilan_forum(source_->entrees()));
 }
 
 }  // namespace vorel

@@ -15,9 +15,9 @@ class QTableView;
 
 namespace vorel {
 
-class apercu_message;
+class apercu_forum;
 class courbe_restantes;
-class modele_journal;
+class source_journal;
 
 // The non-modal window that lists the checks of the game and lets the game
 // master name who proposed each, and who proposes next; a chart shows the
@@ -27,7 +27,7 @@ class fenetre_journal : public QWidget {
     Q_OBJECT
 
 public:
-    fenetre_journal(QWidget* parent, modele_journal* modele);
+    fenetre_journal(QWidget* parent, source_journal* source);
     ~fenetre_journal() override;
 
     // Shows the window, without taking the keyboard from the window in
@@ -57,13 +57,13 @@ private:
     void copier_bilan();
     void montrer_bilan();
 
-    modele_journal* modele_;
+    source_journal* source_;
     QLineEdit* joueur_suivant_ = nullptr;
     QTableView* table_ = nullptr;
     courbe_restantes* courbe_ = nullptr;
     QPushButton* bouton_apercu_bilan_ = nullptr;
     QPushButton* bouton_copier_bilan_ = nullptr;
-    apercu_message* apercu_bilan_ = nullptr;
+    apercu_forum* apercu_bilan_ = nullptr;
     QStringListModel* noms_connus_ = nullptr;
     bool noms_a_jour_ = false;
     std::optional<QRect> laissee_;  // where the user left it, frame excluded

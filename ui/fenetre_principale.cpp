@@ -24,7 +24,7 @@
 #include "core/proposition.h"
 #include "core/version.h"
 #include "jeu/messages_base.h"
-#include "apercu_message.h"
+#include "apercu_forum.h"
 #include "fenetre_journal.h"
 #include "dialogue_ecart.h"
 #include "geometrie.h"
@@ -40,22 +40,22 @@ namespace vorel {
 namespace {
 
 // The twelve appearance entries, in menu order; no colour kind means a font entry.
-struct entree_apparence {
+struct action_apparence {
     const char* nom;
     const char32_t* libelle;
     zone_texte zone;
     std::optional<genre_couleur> genre;
 };
 
-const std::array<entree_apparence, 12> entrees_apparence{{
+const std::array<action_apparence, 12> actions_apparence{{
     {"mnu_fond_ref", textes_fenetre::fond_ref, zone_texte::ref, genre_couleur::fond},
     {"mnu_fond_trouvé", textes_fenetre::fond_soluce, zone_texte::soluce, genre_couleur::fond},
     {"mnu_fond_propal", textes_fenetre::fond_propal, zone_texte::propal, genre_couleur::fond},
     {"mnu_fond_lettres", textes_fenetre::fond_lettres, zone_texte::lettres, genre_couleur::fond},
-    {"mnu_police_ref", textes_fenetre::ecriture_ref, zone_texte::ref, genre_couleur::ecriture},
-    {"mnu_police_trouvé", textes_fenetre::ecriture_soluce, zone_texte::soluce, genre_couleur::ecriture},
-    {"mnu_police_propal", textes_fenetre::ecriture_propal, zone_texte::propal, genre_couleur::ecriture},
-    {"mnu_police_lettres", textes_fenetre::ecriture_lettres, zone_texte::lettres, genre_couleur::ecriture},
+    {"mnu_police_ref", textes_fenetre::couleur_texte_ref, zone_texte::ref, genre_couleur::texte},
+    {"mnu_police_trouvé", textes_fenetre::couleur_texte_soluce, zone_texte::soluce, genre_couleur::texte},
+    {"mnu_police_propal", textes_fenetre::couleur_texte_propal, zone_texte::propal, genre_couleur::texte},
+    {"mnu_police_lettres", textes_fenetre::couleur_texte_lettres, zone_texte::lettres, genre_couleur::texte},
     {"mnu_font_ref", textes_fenetre::police_ref, zone_texte::ref, std::nullopt},
     {"mnu_font_soluce", textes_fenetre::police_soluce, zone_texte::soluce, std::nullopt},
     {"mnu_font_propal", textes_fenetre::police_propal, zone_texte::propal, std::nullopt},
@@ -111,8 +111,8 @@ QPushButton* creer_bouton(QWidget* parent, const char* nom, const char32_t* text
     return b;
 }
 
-// A text box whose preferred size is the designed one: at the window's
-// default size the layout gives each box its designed place.
+// A text area whose preferred size is the designed one: at the window's
+// default size the layout gives each area its designed place.
 template <typename Zone>
 class zone_dessinee final : public Zone {
 public:
@@ -139,7 +139,7 @@ Zone* creer_zone(QWidget* parent, const char* nom, const QString& libelle, QSize
     return b;
 }
 
-// A caption above its box, its top `haut` twips above the box's.
+// A caption above its area, its top `haut` twips above the area's.
 QVBoxLayout* legende_sur(QLabel* legende, QWidget* zone, int haut) {
     auto* colonne = new QVBoxLayout;
     colonne->setSpacing(0);
@@ -159,7 +159,7 @@ QHBoxLayout* ligne_compte(QLabel* legende, QLabel* compte, int decalage, int mar
     auto* ligne = new QHBoxLayout;
     ligne->setSpacing(0);
     ligne->addLayout(place_legende);
-    // Not a stretch: the counts keep their width, the boxes take the room.
+    // Not a stretch: the counts keep their width, the areas take the room.
     ligne->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     ligne->addWidget(compte, 0, Qt::AlignTop);
     ligne->addSpacing(pixels(marge));
@@ -230,7 +230,7 @@ void fenetre_principale::creer_controles() {
     const QString libelle_trouvees = vers_qstring(textes_fenetre::libelle_lettres_trouvees);
     const QString libelle_restantes = vers_qstring(textes_fenetre::libelle_lettres_restantes);
 
-    // Four lines of the designed font at least in the upper boxes, two in
+    // Four lines of the designed font at least in the upper areas, two in
     // the remaining letters: a small screen takes the rest from them.
     const int ligne = QFontMetrics(police_zone_dessinee()).lineSpacing();
     const QSize minimale_haut(pixels(2250), 4 * ligne + 12);
@@ -258,7 +258,7 @@ void fenetre_principale::creer_controles() {
     bouton_quitter_ = creer_bouton(fond, "quit", textes_fenetre::quitter, 1575);
 
     // The designed places in twips, as gaps between the controls: at its
-    // default size the window is as designed, and the boxes, the one part
+    // default size the window is as designed, and the areas, the one part
     // that expands, share what a larger or smaller window gives or takes.
     auto* textes = new QHBoxLayout;
     textes->setSpacing(0);
@@ -321,7 +321,7 @@ void fenetre_principale::creer_controles() {
     disposition->addLayout(milieu);
     disposition->addSpacing(pixels(9240 - 9135));
     disposition->addLayout(boutons);
-    // Growing, the boxes' rows keep their designed proportion; without
+    // Growing, the areas' rows keep their designed proportion; without
     // stretch factors, Qt would make them as tall as each other first.
     disposition->setStretch(0, textes->sizeHint().height());
     disposition->setStretch(1, milieu->sizeHint().height());
@@ -348,8 +348,8 @@ void fenetre_principale::creer_menus() {
 
     QMenu* couleurs = menuBar()->addMenu(vers_qstring(textes_fenetre::menu_apparence));
     couleurs->setObjectName(QStringLiteral("mnu_couleur"));
-    for (std::size_t i = 0; i < entrees_apparence.size(); ++i) {
-        const entree_apparence& e = entrees_apparence[i];
+    for (std::size_t i = 0; i < actions_apparence.size(); ++i) {
+        const action_apparence& e = actions_apparence[i];
         QAction* a = couleurs->addAction(vers_qstring(e.libelle));
         a->setObjectName(QString::fromUtf8(e.nom));
         connect(a, &QAction::triggered, this, [this, e] {
@@ -371,7 +371,7 @@ void fenetre_principale::creer_menus() {
 void fenetre_principale::creer_menu_partie() {
     QMenu* menu = menuBar()->addMenu(vers_qstring(textes_journal::menu_partie));
     menu->setObjectName(QStringLiteral("mnu_partie"));
-    // Ctrl+Z and Ctrl+Shift+Z stay with the text boxes, for their own typing.
+    // Ctrl+Z and Ctrl+Shift+Z stay with the text areas, for their own typing.
     annuler_ = action_de_pile(menu, "mnu_annuler_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z),
                               &partie_en_cours::annuler);
     retablir_ = action_de_pile(menu, "mnu_retablir_verification", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y),
@@ -442,11 +442,11 @@ void fenetre_principale::connecter() {
     connect(bouton_effacer_proposition_, &QPushButton::clicked, this, &fenetre_principale::effacer_proposition);
     connect(partie_, &partie_en_cours::partie_changee, this, &fenetre_principale::montrer_valeurs);
     connect(partie_, &partie_en_cours::modifiee_changee, this, &QWidget::setWindowModified);
-    // A desktop logout waits on no box of the program.
+    // A desktop logout waits on no message box of the program.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { fin_de_session(); }, Qt::DirectConnection);
 }
 
-// Once the restored game is shown, every edit of a box the user types in is
+// Once the restored game is shown, every edit of an area the user types in is
 // a change of the game.
 void fenetre_principale::suivre_saisie() {
     connect(zone_propal_, &zone_proposition::texte_modifie, partie_, &partie_en_cours::proposition_tapee);
@@ -457,7 +457,7 @@ void fenetre_principale::suivre_saisie() {
 void fenetre_principale::fin_de_session() { session_finissante_ = true; }
 
 // A key of the program presses its button, focus first, as a click does.
-// From another window of the program this window's box lost no focus that
+// From another window of the program this window's area lost no focus that
 // counts: it is cleaned up here, as the click's focus would have.
 void fenetre_principale::presser(QPushButton* bouton) {
     if (!isActiveWindow()) {
@@ -475,7 +475,7 @@ void fenetre_principale::demarrer(const apparence& reglages) {
     // There from the start: the message of a save moves no edge of the window.
     statusBar();
     tenir_dans_ecran();
-    // The saved look before the texts: each box lays its text out once, in its own font.
+    // The saved appearance before the texts: each area lays its text out once, in its own font.
     appliquer_apparence(reglages);
     montrer_valeurs();
     suivre_saisie();
@@ -533,7 +533,7 @@ void fenetre_principale::normaliser_propal() {
 }
 
 void fenetre_principale::coller_propal(bool bouton_droit) {
-    // The clipboard keeps its own line breaks; the box turns each into one.
+    // The clipboard keeps its own line breaks; the area turns each into one.
     const texte colle = coller_proposition(lire_zone(zone_propal_->texte_exact()), bouton_droit, [] {
         return depuis_qstring(QGuiApplication::clipboard()->text());
     });
@@ -573,7 +573,7 @@ void fenetre_principale::quitter() {
     const decision_quitter decision = partie_->quitter();
     if (decision.suite == suite_quitter::demander && !montrer_message(this, decision.message_a_montrer)) return;
     // A signal met while the question was open has ended the program already,
-    // its recovery copy kept: the box's return is no answer.
+    // its recovery copy kept: the message box's return is no answer.
     if (partie_->fermee()) return;
     recuperation_->partie_quittee();
     terminer();
@@ -612,8 +612,8 @@ void fenetre_principale::ouvrir_journal() {
 
 void fenetre_principale::montrer_apercu() {
     lire_valeurs();
-    if (!apercu_message_) apercu_message_ = new apercu_message(this, textes_journal::titre_apercu_message);
-    apercu_message_->montrer(message_forum(partie_->etat()));
+    if (!apercu_forum_) apercu_forum_ = new apercu_forum(this, textes_journal::titre_apercu_message);
+    apercu_forum_->montrer(message_forum(partie_->etat()));
 }
 
 void fenetre_principale::afficher_version() {
@@ -695,12 +695,12 @@ void fenetre_principale::choisir_police(zone_texte zone) {
 }
 
 void fenetre_principale::appliquer_apparence(const apparence& reglages) {
-    // From the designed font, as after a pick: the look is the same.
+    // From the designed font, as after a pick: the appearance is the same.
     const QFont dessinee = police_zone_dessinee();
     for (zone_texte zone : zones_texte) {
         const reglages_zone& r = reglages[zone];
         if (r.fond) appliquer_couleur(zone, genre_couleur::fond, vers_qcolor(*r.fond));
-        if (r.ecriture) appliquer_couleur(zone, genre_couleur::ecriture, vers_qcolor(*r.ecriture));
+        if (r.couleur_texte) appliquer_couleur(zone, genre_couleur::texte, vers_qcolor(*r.couleur_texte));
         zone_de(zone)->appliquer_police(police_zone(r.police.nom ? vers_qstring(*r.police.nom) : dessinee.family(),
                                                   r.police.taille && *r.police.taille > 0 ? *r.police.taille : 0,
                                                   r.police.gras.value_or(dessinee.bold()),

@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace vorel {
 
-class apercu_message;
+class apercu_forum;
 class dialogue_ecart;
 class fenetre_journal;
 class partie_en_cours;
@@ -35,7 +35,7 @@ class fenetre_principale : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The window of `partie`, which it takes, in the look of `reglages`;
+    // The window of `partie`, which it takes, in the appearance of `reglages`;
     // it keeps the recovery copy from now on, with what start-up found of
     // it. `terminer` ends the program: the store is closed and the window
     // takes no more input before it is called, and the window runs no
@@ -51,7 +51,7 @@ public:
     dialogue_ecart& dialogue_mots();
     // The desktop session is ending (its manager asks the program to keep
     // its data): the close requests that follow end the program at once,
-    // with no box.
+    // with no message box.
     void fin_de_session();
     // The system ends the program (a signal, the terminal closed): no
     // question can be answered; what is not saved goes to the recovery
@@ -137,7 +137,7 @@ private:
     QAction* annuler_ = nullptr;
     QAction* retablir_ = nullptr;
     QPointer<fenetre_journal> fenetre_journal_;
-    apercu_message* apercu_message_ = nullptr;
+    apercu_forum* apercu_forum_ = nullptr;
     bool image_peinte_ = false;
     bool session_finissante_ = false;
     bool cadre_connu_ = false;

@@ -6,7 +6,7 @@
 
 #include "boite_message.h"
 #include "core/catalogue.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/partie_en_cours.h"
 #include "store/base_sqlite.h"
 #include "store/chemin_utf8.h"
@@ -27,7 +27,7 @@ reprise_partie proposer_reprise(const base_partie& base, const journal& journal_
         copie.supprimer();  // it holds nothing that the game file lacks
         return reprise;
     }
-    // The box comes before the window's first frame, and Qt's translation with it.
+    // The message box comes before the window's first frame, and Qt's translation with it.
     if (auto* application = QCoreApplication::instance()) traduire_qt_en_francais(*application);
     const texte nom = depuis_utf8(chemin_utf8(copie.fichier()));
     if (!montrer_message(nullptr, {icone_message::question, remplir(reprendre_copie_recuperation, {nom})})) {
@@ -72,23 +72,23 @@ recuperation_partie::recuperation_partie(partie_en_cours& partie, reprise_partie
     minuterie_->start(intervalle_ms);
 }
 
-void recuperation_partie::suivre_journal(const modele_journal& modele) {
-    connect(&modele, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int premier, int dernier) {
+void recuperation_partie::suivre_journal(const source_journal& source) {
+    connect(&source, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int premier, int dernier) {
         versions_journal nouvelles;
         for (int i = premier; i <= dernier; ++i) nouvelles.push_back(nouvelle_version());
         journal_.insert(journal_.begin() + premier, nouvelles.begin(), nouvelles.end());
         journal_change_ = true;
     });
-    connect(&modele, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int premier, int dernier) {
+    connect(&source, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int premier, int dernier) {
         journal_.erase(journal_.begin() + premier, journal_.begin() + dernier + 1);
         journal_change_ = true;
     });
-    connect(&modele, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& haut, const QModelIndex& bas) {
+    connect(&source, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& haut, const QModelIndex& bas) {
         for (int i = haut.row(); i <= bas.row(); ++i) journal_[static_cast<std::size_t>(i)] = nouvelle_version();
         journal_change_ = true;
     });
-    connect(&modele, &QAbstractItemModel::modelReset, this, [this, &modele] {
-        journal_.resize(modele.entrees().size());
+    connect(&source, &QAbstractItemModel::modelReset, this, [this, &source] {
+        journal_.resize(source.entrees().size());
         for (std::uint64_t& v : journal_) v = nouvelle_version();
         journal_change_ = true;
     });

@@ -15,7 +15,7 @@ class QTimer;
 
 namespace vorel {
 
-class modele_journal;
+class source_journal;
 class partie_en_cours;
 
 // One number per journal entry, new each time an entry comes into the
@@ -34,7 +34,7 @@ struct reprise_partie {
 
 // At start-up, with the game restored from `base` into `etat` and its
 // journal `journal_enregistre`: a recovery copy that holds something else
-// than the game file is offered in a box; Yes puts it into `etat` (texts and
+// than the game file is offered in a message box; Yes puts it into `etat` (texts and
 // remaining count) and gives its journal, which stays unsaved; No removes
 // the copy and the saved game opens.
 reprise_partie proposer_reprise(const base_partie& base, const journal& journal_enregistre, etat_partie& etat);
@@ -60,11 +60,11 @@ public:
     static constexpr int intervalle_ms = 2000;
 
 signals:
-    // Before each look: the window reads its boxes into the game.
+    // Before each look: the window reads its areas into the game.
     void lecture_demandee();
 
 private:
-    void suivre_journal(const modele_journal& modele);
+    void suivre_journal(const source_journal& source);
     // `journal` nothing: the saved journal, not read yet.
     bool differe_de(const textes_partie& textes, const versions_journal* journal) const;
     std::uint64_t nouvelle_version() { return ++derniere_version_; }

@@ -94,14 +94,14 @@ table_journal::table_journal(QWidget* parent) : QTableView(parent) {
     connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &table_journal::lignes_comptees);
 }
 
-void table_journal::setModel(QAbstractItemModel* modele) {
+void table_journal::setModel(QAbstractItemModel* source) {
     disconnect(ajout_);
     disconnect(remise_);
-    QTableView::setModel(modele);
-    if (!modele) return;
-    ajout_ = connect(modele, &QAbstractItemModel::rowsInserted, this,
+    QTableView::setModel(source);
+    if (!source) return;
+    ajout_ = connect(source, &QAbstractItemModel::rowsInserted, this,
                      [this](const QModelIndex&, int premiere, int derniere) { lignes_ajoutees(premiere, derniere); });
-    remise_ = connect(modele, &QAbstractItemModel::modelReset, this, &QTableView::scrollToBottom);
+    remise_ = connect(source, &QAbstractItemModel::modelReset, this, &QTableView::scrollToBottom);
 }
 
 void table_journal::largeurs_d_apres(const QAbstractItemModel& exemple) {

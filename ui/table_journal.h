@@ -15,7 +15,7 @@ class table_journal : public QTableView {
 public:
     explicit table_journal(QWidget* parent);
 
-    void setModel(QAbstractItemModel* modele) override;
+    void setModel(QAbstractItemModel* source) override;
 
     // Each column as wide as its header and as the cells of `exemple`, a
     // model of the same columns, need in the fonts and style shown.

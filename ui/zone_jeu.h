@@ -15,7 +15,7 @@ class QWidget;
 namespace vorel {
 
 // What the window does with each of its four text areas, whatever kind of
-// box shows it; the lines both kinds share are here.
+// widget shows it; the lines both kinds share are here.
 class zone_jeu {
 public:
     virtual ~zone_jeu() = default;
@@ -33,7 +33,7 @@ public:
     virtual void appliquer_police(const QFont& police);
 
 protected:
-    // `controle` is the box itself, its first base and so already built:
+    // `controle` is the widget itself, its first base and so already built:
     // Tab leaves it and its vertical scroll bar always shows.
     explicit zone_jeu(QAbstractScrollArea* controle);
 
@@ -46,7 +46,7 @@ private:
 // of Shift+Enter read as "\n".
 QString texte_exact(const QTextDocument& document);
 
-// One colour of a box's palette (QPalette::Base its background, Text its text).
+// One colour of an area's palette (QPalette::Base its background, Text its text).
 void changer_couleur_palette(QWidget& controle, QPalette::ColorRole role, const QColor& couleur);
 
 // The fonts of the areas are stored settings: Ctrl+wheel scrolls and never

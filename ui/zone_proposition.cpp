@@ -13,7 +13,7 @@ zone_proposition::zone_proposition(QWidget* parent) : QTextEdit(parent), zone_je
     setTabChangesFocus(true);
     // The right button pastes: no context menu over it.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    // A selection the box shows while it has not the focus would paint over
+    // A selection the area shows while it has not the focus would paint over
     // the red word that the mismatch dialog's OK leaves selected.
     QPalette p = palette();
     p.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::NoBrush);
@@ -41,7 +41,7 @@ void zone_proposition::remplacer_texte(const QString& texte) {
 void zone_proposition::appliquer_a_tout(const QTextCharFormat& format) {
     format_zone_.merge(format);
     // Character formats only: a block format merged over the whole document
-    // leaves the box painted empty.
+    // leaves the area painted empty.
     QTextCursor c(document());
     c.select(QTextCursor::Document);
     c.mergeCharFormat(format);

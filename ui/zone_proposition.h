@@ -7,9 +7,9 @@
 
 namespace vorel {
 
-// The proposal box: a rich text box whose characters each carry a colour and
-// a font. The colour and font chosen for the whole box are given to every
-// character, to every new text and to text typed anywhere; the box's palette
+// The proposal area: a rich text area whose characters each carry a colour and
+// a font. The colour and font chosen for the whole area are given to every
+// character, to every new text and to text typed anywhere; the area's palette
 // and font carry them too, for empty lines.
 class zone_proposition : public QTextEdit, public zone_jeu {
     Q_OBJECT

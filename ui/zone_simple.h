@@ -16,7 +16,7 @@ public:
 
     QString texte_exact() const override;
     // Only when the text differs, so that the caret and the undo history of
-    // an unchanged box stay.
+    // an unchanged area stay.
     void remplacer_texte(const QString& texte) override;
 
 signals:

@@ -86,7 +86,7 @@ private slots:
         QTemporaryDir dossier;
         const QString programme = dossier.filePath(QStringLiteral("vorel"));
         QVERIFY(QFile::copy(QStringLiteral(VOREL_PROGRAMME), programme));
-        QVERIFY(QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), dossier.filePath(QStringLiteral("vorel.mdb"))));
+        QVERIFY(QFile::copy(QStringLiteral(VOREL_MODELE), dossier.filePath(QStringLiteral("vorel.mdb"))));
         QVERIFY(QFile::setPermissions(dossier.filePath(QStringLiteral("vorel.mdb")),
                                       QFile::ReadOwner | QFile::WriteOwner));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -74,10 +74,10 @@ jouer_et_enregistrer() {
   local fenetre
   fenetre="$(fenetres "$titre_principal" | head -n 1)"
   [ -n "$fenetre" ] || { cat "$erreurs_programme"; echo "$* shows no window"; return 1; }
-  cliquer "$fenetre" "$zone_reference_x" "$zone_reference_y"
+  cliquer "$fenetre" "$point_ref_x" "$point_ref_y"
   xdotool type "le chat dort sur le mur"
   cliquer "$fenetre" "$bouton_initialiser" "$rangee_boutons"
-  cliquer "$fenetre" "$zone_proposition_x" "$zone_proposition_y"
+  cliquer "$fenetre" "$point_propal_x" "$point_propal_y"
   xdotool type "la chat dure par le bus"
   cliquer "$fenetre" "$bouton_generer" "$rangee_boutons"
   cliquer "$fenetre" "$bouton_enregistrer" "$rangee_boutons"

@@ -9,7 +9,7 @@
 namespace vorel {
 
 inline void PrintTo(const ecart_mots& e, std::ostream* os) {
-    *os << "{" << testing::PrintToString(e.mot_soluce) << ", " << testing::PrintToString(e.mot_propose)
+    *os << "{" << testing::PrintToString(e.mot_trouve) << ", " << testing::PrintToString(e.mot_propose)
         << ", " << e.numero_mot << ", " << e.debut_mot_propose << "}";
 }
 

@@ -53,7 +53,7 @@ TEST(Journal, LettresGroupeesCommeLesRestantes) {
 
 // A check, undone then redone: every value an undo must give back, the
 // proposal as checked, and the game exactly as the check left it.
-TEST(Journal, DefaireEtRefaireRendentLaPartieExacte) {
+TEST(Journal, AnnulerEtRetablirRendentLaPartieExacte) {
     etat_partie etat;
     etat.ref = U"L'ARBRE DORT";
     ASSERT_EQ(initialiser_partie(etat), std::nullopt);
@@ -75,7 +75,7 @@ TEST(Journal, DefaireEtRefaireRendentLaPartieExacte) {
 
     etat.ref = U"TAPÉE ENTRE-TEMPS";
     etat.propal = U"AUTRE";
-    defaire_verification(etat, *jouee.faite);
+    annuler_verification(etat, *jouee.faite);
     EXPECT_EQ(static_cast<const etat_verification&>(etat), static_cast<const etat_verification&>(avant));
     EXPECT_EQ(etat.lettres, U"édité à la main");
     EXPECT_EQ(etat.instantane, (instantane{U"L'ARBRE DOR*", U"T ", 9, 1}));
@@ -84,7 +84,7 @@ TEST(Journal, DefaireEtRefaireRendentLaPartieExacte) {
     EXPECT_FALSE(etat.marque_enregistre);
 
     etat.marque_enregistre = true;
-    refaire_verification(etat, *jouee.faite);
+    retablir_verification(etat, *jouee.faite);
     EXPECT_EQ(static_cast<const etat_verification&>(etat), static_cast<const etat_verification&>(apres));
     EXPECT_EQ(etat.propal, U"L'ARBRE DORT");
     EXPECT_EQ(etat.ref, U"TAPÉE ENTRE-TEMPS");
@@ -93,7 +93,7 @@ TEST(Journal, DefaireEtRefaireRendentLaPartieExacte) {
 
 // The record keeps each value once and packed: whatever the game held
 // before the check, undo and redo give every value back exactly.
-TEST(Journal, DefaireEtRefaireExactsQuelleQueSoitLaPartie) {
+TEST(Journal, AnnulerEtRetablirExactsQuelleQueSoitLaPartie) {
     texte longue;
     while (longue.size() < 590) longue += U"L'ÉTÉ PRÈS DU CŒUR 😀 OÙ ÇA DORT. ";
     longue.resize(600, U'A');
@@ -129,10 +129,10 @@ TEST(Journal, DefaireEtRefaireExactsQuelleQueSoitLaPartie) {
         ASSERT_TRUE(jouee.faite);
         const etat_partie apres = etat;
 
-        defaire_verification(etat, *jouee.faite);
+        annuler_verification(etat, *jouee.faite);
         EXPECT_EQ(static_cast<const etat_verification&>(etat), static_cast<const etat_verification&>(avant));
         EXPECT_EQ(etat.propal, apres.propal);
-        refaire_verification(etat, *jouee.faite);
+        retablir_verification(etat, *jouee.faite);
         EXPECT_EQ(static_cast<const etat_verification&>(etat), static_cast<const etat_verification&>(apres));
         EXPECT_EQ(etat.propal, apres.propal);
     }

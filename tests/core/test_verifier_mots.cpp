@@ -28,7 +28,7 @@ TEST_P(VerificationMots, trouve_le_premier_mot_qui_differe) {
     if (cas.ecart) {
         EXPECT_EQ(etat.ecart_mots, cas.attendu);
     } else {
-        EXPECT_EQ(etat.ecart_mots.mot_soluce, U"");
+        EXPECT_EQ(etat.ecart_mots.mot_trouve, U"");
         EXPECT_EQ(etat.ecart_mots.mot_propose, U"");
     }
 }

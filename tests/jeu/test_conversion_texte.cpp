@@ -1,4 +1,4 @@
-// A box's line break is CR LF for the game; positions in the document count UTF-16 units.
+// An area's line break is CR LF for the game; positions in the document count UTF-16 units.
 #include <QTest>
 
 #include "jeu/conversion_texte.h"
@@ -29,7 +29,7 @@ private slots:
         QCOMPARE(vorel::ecrire_zone(jeu.toStdU32String()), boite);
     }
 
-    // The lone CR and lone LF of a text stay for the box to take as it does.
+    // The lone CR and lone LF of a text stay for the area to take as it does.
     void sauts_isoles() {
         QCOMPARE(vorel::ecrire_zone(U"A\rB\nC"), QStringLiteral("A\rB\nC"));
         QCOMPARE(vorel::lire_zone(QStringLiteral("😀")).size(), std::size_t(1));

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "core/texte_qt.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/partie_en_cours.h"
 #include "tests/outils/dossier_programme.h"
 #include "tests/store/demarrage_essai.h"
@@ -142,9 +142,9 @@ private slots:
         partie_jouee j;
         j.partie->verifier();
         QVERIFY(!j.partie->enregistrer());
-        modele_journal* m = j.partie->journal_verifications();
+        source_journal* m = j.partie->journal_verifications();
         QSignalSpy changees(m, &QAbstractItemModel::dataChanged);
-        QVERIFY(m->setData(m->index(0, modele_journal::joueur), QStringLiteral("Chloé"), Qt::EditRole));
+        QVERIFY(m->setData(m->index(0, source_journal::joueur), QStringLiteral("Chloé"), Qt::EditRole));
         QCOMPARE(vers_qstring_utf8(m->entrees().front().joueur), QStringLiteral("Chloé"));
         QCOMPARE(changees.count(), 1);
         QVERIFY(j.partie->modifiee());

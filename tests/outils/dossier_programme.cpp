@@ -78,7 +78,7 @@ std::string contenu(const std::filesystem::path& fichier, bool sans_premieres) {
 
 dossier_programme::dossier_programme() {
     dossier_ = creer_dossier_temporaire("vorel-store-");
-    std::filesystem::copy_file(VOREL_BASE_LIVREE, fichier());
+    std::filesystem::copy_file(VOREL_MODELE, fichier());
     std::filesystem::permissions(fichier(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 

@@ -1,4 +1,4 @@
-// A forum message as the forum shows it: the HTML of the preview.
+// A forum post as the forum shows it: the HTML of the preview.
 #include <gtest/gtest.h>
 
 #include "post/rendu_forum.h"

@@ -24,7 +24,7 @@ std::vector<reglage_nomme> reglages(apparence& a) {
         reglages_zone& r = a[zone];
         const std::string z = noms[static_cast<int>(zone)];
         tous.push_back(nomme("fond_" + z, r.fond));
-        tous.push_back(nomme("police_" + z, r.ecriture));
+        tous.push_back(nomme("police_" + z, r.couleur_texte));
         tous.push_back(nomme("font_name_" + z, r.police.nom));
         tous.push_back(nomme("font_size_" + z, r.police.taille));
         tous.push_back(nomme("font_bold_" + z, r.police.gras));

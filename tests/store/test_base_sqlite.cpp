@@ -26,7 +26,7 @@ struct cas_erreur {
     std::function<void(const fs::path& fichier)> preparer;
     std::function<std::optional<erreur_base>(base_sqlite&)> operation;  // on the opened file
     int code_primaire;
-    std::string debut_message_sqlite;
+    std::string debut_texte_sqlite;
     std::function<texte(const fs::path& fichier)> raison;  // the whole French reason
 };
 
@@ -94,7 +94,7 @@ TEST_P(ErreursBase, RaisonDeLaVraieCause) {
     if (c.code_primaire != 0) {
         EXPECT_EQ(erreur->code & 0xff, c.code_primaire);
     }
-    EXPECT_EQ(erreur->message_sqlite.rfind(c.debut_message_sqlite, 0), 0u) << erreur->message_sqlite;
+    EXPECT_EQ(erreur->texte_sqlite.rfind(c.debut_texte_sqlite, 0), 0u) << erreur->texte_sqlite;
     EXPECT_EQ(raison(*erreur), c.raison(dossier.fichier())) << en_utf8(raison(*erreur));
 }
 
@@ -108,7 +108,7 @@ TEST(OuvrirBase, FichierAbsentNiCreeNiOuvert) {
     ASSERT_TRUE(std::holds_alternative<erreur_base>(ouverte));
     const erreur_base& e = std::get<erreur_base>(ouverte);
     EXPECT_EQ(e.code & 0xff, 14);
-    EXPECT_EQ(e.message_sqlite, "unable to open database file");
+    EXPECT_EQ(e.texte_sqlite, "unable to open database file");
     EXPECT_EQ(raison(e), U"le fichier " + q(dossier.fichier()) + U" est introuvable ou ne peut pas être ouvert");
     EXPECT_FALSE(fs::exists(dossier.fichier()));
 }

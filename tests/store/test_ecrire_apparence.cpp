@@ -26,13 +26,13 @@ const cas_ecriture ecritures[] = {
     {"fond_propal", [](base_partie& b) { return ecrire_couleur(b, zone_texte::propal, genre_couleur::fond, 0); },
      {{"fond_propal", "0"}},
      [](const apparence& a) { EXPECT_EQ(a[zone_texte::propal].fond, 0u); }},
-    {"police_soluce", [](base_partie& b) { return ecrire_couleur(b, zone_texte::soluce, genre_couleur::ecriture, 0x00FF0000); },
+    {"police_soluce", [](base_partie& b) { return ecrire_couleur(b, zone_texte::soluce, genre_couleur::texte, 0x00FF0000); },
      {{"police_soluce", "16711680"}},
-     [](const apparence& a) { EXPECT_EQ(a[zone_texte::soluce].ecriture, 0x00FF0000u); }},
+     [](const apparence& a) { EXPECT_EQ(a[zone_texte::soluce].couleur_texte, 0x00FF0000u); }},
     // The top byte set: stored as a signed 32-bit number and read back whole.
-    {"police_lettres_octet_haut", [](base_partie& b) { return ecrire_couleur(b, zone_texte::lettres, genre_couleur::ecriture, 0xFF000001); },
+    {"police_lettres_octet_haut", [](base_partie& b) { return ecrire_couleur(b, zone_texte::lettres, genre_couleur::texte, 0xFF000001); },
      {{"police_lettres", "-16777215"}},
-     [](const apparence& a) { EXPECT_EQ(a[zone_texte::lettres].ecriture, 0xFF000001u); }},
+     [](const apparence& a) { EXPECT_EQ(a[zone_texte::lettres].couleur_texte, 0xFF000001u); }},
     {"police_de_ref", [](base_partie& b) { return ecrire_police(b, zone_texte::ref, {U"Liberation Mono", 10, true, true}); },
      {{"font_name_ref", "Liberation Mono"}, {"font_size_ref", "10.0"}, {"font_bold_ref", "1"}, {"font_italic_ref", "1"}},
      [](const apparence& a) {

@@ -22,12 +22,12 @@ struct cas_textes {
 
 const cas_textes textes[] = {
     {"textes_vides_gardes", "", U"", U"", U"", U""},
-    {"base_null", "UPDATE \"données\" SET base = NULL", U"Vide", U"", U"", U""},
-    {"result_null", "UPDATE \"données\" SET result = NULL", U"", U"Vide", U"", U""},
+    {"ref_null", "UPDATE \"données\" SET base = NULL", U"Vide", U"", U"", U""},
+    {"soluce_null", "UPDATE \"données\" SET result = NULL", U"", U"Vide", U"", U""},
     {"propal_null", "UPDATE \"données\" SET propal = NULL", U"", U"", U"Vide", U""},
     {"lettres_null", "UPDATE \"données\" SET lettres = NULL", U"", U"", U"", U"Vide"},
     {"sans_ligne", "DELETE FROM \"données\"", U"Vide", U"Vide", U"Vide", U"Vide"},
-    {"champ_result_absent", "ALTER TABLE \"données\" DROP COLUMN result", U"", U"Vide", U"", U""},
+    {"champ_soluce_absent", "ALTER TABLE \"données\" DROP COLUMN result", U"", U"Vide", U"", U""},
     // Bytes that are not UTF-8 are shown as replacement characters, never as a failure.
     {"utf8_invalide", "UPDATE \"données\" SET base = CAST(x'41C328' AS TEXT)", U"A\uFFFD(", U"", U"", U""},
     {"nombre_lu_en_texte", "UPDATE \"données\" SET base = 42, lettres = 'A '", U"42", U"", U"", U"A "},
@@ -35,9 +35,9 @@ const cas_textes textes[] = {
      "UPDATE \"données\" SET base = -9223372036854775808, result = 9223372036854775807, propal = -7, lettres = 0",
      U"-9223372036854775808", U"9223372036854775807", U"-7", U"0"},
     // Longer than the game can use, from 10 001 bytes: unreadable, so that start-up never stalls on it.
-    {"base_a_la_limite", "UPDATE \"données\" SET base = printf('%.*c', 10000, 'A')", texte(10'000, U'A'), U"",
+    {"ref_a_la_limite", "UPDATE \"données\" SET base = printf('%.*c', 10000, 'A')", texte(10'000, U'A'), U"",
      U"", U""},
-    {"base_trop_longue", "UPDATE \"données\" SET base = printf('%.*c', 10001, 'A')", U"Vide", U"", U"", U""},
+    {"ref_trop_longue", "UPDATE \"données\" SET base = printf('%.*c', 10001, 'A')", U"Vide", U"", U"", U""},
     {"accents_trop_longs", "UPDATE \"données\" SET result = printf('%.*c', 50001, 'É')", U"", U"Vide", U"", U""},
     {"blob_trop_long", "UPDATE \"données\" SET propal = zeroblob(10001)", U"", U"", U"Vide", U""},
     // The row is read at once: a field too long or missing costs only itself; names match as SQLite's do.

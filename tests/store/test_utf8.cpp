@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     octets_attendus{"\xEF\xBB\xBF\xEF\xBB\xBF\x80", U"\uFEFF\uFEFF\uFFFD"},
                     octets_attendus{"\xF0\x9F\xA6\x8A\xFF", U"\U0001F98A\uFFFD"}));
 
-// What is written reads back as it was, for every text a box can hold.
+// What is written reads back as it was, for every text an area can hold.
 TEST(Utf8, RelitCeQuiEstEcrit) {
     for (const texte& t : {texte(), texte(U"\xFEFF" U"ÀÇÉÈÊŒÜ ß"), texte(U"\U0001F600\x7F\x80\x7FF\x800\xFFFF\x10000\x10FFFF")})
         EXPECT_EQ(depuis_utf8(en_utf8(t)), t);

@@ -70,7 +70,7 @@ fenetre_essai::fenetre_essai(const dossier_programme& dossier) {
     if (!QTest::qWaitForWindowActive(fenetre.get())) qFatal("window not active");
 }
 
-QAction* fenetre_essai::entree(const char* nom) const { return controle<QAction>(nom); }
+QAction* fenetre_essai::action(const char* nom) const { return controle<QAction>(nom); }
 
 QString fenetre_essai::texte(const char* nom) const {
     QObject* o = controle<QObject>(nom);

@@ -60,8 +60,8 @@ struct fenetre_essai {
         if (!w) qFatal("no control %s", nom);
         return w;
     }
-    QAction* entree(const char* nom) const;
-    QString texte(const char* nom) const;  // plain text of a box, or caption of a label
+    QAction* action(const char* nom) const;
+    QString texte(const char* nom) const;  // plain text of an area, or caption of a label
     void cliquer(const char* nom) const;
     void taper(const char* nom, const QString& texte) const;
     void clic_droit_proposition() const;
@@ -88,8 +88,8 @@ std::optional<boite_lue> repondre_boite(const std::function<void()>& action, QMe
 // Runs `action` and checks that it opened no modal box.
 bool sans_boite(const std::function<void()>& action);
 
-// The colour each character of the proposal box is painted in: its own, or
-// the box's text colour when it has none.
+// The colour each character of the proposal area is painted in: its own, or
+// the area's text colour when it has none.
 std::vector<QColor> couleurs_caracteres(const fenetre_essai& f);
 QColor couleur_peinte(const QWidget* boite, const QTextCharFormat& format);
 

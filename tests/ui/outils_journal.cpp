@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <QTextEdit>
 
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 
 namespace vorel::essai {
 
@@ -29,13 +29,13 @@ void proposer(const fenetre_essai& f, const QString& proposition) {
 }
 
 QWidget* ouvrir_journal(const fenetre_essai& f) {
-    f.entree("mnu_journal")->trigger();
+    f.action("mnu_journal")->trigger();
     auto* w = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
     if (!w || !w->isVisible()) qFatal("journal window not shown");
     return w;
 }
 
-QAbstractItemModel* modele(const fenetre_essai& f) {
+QAbstractItemModel* source(const fenetre_essai& f) {
     return ouvrir_journal(f)->findChild<QTableView*>(QStringLiteral("table_journal"))->model();
 }
 
@@ -44,10 +44,10 @@ QString cellule(QAbstractItemModel* m, int ligne, int colonne) {
 }
 
 QStringList propositions(const fenetre_essai& f) {
-    QAbstractItemModel* m = modele(f);
+    QAbstractItemModel* m = source(f);
     QStringList p;
     for (int i = 0; i < m->rowCount(); ++i)
-        p << cellule(m, i, vorel::modele_journal::numero) + "=" + cellule(m, i, vorel::modele_journal::proposition);
+        p << cellule(m, i, vorel::source_journal::numero) + "=" + cellule(m, i, vorel::source_journal::proposition);
     return p;
 }
 
@@ -60,7 +60,7 @@ void taper_caracteres(QWidget* w, const QString& texte) {
 void nommer(const fenetre_essai& f, int ligne, const QString& nom) {
     QWidget* w = ouvrir_journal(f);
     auto* table = w->findChild<QTableView*>(QStringLiteral("table_journal"));
-    const QModelIndex i = table->model()->index(ligne, vorel::modele_journal::joueur);
+    const QModelIndex i = table->model()->index(ligne, vorel::source_journal::joueur);
     table->setCurrentIndex(i);
     table->edit(i);
     QLineEdit* editeur = nullptr;
@@ -76,7 +76,7 @@ void nommer(const fenetre_essai& f, int ligne, const QString& nom) {
 }
 
 void surveiller(const fenetre_essai& f) {
-    auto* m = f.fenetre->findChild<vorel::modele_journal*>();
+    auto* m = f.fenetre->findChild<vorel::source_journal*>();
     if (!m) qFatal("no journal model");
     if (!m->findChild<QAbstractItemModelTester*>())
         new QAbstractItemModelTester(m, QAbstractItemModelTester::FailureReportingMode::QtTest, m);

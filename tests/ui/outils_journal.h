@@ -20,7 +20,7 @@ void proposer(const fenetre_essai& f, const QString& proposition);
 
 QWidget* ouvrir_journal(const fenetre_essai& f);
 
-QAbstractItemModel* modele(const fenetre_essai& f);
+QAbstractItemModel* source(const fenetre_essai& f);
 
 QString cellule(QAbstractItemModel* m, int ligne, int colonne);
 

@@ -126,7 +126,7 @@ QImage serveur_x::capture(const QString& fenetre, const QString& fichier) const 
 programme_copie::programme_copie(bool avec_base) {
     pret_ = QFile::copy(QStringLiteral(VOREL_PROGRAMME), fichier(QStringLiteral("vorel")));
     if (pret_ && avec_base) {
-        pret_ = QFile::copy(QStringLiteral(VOREL_BASE_LIVREE), base()) &&
+        pret_ = QFile::copy(QStringLiteral(VOREL_MODELE), base()) &&
                 QFile::setPermissions(base(), QFile::ReadOwner | QFile::WriteOwner);
     }
 }

@@ -1,5 +1,5 @@
-// What the boxes paint after each way the program writes into them, and
-// texts kept exactly from the boxes to the game, the store and the forum.
+// What the areas paint after each way the program writes into them, and
+// texts kept exactly from the areas to the game, the store and the forum.
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -95,7 +95,7 @@ private slots:
                 break;
             case ecriture::page_effacee:
                 commencer(*f);
-                f->entree("menu_delete")->trigger();
+                f->action("menu_delete")->trigger();
                 f->taper("ref", QStringLiteral("abc"));
                 f->taper("propal", QStringLiteral("def"));
                 break;
@@ -113,7 +113,7 @@ private slots:
         }
     }
 
-    // A picked text colour is what the box paints, over the red word too.
+    // A picked text colour is what the area paints, over the red word too.
     void couleur_choisie_peinte() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
@@ -123,7 +123,7 @@ private slots:
         f.cliquer("bt_non");
         const QColor vert(0, 160, 0);
         f.selecteur->couleurs = {vert};
-        f.entree("mnu_police_propal")->trigger();
+        f.action("mnu_police_propal")->trigger();
         QWidget* propal = f.controle("propal");
         QCOMPARE(pixels_de_couleur(propal, Qt::red, 60), 0);
         QVERIFY(pixels_de_couleur(propal, vert) > pixels_de_texte);
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(document->toRawText(), nettoye);
     }
 
-    // The reference with no-break spaces, down to the store and the forum message.
+    // The reference with no-break spaces, down to the store and the forum post.
     void reference_insecable() {
         dossier_programme dossier;
         fenetre_essai f(dossier);

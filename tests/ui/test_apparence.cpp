@@ -86,14 +86,14 @@ private slots:
 
             // Cancel: nothing changes.
             f.selecteur->couleurs = {std::nullopt, choisie};
-            f.entree(entree.toUtf8().constData())->trigger();
+            f.action(entree.toUtf8().constData())->trigger();
             QCOMPARE(couleur_de(f, zone, fond), avant);
 
-            QVERIFY(sans_boite([&] { f.entree(entree.toUtf8().constData())->trigger(); }));
+            QVERIFY(sans_boite([&] { f.action(entree.toUtf8().constData())->trigger(); }));
             QCOMPARE(couleur_de(f, zone, fond), choisie);
             QCOMPARE(couleur_de(f, zone, !fond), autre_avant);
         }
-        // Typed after emptying the box.
+        // Typed after emptying the area.
         fenetre_essai suite(dossier);
         suite.cliquer("Command1");
         suite.taper("propal", QStringLiteral("LE CHAT"));
@@ -126,9 +126,9 @@ private slots:
             fenetre_essai f(dossier);
             f.controle<QTextEdit>("propal")->setPlainText(QStringLiteral("LE CHAT"));
             f.selecteur->polices = {std::nullopt, choisie};
-            f.entree(entree.toUtf8().constData())->trigger();
+            f.action(entree.toUtf8().constData())->trigger();
             QCOMPARE(police_de(f, zone).taille, 14.25);
-            f.entree(entree.toUtf8().constData())->trigger();
+            f.action(entree.toUtf8().constData())->trigger();
             const police_vue vue = police_de(f, zone);
             QCOMPARE(vue.nom, QStringLiteral("Liberation Serif"));
             QCOMPARE(vue.taille, montre);
@@ -152,7 +152,7 @@ private slots:
         f.cliquer("bt_non");
         QCOMPARE(couleurs_caracteres(f).back(), QColor(Qt::red));
         f.selecteur->couleurs = {QColor(Qt::darkGreen)};
-        f.entree("mnu_police_propal")->trigger();
+        f.action("mnu_police_propal")->trigger();
         QTest::keyClicks(f.controle("propal"), QStringLiteral("X"));
         QCOMPARE(f.texte("propal"), QStringLiteral("LE CHATSX"));
         for (const QColor& c : couleurs_caracteres(f)) QCOMPARE(c, QColor(Qt::darkGreen));
@@ -163,15 +163,15 @@ private slots:
         dossier_programme dossier;
         fenetre_essai f(dossier);
         f.selecteur->couleurs = {QColor(Qt::magenta), std::nullopt};
-        f.entree("mnu_fond_ref")->trigger();
-        f.entree("mnu_police_lettres")->trigger();
+        f.action("mnu_fond_ref")->trigger();
+        f.action("mnu_police_lettres")->trigger();
         QCOMPARE(f.selecteur->departs_couleur.at(0), QColor(0xFF, 0xFF, 0xC0));  // as designed
         QCOMPARE(f.selecteur->departs_couleur.at(1), QColor(Qt::magenta));
         QFont grande(QStringLiteral("Liberation Mono"));
         grande.setPointSize(20);
         f.selecteur->polices = {grande, std::nullopt};
-        f.entree("mnu_font_ref")->trigger();
-        f.entree("mnu_font_lettres")->trigger();
+        f.action("mnu_font_ref")->trigger();
+        f.action("mnu_font_lettres")->trigger();
         QCOMPARE(f.selecteur->departs_police.at(0).pointSizeF(), 14.25);
         QCOMPARE(f.selecteur->departs_police.at(1).pointSize(), 20);
     }

@@ -1,5 +1,5 @@
 // The keyboard, screen readers, the real font picker, and toolkit habits
-// that must not reach the boxes.
+// that must not reach the areas.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -70,7 +70,7 @@ private slots:
     }
 
     // Ctrl+S and Ctrl+Q press Enregistrer and Quitter, from wherever the
-    // caret is: the box it leaves is cleaned first, as for a click.
+    // caret is: the area it leaves is cleaned first, as for a click.
     void enregistrer_quitter_au_clavier() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
@@ -109,8 +109,8 @@ private slots:
         QVERIFY(sans_boite([&] { touche("lettres", Qt::Key_Q); }));
         QCOMPARE(f.fins, 1);
         // The menu entry keeps its caption and shows its key.
-        QCOMPARE(f.entree("menu_quit")->text(), QStringLiteral("Quitter"));
-        QCOMPARE(f.entree("menu_quit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(f.action("menu_quit")->text(), QStringLiteral("Quitter"));
+        QCOMPARE(f.action("menu_quit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     }
 
     // The mismatch dialog keeps Enter for OK.
@@ -191,7 +191,7 @@ private slots:
         f.controle<QTextEdit>("propal")->setPlainText(QStringLiteral("LE CHAT"));
         f.cliquer("Générer");
         verifier({"6", "0", "****", "CHATS", "2"});
-        // The boxes and buttons keep their names.
+        // The areas and buttons keep their names.
         QCOMPARE(lu_par_lecteur(f.controle("propal"), QAccessible::Name), QStringLiteral("Texte proposé"));
         QCOMPARE(lu_par_lecteur(f.controle("Générer"), QAccessible::Name), QStringLiteral("Générer"));
     }
@@ -211,7 +211,7 @@ private slots:
         }
     }
 
-    // The fonts are stored settings: Ctrl+wheel zooms no box.
+    // The fonts are stored settings: Ctrl+wheel zooms no area.
     void ctrl_molette_data() {
         QTest::addColumn<QString>("boite");
         for (const char* b : {"ref", "soluce", "propal", "lettres"}) QTest::newRow(b) << QString(b);
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(reglages_police(dossier), stockes);
     }
 
-    // A picked font is shown by its four stored settings alone: the same look after a restart.
+    // A picked font is shown by its four stored settings alone: the same appearance after a restart.
     void police_choisie_comme_au_demarrage_data() {
         QTest::addColumn<QString>("entree");
         QTest::addColumn<QString>("zone");
@@ -288,7 +288,7 @@ private slots:
         {
             fenetre_essai f(dossier);
             f.selecteur->polices = {choisie};
-            f.entree(entree.toUtf8().constData())->trigger();
+            f.action(entree.toUtf8().constData())->trigger();
             apres_choix = f.controle(zone.toUtf8().constData())->font();
             QVERIFY(!apres_choix.underline() && !apres_choix.strikeOut());
             QCOMPARE(apres_choix.pointSizeF(), 16.0);

@@ -17,7 +17,7 @@
 #include <QTest>
 
 #include "outils_fenetre.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
@@ -63,7 +63,7 @@ class sur_ecran : public QObject {
 private slots:
     void initTestCase() { vorel::substituer_polices(); }
 
-    // The whole window on the free area, every caption whole, every box
+    // The whole window on the free area, every caption whole, every area
     // usable; the journal beside it or over a part of it that the game is
     // not played with, its columns' headers whole.
     void fenetre_et_journal() {
@@ -104,7 +104,7 @@ private slots:
         for (QPushButton* b : f.fenetre->centralWidget()->findChildren<QPushButton*>()) a_laisser << b;
         QCOMPARE(a_laisser.size(), 12);
         a_laisser << f.fenetre->menuBar();
-        f.entree("mnu_journal")->trigger();
+        f.action("mnu_journal")->trigger();
         auto* journal = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
         QVERIFY(journal && QTest::qWaitForWindowExposed(journal));
         QVERIFY2(libre.contains(cadre(journal)), qPrintable(decrire(cadre(journal))));
@@ -124,8 +124,8 @@ private slots:
             const QString entete = m->headerData(c, Qt::Horizontal).toString();
             QVERIFY2(table->columnWidth(c) >= table->horizontalHeader()->sectionSizeHint(c), qPrintable(entete));
             // The game's texts and names have any length: the hover text shows them whole.
-            if (c == vorel::modele_journal::proposition || c == vorel::modele_journal::soluce ||
-                c == vorel::modele_journal::joueur || c == vorel::modele_journal::revelees)
+            if (c == vorel::source_journal::proposition || c == vorel::source_journal::soluce ||
+                c == vorel::source_journal::joueur || c == vorel::source_journal::revelees)
                 continue;
             // Painted whole, by the table's own delegate: as much ink as in a
             // column wider than it needs.
@@ -154,14 +154,14 @@ private slots:
     }
 
     // Where the journal was left, read by the next start from the settings
-    // of VOREL_REGLAGES; the game file is not written.
+    // of VOREL_PLACES; the game file is not written.
     void laisser_journal() {
         dossier_programme dossier;
         const std::string avant = octets_fichier(dossier.fichier());
         {
             fenetre_essai f(dossier);
-            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("VOREL_REGLAGES"));
-            f.entree("mnu_journal")->trigger();
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("VOREL_PLACES"));
+            f.action("mnu_journal")->trigger();
             auto* journal = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
             QVERIFY(QTest::qWaitForWindowExposed(journal));
             journal->setGeometry(QRect(500, 600, 700, 300));
@@ -174,8 +174,8 @@ private slots:
     void retrouver_journal() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("VOREL_REGLAGES"));
-        f.entree("mnu_journal")->trigger();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("VOREL_PLACES"));
+        f.action("mnu_journal")->trigger();
         auto* journal = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
         QVERIFY(QTest::qWaitForWindowExposed(journal));
         const QRect attendue = qEnvironmentVariable("VOREL_PLACE_ATTENDUE") == QLatin1String("gardee")
@@ -250,8 +250,8 @@ private slots:
         QFETCH(QSize, ecran_suivant);
         QFETCH(double, echelle_suivante);
         QFETCH(QString, attendue);
-        QTemporaryDir reglages;
-        const QMap<QString, QString> env{{QStringLiteral("VOREL_REGLAGES"), reglages.path()},
+        QTemporaryDir places;
+        const QMap<QString, QString> env{{QStringLiteral("VOREL_PLACES"), places.path()},
                                          {QStringLiteral("VOREL_PLACE_ATTENDUE"), attendue}};
         QVERIFY(lancer(QStringLiteral("laisser_journal"), QSize(1280, 1024), 1.0, 0, env));
         QVERIFY(lancer(QStringLiteral("retrouver_journal"), ecran_suivant, echelle_suivante, 0, env));

@@ -1,4 +1,4 @@
-// The events of the text boxes: focus loss, line breaks, the right-button paste.
+// The events of the text areas: focus loss, line breaks, the right-button paste.
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -20,28 +20,28 @@ private slots:
 
     // The clean-ups run when the focus goes to another control only.
     void perte_focus_data() {
-        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("nom_zone");
         QTest::addColumn<int>("raison");
         QTest::addColumn<bool>("nettoye");
-        for (const char* boite : {"ref", "propal"}) {
-            const QByteArray b(boite);
-            QTest::newRow(b + " tab") << QString(boite) << int(Qt::TabFocusReason) << true;
-            QTest::newRow(b + " backtab") << QString(boite) << int(Qt::BacktabFocusReason) << true;
-            QTest::newRow(b + " souris") << QString(boite) << int(Qt::MouseFocusReason) << true;
-            QTest::newRow(b + " autre") << QString(boite) << int(Qt::OtherFocusReason) << true;
-            QTest::newRow(b + " raccourci") << QString(boite) << int(Qt::ShortcutFocusReason) << true;
-            QTest::newRow(b + " autre programme") << QString(boite) << int(Qt::ActiveWindowFocusReason) << false;
-            QTest::newRow(b + " menu") << QString(boite) << int(Qt::PopupFocusReason) << false;
+        for (const char* nom_zone : {"ref", "propal"}) {
+            const QByteArray b(nom_zone);
+            QTest::newRow(b + " tab") << QString(nom_zone) << int(Qt::TabFocusReason) << true;
+            QTest::newRow(b + " backtab") << QString(nom_zone) << int(Qt::BacktabFocusReason) << true;
+            QTest::newRow(b + " souris") << QString(nom_zone) << int(Qt::MouseFocusReason) << true;
+            QTest::newRow(b + " autre") << QString(nom_zone) << int(Qt::OtherFocusReason) << true;
+            QTest::newRow(b + " raccourci") << QString(nom_zone) << int(Qt::ShortcutFocusReason) << true;
+            QTest::newRow(b + " autre programme") << QString(nom_zone) << int(Qt::ActiveWindowFocusReason) << false;
+            QTest::newRow(b + " menu") << QString(nom_zone) << int(Qt::PopupFocusReason) << false;
         }
     }
 
     void perte_focus() {
-        QFETCH(QString, boite);
+        QFETCH(QString, nom_zone);
         QFETCH(int, raison);
         QFETCH(bool, nettoye);
         dossier_programme dossier;
         fenetre_essai f(dossier);
-        const QByteArray nom = boite.toUtf8();
+        const QByteArray nom = nom_zone.toUtf8();
         f.taper(nom.constData(), QStringLiteral("  été  "));
         QFocusEvent perte(QEvent::FocusOut, Qt::FocusReason(raison));
         QApplication::sendEvent(f.controle(nom.constData()), &perte);
@@ -60,29 +60,29 @@ private slots:
         QCOMPARE(f.texte("soluce"), QStringLiteral("L* CHAT"));
     }
 
-    // Each line break of a box reads as CR LF: one space in both clean-ups, never "µ".
+    // Each line break of an area reads as CR LF: one space in both clean-ups, never "µ".
     void sauts_de_ligne_data() {
-        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("nom_zone");
         QTest::addColumn<QString>("presse_papiers");
         QTest::addColumn<QString>("nettoye");
-        for (const char* boite : {"ref", "propal"}) {
-            const QByteArray b(boite);
-            QTest::newRow(b + " LF") << QString(boite) << QStringLiteral("le chat\ndort") << QStringLiteral("LE CHAT DORT");
-            QTest::newRow(b + " CR LF") << QString(boite) << QStringLiteral("le chat\r\ndort")
+        for (const char* nom_zone : {"ref", "propal"}) {
+            const QByteArray b(nom_zone);
+            QTest::newRow(b + " LF") << QString(nom_zone) << QStringLiteral("le chat\ndort") << QStringLiteral("LE CHAT DORT");
+            QTest::newRow(b + " CR LF") << QString(nom_zone) << QStringLiteral("le chat\r\ndort")
                                          << QStringLiteral("LE CHAT DORT");
-            QTest::newRow(b + " CR") << QString(boite) << QStringLiteral("le chat\rdort") << QStringLiteral("LE CHAT DORT");
-            QTest::newRow(b + " ligne vide") << QString(boite) << QStringLiteral("a\n\nb")
+            QTest::newRow(b + " CR") << QString(nom_zone) << QStringLiteral("le chat\rdort") << QStringLiteral("LE CHAT DORT");
+            QTest::newRow(b + " ligne vide") << QString(nom_zone) << QStringLiteral("a\n\nb")
                                               << (b == "ref" ? QStringLiteral("A  B") : QStringLiteral("A B"));
         }
     }
 
     void sauts_de_ligne() {
-        QFETCH(QString, boite);
+        QFETCH(QString, nom_zone);
         QFETCH(QString, presse_papiers);
         QFETCH(QString, nettoye);
         dossier_programme dossier;
         fenetre_essai f(dossier);
-        const QByteArray nom = boite.toUtf8();
+        const QByteArray nom = nom_zone.toUtf8();
         QGuiApplication::clipboard()->setText(presse_papiers);
         f.fenetre->activateWindow();
         auto* zone = f.controle<QAbstractScrollArea>(nom.constData());
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(!propal->findChild<QMenu*>());
 
-        // A box that holds text pastes nothing; every press turns backslashes into "?".
+        // An area that holds text pastes nothing; every press turns backslashes into "?".
         QGuiApplication::clipboard()->setText(QStringLiteral("autre"));
         propal->setPlainText(QStringLiteral("a\\b"));
         f.clic_droit_proposition();

@@ -27,7 +27,7 @@ private slots:
 
     // On a screen that holds it, the window opens as designed, 200 twips
     // from the screen's corner; it can be made larger or smaller, and the
-    // four boxes take what it gains or loses.
+    // four areas take what it gains or loses.
     void cadre() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
@@ -120,8 +120,8 @@ private slots:
         }
         QCOMPARE(titres[2]->objectName(), QStringLiteral("mnu_version"));
         // The keys stand beside their entries, as the menu paints them.
-        QCOMPARE(f.entree("menu_quit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-        QCOMPARE(f.entree("mnu_journal")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+J")));
+        QCOMPARE(f.action("menu_quit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(f.action("mnu_journal")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+J")));
 
         // The keyboard walks from "Effacer les données de la page" to "Quitter".
         f.fenetre->activateWindow();
@@ -130,15 +130,15 @@ private slots:
         f.fenetre->menuBar()->setActiveAction(fichier->menuAction());
         QTRY_COMPARE(QApplication::activePopupWidget(), fichier);
         QTest::keyClick(fichier, Qt::Key_Down);
-        QCOMPARE(fichier->activeAction(), f.entree("menu_delete"));
+        QCOMPARE(fichier->activeAction(), f.action("menu_delete"));
         QTest::keyClick(fichier, Qt::Key_Down);
-        QCOMPARE(fichier->activeAction(), f.entree("menu_quit"));
+        QCOMPARE(fichier->activeAction(), f.action("menu_quit"));
         QTest::keyClick(fichier, Qt::Key_Escape);
 
         // A divider does nothing: no box, no picker (the test pickers would abort).
         f.controle<QPlainTextEdit>("ref")->setPlainText(QStringLiteral("abc"));
         for (const char* nom : {"filler", "filler2", "Filler4"}) {
-            QVERIFY(sans_boite([&] { f.entree(nom)->trigger(); }));
+            QVERIFY(sans_boite([&] { f.action(nom)->trigger(); }));
         }
         QCOMPARE(f.texte("ref"), QStringLiteral("abc"));
     }
@@ -153,8 +153,8 @@ private slots:
         QTest::newRow("Copier") << bouton_copier << QStringLiteral("bt_copier");
         QTest::newRow("Générer") << bouton_generer << QStringLiteral("Générer");
         QTest::newRow("Quitter") << bouton_quitter << QStringLiteral("quit");
-        QTest::newRow("référence") << zone_reference << QStringLiteral("ref");
-        QTest::newRow("proposition") << zone_proposition << QStringLiteral("propal");
+        QTest::newRow("référence") << point_ref << QStringLiteral("ref");
+        QTest::newRow("proposition") << point_propal << QStringLiteral("propal");
     }
 
     void points_cliques() {
@@ -186,9 +186,9 @@ private slots:
         QCOMPARE(f.fenetre->statusBar()->currentMessage(), QStringLiteral("Partie enregistrée."));
         QTRY_COMPARE_WITH_TIMEOUT(f.fenetre->statusBar()->currentMessage(), QString(), 6000);
 
-        // The look of a box is no change of the game.
+        // The appearance of an area is no change of the game.
         f.selecteur->couleurs.push_back(QColor(Qt::blue));
-        f.entree("mnu_police_lettres")->trigger();
+        f.action("mnu_police_lettres")->trigger();
         QCOMPARE(montree->title(), titre);
 
         executer_sql(dossier.fichier(), "DELETE FROM \"compteurs\";");

@@ -12,8 +12,8 @@ using namespace vorel::essai;
 
 namespace {
 
-// Whether the text painted in `couleur` in the box is `chiffres` in bold:
-// its ink is nearer to theirs drawn bold than drawn regular in the box's font.
+// Whether the text painted in `couleur` in the preview is `chiffres` in bold:
+// its ink is nearer to theirs drawn bold than drawn regular in the preview's font.
 bool encre_gras_proche(QTextEdit* boite, const QColor& couleur, const QString& chiffres) {
     const int peinte = pixels_de_couleur(boite, couleur, 60);
     const auto encre = [&](bool gras) {
@@ -63,8 +63,8 @@ private slots:
         QVERIFY(copie.contains(QStringLiteral("[color=#4132F5]")));
         QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
 
-        f.entree("mnu_apercu_message")->trigger();
-        auto* apercu = f.fenetre->findChild<QDialog*>(QStringLiteral("apercu_message"));
+        f.action("mnu_apercu_message")->trigger();
+        auto* apercu = f.fenetre->findChild<QDialog*>(QStringLiteral("apercu_forum"));
         QVERIFY(apercu && apercu->isVisible());
         QVERIFY(!apercu->isModal());
         QCOMPARE(apercu->windowTitle(), QStringLiteral("Aperçu du message"));
@@ -92,7 +92,7 @@ private slots:
         const QString bilan = QGuiApplication::clipboard()->text();
         QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("bt_apercu_bilan")), Qt::LeftButton);
-        auto* apercu = w->findChild<QDialog*>(QStringLiteral("apercu_message"));
+        auto* apercu = w->findChild<QDialog*>(QStringLiteral("apercu_forum"));
         QVERIFY(apercu && apercu->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(apercu));
         auto* rendu = apercu->findChild<QTextEdit*>(QStringLiteral("rendu_apercu"));

@@ -7,7 +7,7 @@
 
 #include "outils_journal.h"
 #include "ui/courbe_restantes.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(points_peints(courbe), 0);
         // The model announces its rows as it changes them.
-        QAbstractItemModelTester verifie(modele(f), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester verifie(source(f), QAbstractItemModelTester::FailureReportingMode::QtTest);
         jouer(f);
         QCOMPARE(points_peints(courbe), 3);
         nommer(f, 1, QStringLiteral("Zoé"));
@@ -80,7 +80,7 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(infobulle_lue(), QStringLiteral("Vérification 2, Zoé : 1 lettre encore cachée"));
         QToolTip::hideText();
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         QCOMPARE(points_peints(courbe), 2);
     }
 
@@ -96,15 +96,15 @@ private slots:
     void courbe_dense_garde_les_extremes() {
         QFETCH(int, autour);
         QFETCH(int, extreme);
-        vorel::modele_journal modele(nullptr);
+        vorel::source_journal source(nullptr);
         constexpr int checks = 3000, pic = 1700;
         for (int i = 0; i < checks; ++i) {
             vorel::entree_journal e;
             e.numero = i + 1;
             e.lettres_restantes = i == pic ? extreme : autour;
-            modele.ajouter(std::move(e));
+            source.ajouter(std::move(e));
         }
-        vorel::courbe_restantes courbe(nullptr, &modele);
+        vorel::courbe_restantes courbe(nullptr, &source);
         courbe.resize(240, 150);
         const QImage image = courbe.grab().toImage();
         const QPoint sommet = courbe.point(pic).toPoint();
@@ -129,27 +129,27 @@ private slots:
             e.lettres_restantes = restantes;
             return e;
         };
-        vorel::modele_journal modele(nullptr);
-        vorel::courbe_restantes suivie(nullptr, &modele);
+        vorel::source_journal source(nullptr);
+        vorel::courbe_restantes suivie(nullptr, &source);
         suivie.resize(240, 150);
         const auto comme_neuve = [&](const char* apres) {
-            vorel::courbe_restantes neuve(nullptr, &modele);
+            vorel::courbe_restantes neuve(nullptr, &source);
             neuve.resize(suivie.size());
             QVERIFY2(suivie.grab().toImage() == neuve.grab().toImage(), apres);
         };
-        for (int i = 0; i < 5; ++i) modele.ajouter(entree(i + 1, 40 - 7 * i));
+        for (int i = 0; i < 5; ++i) source.ajouter(entree(i + 1, 40 - 7 * i));
         comme_neuve("checks");
-        modele.retirer_derniere();
+        source.retirer_derniere();
         comme_neuve("an undo");
-        QVERIFY(modele.nommer(1, U"Zoé"));
+        QVERIFY(source.nommer(1, U"Zoé"));
         comme_neuve("a player named");
         vorel::journal lu;
         for (int i = 0; i < 700; ++i) lu.push_back(entree(i + 1, (i * 37) % 90));
-        modele.remplacer(std::move(lu));
+        source.remplacer(std::move(lu));
         comme_neuve("a journal read");
-        modele.ajouter(entree(701, 200));
+        source.ajouter(entree(701, 200));
         comme_neuve("a check above the others");
-        modele.remplacer({});
+        source.remplacer({});
         comme_neuve("a journal emptied");
     }
 };

@@ -17,7 +17,7 @@
 #include <QTextEdit>
 
 #include "outils_fenetre.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
@@ -29,8 +29,8 @@ const QStringList propositions = {QStringLiteral("LA CHAT DORS SOR LA MIR"), QSt
                                   QStringLiteral("LE CHAT DORT SUR LE MUR")};
 constexpr int verifications = 12;
 
-vorel::modele_journal* modele(const fenetre_essai& f) {
-    auto* m = f.fenetre->findChild<vorel::modele_journal*>();
+vorel::source_journal* source(const fenetre_essai& f) {
+    auto* m = f.fenetre->findChild<vorel::source_journal*>();
     if (!m) qFatal("no journal model");
     return m;
 }
@@ -51,18 +51,18 @@ void jouer_et_enregistrer(const dossier_programme& dossier) {
     f.cliquer("init");
     for (int i = 0; i < verifications; ++i) {
         verifier(f, propositions[i % propositions.size()]);
-        if (i % 4 == 0) modele(f)->setData(modele(f)->index(i, vorel::modele_journal::joueur),
+        if (i % 4 == 0) source(f)->setData(source(f)->index(i, vorel::source_journal::joueur),
                                            QStringLiteral("Joueur %1").arg(i), Qt::EditRole);
     }
     enregistrer(f);
 }
 
 void nommer(const fenetre_essai& f, int rang, const QString& nom) {
-    vorel::modele_journal* m = modele(f);
-    QVERIFY(m->setData(m->index(rang, vorel::modele_journal::joueur), nom, Qt::EditRole));
+    vorel::source_journal* m = source(f);
+    QVERIFY(m->setData(m->index(rang, vorel::source_journal::joueur), nom, Qt::EditRole));
 }
 
-void declencher(const fenetre_essai& f, const char* entree) { f.entree(entree)->trigger(); }
+void declencher(const fenetre_essai& f, const char* entree) { f.action(entree)->trigger(); }
 
 // Every row of the file's table "journal", each value with its storage
 // class, whatever its columns: what a save must leave as it is.
@@ -179,13 +179,13 @@ private slots:
         vorel::journal attendu;
         {
             fenetre_essai f(dossier);
-            QCOMPARE(static_cast<int>(modele(f)->entrees().size()), verifications);
+            QCOMPARE(static_cast<int>(source(f)->entrees().size()), verifications);
             faire(f, dossier);
             enregistrer(f);
-            attendu = modele(f)->entrees();
+            attendu = source(f)->entrees();
         }
         fenetre_essai suite(dossier);
-        const vorel::journal& relu = modele(suite)->entrees();
+        const vorel::journal& relu = source(suite)->entrees();
         QCOMPARE(relu.size(), attendu.size());
         for (std::size_t i = 0; i < attendu.size(); ++i) QVERIFY2(relu[i] == attendu[i], qPrintable(QString::number(i)));
         QCOMPARE(lignes_du_fichier(dossier.fichier()).size(), static_cast<qsizetype>(attendu.size()));
@@ -244,7 +244,7 @@ private slots:
         const QString lue = ouvrir(f, dossier);
         if (detenteur.joinable()) detenteur.join();
         QVERIFY2(lue.startsWith(boite) && lue.isEmpty() == boite.isEmpty(), qPrintable(lue));
-        QCOMPARE(static_cast<int>(modele(*f)->entrees().size()), lignes_lues);
+        QCOMPARE(static_cast<int>(source(*f)->entrees().size()), lignes_lues);
         QCOMPARE(f->texte("soluce"), reference);  // the game itself came back
 
         enregistrer(*f);
@@ -259,7 +259,7 @@ private slots:
         std::optional<fenetre_essai> suite;
         const QString relue = ouvrir(suite, dossier);
         QVERIFY2(relue.startsWith(boite) && relue.isEmpty() == boite.isEmpty(), qPrintable(relue));
-        QCOMPARE(static_cast<int>(modele(*suite)->entrees().size()), lignes_lues + (verification_ecrite ? 1 : 0));
+        QCOMPARE(static_cast<int>(source(*suite)->entrees().size()), lignes_lues + (verification_ecrite ? 1 : 0));
     }
 
     // The game master's decision: a new game replaces the journal that could
@@ -277,7 +277,7 @@ private slots:
         }
         std::optional<fenetre_essai> suite;
         QCOMPARE(ouvrir(suite, dossier), QString());
-        QCOMPARE(modele(*suite)->entrees().size(), std::size_t{1});
+        QCOMPARE(source(*suite)->entrees().size(), std::size_t{1});
         QCOMPARE(lignes_du_fichier(dossier.fichier()).size(), 1);
     }
 };

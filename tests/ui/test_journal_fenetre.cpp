@@ -10,7 +10,7 @@
 #include <QToolTip>
 
 #include "outils_journal.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
@@ -32,9 +32,9 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Journal des vérifications"));
         QVERIFY(!w->isModal());
         auto* table = w->findChild<QTableView*>(QStringLiteral("table_journal"));
-        QCOMPARE(table->model()->headerData(vorel::modele_journal::joueur, Qt::Horizontal).toString(),
+        QCOMPARE(table->model()->headerData(vorel::source_journal::joueur, Qt::Horizontal).toString(),
                  QStringLiteral("Joueur"));
-        const QRect rangee = table->visualRect(table->model()->index(2, vorel::modele_journal::joueur));
+        const QRect rangee = table->visualRect(table->model()->index(2, vorel::source_journal::joueur));
         QVERIFY(table->viewport()->rect().contains(rangee));
         const QImage image = table->viewport()->grab(rangee).toImage();
         const QRgb fond = image.pixel(image.width() - 1, image.height() / 2);
@@ -44,7 +44,7 @@ private slots:
         QVERIFY2(encre > 20, "the player's name is not painted");
         // The cell of a player without a name paints nothing but its background.
         const QImage vide = table->viewport()
-                                ->grab(table->visualRect(table->model()->index(1, vorel::modele_journal::joueur)))
+                                ->grab(table->visualRect(table->model()->index(1, vorel::source_journal::joueur)))
                                 .toImage();
         int encre_vide = 0;
         const QRgb fond_vide = vide.pixel(vide.width() / 2, vide.height() / 2);
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         auto* table = w->findChild<QTableView*>(QStringLiteral("table_journal"));
         QAbstractItemModel* m = table->model();
-        using c = vorel::modele_journal;
+        using c = vorel::source_journal;
         const QStringList attendues[] = {
             {"1", "21 décembre 2026", "23:59:58", "Zoé", "A C H L T", "5 lettres", "5 lettres", "1 lettre"},
             {"2", "22 décembre 2026", "00:00:03", "", "E", "1 lettre", "6 lettres", "0 lettre"},

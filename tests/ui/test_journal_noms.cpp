@@ -9,7 +9,7 @@
 #include <QTextEdit>
 
 #include "outils_journal.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
@@ -70,10 +70,10 @@ private slots:
         QVERIFY(sans_boite([&] { f.cliquer("record"); }));
         QVERIFY(sans_boite([&] { f.cliquer("quit"); }));
         fenetre_essai suite(dossier);
-        QAbstractItemModel* m = modele(suite);
+        QAbstractItemModel* m = source(suite);
         QCOMPARE(m->rowCount(), 3);
         for (int i = 0; i < noms.size(); ++i)
-            QCOMPARE(cellule(m, i, vorel::modele_journal::joueur), noms[i].trimmed());
+            QCOMPARE(cellule(m, i, vorel::source_journal::joueur), noms[i].trimmed());
         QWidget* w2 = ouvrir_journal(suite);
         QTest::mouseClick(w2->findChild<QPushButton*>(QStringLiteral("bt_copier_bilan")), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), bilan);
@@ -88,7 +88,7 @@ private slots:
         const QString nom = QString(4996, QChar(0x00C9)) + QStringLiteral("🦊 [b]");
         QCOMPARE(nom.toUtf8().size(), 10'000);
         auto* table = ouvrir_journal(f)->findChild<QTableView*>(QStringLiteral("table_journal"));
-        const QModelIndex i = table->model()->index(0, vorel::modele_journal::joueur);
+        const QModelIndex i = table->model()->index(0, vorel::source_journal::joueur);
         table->setCurrentIndex(i);
         table->edit(i);
         auto* editeur = table->viewport()->findChild<QLineEdit*>();
@@ -100,7 +100,7 @@ private slots:
         QVERIFY(sans_boite([&] { f.cliquer("record"); }));
         QVERIFY(sans_boite([&] { f.cliquer("quit"); }));
         fenetre_essai suite(dossier);
-        QCOMPARE(cellule(modele(suite), 0, vorel::modele_journal::joueur), nom);
+        QCOMPARE(cellule(source(suite), 0, vorel::source_journal::joueur), nom);
     }
 
     // A name typed is part of the game: leaving without a save asks.
@@ -147,25 +147,25 @@ private slots:
         QTest::keyClick(champ, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
         proposer(f, acceptees[2]);
-        QAbstractItemModel* m = modele(f);
+        QAbstractItemModel* m = source(f);
         QCOMPARE(m->rowCount(), 3);
         QStringList noms;
-        for (int i = 0; i < 3; ++i) noms << cellule(m, i, vorel::modele_journal::joueur);
+        for (int i = 0; i < 3; ++i) noms << cellule(m, i, vorel::source_journal::joueur);
         QCOMPARE(noms, (QStringList{"Zoé", "Max", "Léa"}));
         QCOMPARE(champ->text(), QString());
         // Still named in the table as before.
         nommer(f, 1, QStringLiteral("Bob"));
-        QCOMPARE(cellule(m, 1, vorel::modele_journal::joueur), QStringLiteral("Bob"));
+        QCOMPARE(cellule(m, 1, vorel::source_journal::joueur), QStringLiteral("Bob"));
 
         // An undo gives the player back with the proposal, for the corrected
         // check; a redo takes it again. A name typed since is kept.
-        QAction* annuler = f.entree("mnu_annuler_verification");
+        QAction* annuler = f.action("mnu_annuler_verification");
         annuler->trigger();
         QCOMPARE(champ->text(), QStringLiteral("Léa"));
         annuler->trigger();
         QCOMPARE(champ->text(), QStringLiteral("Bob"));
         QCOMPARE(f.texte("propal"), acceptees[1]);
-        f.entree("mnu_retablir_verification")->trigger();
+        f.action("mnu_retablir_verification")->trigger();
         QCOMPARE(champ->text(), QString());
         annuler->trigger();
         QCOMPARE(champ->text(), QStringLiteral("Bob"));
@@ -175,7 +175,7 @@ private slots:
         annuler->trigger();
         QCOMPARE(champ->text(), QStringLiteral("Ana"));
         proposer(f, acceptees[0]);
-        QCOMPARE(cellule(m, 0, vorel::modele_journal::joueur), QStringLiteral("Ana"));
+        QCOMPARE(cellule(m, 0, vorel::source_journal::joueur), QStringLiteral("Ana"));
         QCOMPARE(champ->text(), QString());
     }
 
@@ -203,7 +203,7 @@ private slots:
         QTest::keyClick(c->popup(), Qt::Key_Return);
         QCOMPARE(champ->text(), QStringLiteral("Zoé"));
         proposer(f, QStringLiteral("LE CHAT DORT SUR LA MER"));
-        QCOMPARE(cellule(modele(f), 3, vorel::modele_journal::joueur), QStringLiteral("Zoé"));
+        QCOMPARE(cellule(source(f), 3, vorel::source_journal::joueur), QStringLiteral("Zoé"));
     }
 };
 

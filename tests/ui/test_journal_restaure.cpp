@@ -9,7 +9,7 @@
 #include <QTextEdit>
 
 #include "outils_fenetre.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
@@ -33,8 +33,8 @@ void jouer_et_enregistrer(const dossier_programme& dossier) {
 }
 
 // The journal as the model holds it, read without asking the game for it.
-vorel::modele_journal* modele_tel_quel(const vorel::fenetre_principale& f) {
-    auto* m = f.findChild<vorel::modele_journal*>();
+vorel::source_journal* modele_tel_quel(const vorel::fenetre_principale& f) {
+    auto* m = f.findChild<vorel::source_journal*>();
     if (!m) qFatal("no journal model");
     return m;
 }
@@ -42,8 +42,8 @@ vorel::modele_journal* modele_tel_quel(const vorel::fenetre_principale& f) {
 QStringList propositions(const QAbstractItemModel* m) {
     QStringList p;
     for (int i = 0; i < m->rowCount(); ++i) {
-        p << m->index(i, vorel::modele_journal::numero).data().toString() + "=" +
-                 m->index(i, vorel::modele_journal::proposition).data().toString();
+        p << m->index(i, vorel::source_journal::numero).data().toString() + "=" +
+                 m->index(i, vorel::source_journal::proposition).data().toString();
     }
     return p;
 }
@@ -91,11 +91,11 @@ private slots:
         dossier_programme dossier;
         jouer_et_enregistrer(dossier);
         auto f = ouvrir_fenetre(dossier, [] {}, std::make_unique<selecteur_essai>());
-        vorel::modele_journal* m = modele_tel_quel(*f);
+        vorel::source_journal* m = modele_tel_quel(*f);
         struct guetteur : QObject {
-            vorel::modele_journal* m;
+            vorel::source_journal* m;
             int lignes_a_la_premiere_image = -1;
-            explicit guetteur(vorel::modele_journal* modele) : m(modele) {}
+            explicit guetteur(vorel::source_journal* source) : m(source) {}
             bool eventFilter(QObject*, QEvent* e) override {
                 if (e->type() == QEvent::Paint && lignes_a_la_premiere_image < 0)
                     lignes_a_la_premiere_image = m->rowCount();
@@ -155,7 +155,7 @@ private slots:
         dossier_programme dossier;
         jouer_et_enregistrer(dossier);
         auto f = ouvrir_fenetre(dossier, [] {}, std::make_unique<selecteur_essai>());
-        vorel::modele_journal* m = modele_tel_quel(*f);
+        vorel::source_journal* m = modele_tel_quel(*f);
         QCOMPARE(propositions(m), numerotees(jouees));
         prendre(*f);
         QCOMPARE(propositions(m), journal_apres);

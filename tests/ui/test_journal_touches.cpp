@@ -1,5 +1,5 @@
 // The journal's keys: the program's own from the journal window and the
-// previews, the boxes' text undo left to them, Tab, Escape and a screen reader.
+// previews, the areas' text undo left to them, Tab, Escape and a screen reader.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "outils_journal.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
@@ -22,7 +22,7 @@ private slots:
     void initTestCase() { vorel::substituer_polices(); }
 
     // Opening the journal leaves the caret in the proposal; from the
-    // journal window, Ctrl+S saves what the boxes show, cleaned as a click
+    // journal window, Ctrl+S saves what the areas show, cleaned as a click
     // would, and Ctrl+Q quits.
     void touches_depuis_le_journal() {
         dossier_programme dossier;
@@ -60,8 +60,8 @@ private slots:
         fenetre_essai f(dossier);
         f.taper("ref", QStringLiteral("le chat"));
         f.cliquer("init");
-        f.entree("mnu_apercu_message")->trigger();
-        auto* apercu = f.fenetre->findChild<QWidget*>(QStringLiteral("apercu_message"));
+        f.action("mnu_apercu_message")->trigger();
+        auto* apercu = f.fenetre->findChild<QWidget*>(QStringLiteral("apercu_forum"));
         QVERIFY(apercu && apercu->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), apercu);
         QVERIFY(sans_boite([&] { QTest::keyClick(apercu, Qt::Key_S, Qt::ControlModifier); }));
@@ -69,35 +69,35 @@ private slots:
                  QStringLiteral("LE CHAT"));
     }
 
-    // Ctrl+Z and Ctrl+Shift+Z stay with the boxes; the checks have keys of their own.
+    // Ctrl+Z and Ctrl+Shift+Z stay with the areas; the checks have keys of their own.
     void raccourcis() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
         jouer(f);
         const QString soluce = f.texte("soluce");
-        QCOMPARE(f.entree("mnu_annuler_verification")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
-        QCOMPARE(f.entree("mnu_retablir_verification")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Y")));
+        QCOMPARE(f.action("mnu_annuler_verification")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
+        QCOMPARE(f.action("mnu_retablir_verification")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Y")));
 
         // Typing merges with the reference typed before: start its history here.
         f.controle<QPlainTextEdit>("ref")->setPlainText(reference);
-        for (const char* boite : {"ref", "propal", "lettres"}) {
-            const QString avant = f.texte(boite);
-            f.taper(boite, QStringLiteral("xyz"));
-            QCOMPARE(f.texte(boite), avant + "xyz");
-            QTest::keyClick(f.controle(boite), Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(f.texte(boite), avant);
-            QTest::keyClick(f.controle(boite), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-            QCOMPARE(f.texte(boite), avant + "xyz");
-            QTest::keyClick(f.controle(boite), Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(f.texte(boite), avant);
+        for (const char* zone : {"ref", "propal", "lettres"}) {
+            const QString avant = f.texte(zone);
+            f.taper(zone, QStringLiteral("xyz"));
+            QCOMPARE(f.texte(zone), avant + "xyz");
+            QTest::keyClick(f.controle(zone), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(f.texte(zone), avant);
+            QTest::keyClick(f.controle(zone), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(f.texte(zone), avant + "xyz");
+            QTest::keyClick(f.controle(zone), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(f.texte(zone), avant);
             QCOMPARE(f.texte("soluce"), soluce);
-            QCOMPARE(modele(f)->rowCount(), 3);
+            QCOMPARE(source(f)->rowCount(), 3);
             f.fenetre->activateWindow();
         }
 
         QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
         QTest::keyClick(f.controle("ref"), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
-        QCOMPARE(modele(f)->rowCount(), 2);
+        QCOMPARE(source(f)->rowCount(), 2);
         QCOMPARE(f.texte("propal"), acceptees[2]);
         QCOMPARE(f.texte("soluce"), QStringLiteral("LE CHAT DORT SUR LE M*R"));
         // From the journal window too.
@@ -105,7 +105,7 @@ private slots:
         w->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), w);
         QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
-        QCOMPARE(modele(f)->rowCount(), 3);
+        QCOMPARE(source(f)->rowCount(), 3);
         QCOMPARE(f.texte("soluce"), soluce);
     }
 
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(copier->toolTip().contains(QKeySequence(QStringLiteral("Ctrl+Alt+B")).toString(QKeySequence::NativeText)));
 
         // Escape in a cell's editor only leaves the cell.
-        const QModelIndex cellule_joueur = table->model()->index(0, vorel::modele_journal::joueur);
+        const QModelIndex cellule_joueur = table->model()->index(0, vorel::source_journal::joueur);
         table->setCurrentIndex(cellule_joueur);
         table->edit(cellule_joueur);
         QPointer<QLineEdit> editeur = table->viewport()->findChild<QLineEdit*>();

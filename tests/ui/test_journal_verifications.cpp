@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "outils_journal.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
@@ -24,8 +24,8 @@ private slots:
         const QDateTime debut = QDateTime::currentDateTime().addSecs(-1);
         jouer(f);
         QCOMPARE(propositions(f), (QStringList{"1=" + acceptees[0], "2=" + acceptees[1], "3=" + acceptees[2]}));
-        QAbstractItemModel* m = modele(f);
-        using c = vorel::modele_journal;
+        QAbstractItemModel* m = source(f);
+        using c = vorel::source_journal;
         // Letters grouped as the remaining letters are; counts in words.
         QCOMPARE(cellule(m, 0, c::revelees), QStringLiteral("A C D H LL M O RRR S T"));
         QCOMPARE(cellule(m, 0, c::nombre), QStringLiteral("13 lettres"));
@@ -47,14 +47,14 @@ private slots:
     }
 
     // Every step back to the initialisation and forward to the end shows
-    // what that step of the game showed, the undone proposal in its box.
+    // what that step of the game showed, the undone proposal in its area.
     void annuler_puis_retablir_chaque_etape() {
         dossier_programme dossier;
         fenetre_essai f(dossier);
         etapes vues;
         jouer(f, &vues);
-        QAction* annuler = f.entree("mnu_annuler_verification");
-        QAction* retablir = f.entree("mnu_retablir_verification");
+        QAction* annuler = f.action("mnu_annuler_verification");
+        QAction* retablir = f.action("mnu_retablir_verification");
         QVERIFY(sans_boite([&] { f.cliquer("record"); }));
 
         const auto avec_proposition = [](QString vue, const QString& proposition) {
@@ -66,14 +66,14 @@ private slots:
             QVERIFY(annuler->isEnabled());
             annuler->trigger();
             QCOMPARE(decrire(f), avec_proposition(vues.avant[k - 1], acceptees[k - 1]));
-            QCOMPARE(modele(f)->rowCount(), k - 1);
+            QCOMPARE(source(f)->rowCount(), k - 1);
         }
         QVERIFY(!annuler->isEnabled());
         for (int k = 1; k <= acceptees.size(); ++k) {
             QVERIFY(retablir->isEnabled());
             retablir->trigger();
             QCOMPARE(decrire(f), vues.apres[k - 1]);
-            QCOMPARE(modele(f)->rowCount(), k);
+            QCOMPARE(source(f)->rowCount(), k);
         }
         QVERIFY(!retablir->isEnabled());
 
@@ -90,12 +90,12 @@ private slots:
         fenetre_essai f(dossier);
         etapes vues;
         jouer(f, &vues);
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         proposer(f, QStringLiteral("LE CHATS DORT SUR LE MUR"));
         f.controle<QDialog>("form_message")->hide();
         QCOMPARE(f.texte("soluce"), vues.apres[1].split(QStringLiteral(" | "))[1]);
         QCOMPARE(f.texte("lettres_restantes"), vues.apres[1].split(QStringLiteral(" | "))[5]);
-        QCOMPARE(modele(f)->rowCount(), 2);
+        QCOMPARE(source(f)->rowCount(), 2);
     }
 
     void nouvelle_verification_apres_annulation_oublie_le_retablissement() {
@@ -103,22 +103,22 @@ private slots:
         fenetre_essai f(dossier);
         jouer(f);
         nommer(f, 2, QStringLiteral("Zoé"));
-        f.entree("mnu_annuler_verification")->trigger();
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         // Redo brings the entry back with its name.
-        f.entree("mnu_retablir_verification")->trigger();
+        f.action("mnu_retablir_verification")->trigger();
         proposer(f, QStringLiteral("LE CHAT DORT SUR LA MER"));
-        QVERIFY(!f.entree("mnu_retablir_verification")->isEnabled());
+        QVERIFY(!f.action("mnu_retablir_verification")->isEnabled());
         QCOMPARE(propositions(f), (QStringList{"1=" + acceptees[0], "2=" + acceptees[1], "3=LE CHAT DORT SUR LA MER"}));
-        QCOMPARE(cellule(modele(f), 2, vorel::modele_journal::joueur), QString());
-        f.entree("mnu_annuler_verification")->trigger();
-        f.entree("mnu_annuler_verification")->trigger();
+        QCOMPARE(cellule(source(f), 2, vorel::source_journal::joueur), QString());
+        f.action("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         QCOMPARE(f.texte("propal"), acceptees[1]);
-        f.entree("mnu_retablir_verification")->trigger();
+        f.action("mnu_retablir_verification")->trigger();
         nommer(f, 1, QStringLiteral("Max"));
-        f.entree("mnu_annuler_verification")->trigger();
-        f.entree("mnu_retablir_verification")->trigger();
-        QCOMPARE(cellule(modele(f), 1, vorel::modele_journal::joueur), QStringLiteral("Max"));
+        f.action("mnu_annuler_verification")->trigger();
+        f.action("mnu_retablir_verification")->trigger();
+        QCOMPARE(cellule(source(f), 1, vorel::source_journal::joueur), QStringLiteral("Max"));
     }
 
     // A file of an earlier version, or with a journal that cannot be read:
@@ -162,8 +162,8 @@ private slots:
         }
         fenetre_essai& f = *ouverte;
         QCOMPARE(f.texte("soluce"), reference);
-        QCOMPARE(modele(f)->rowCount(), 0);
-        QVERIFY(!f.entree("mnu_annuler_verification")->isEnabled());
+        QCOMPARE(source(f)->rowCount(), 0);
+        QVERIFY(!f.action("mnu_annuler_verification")->isEnabled());
         f.cliquer("init");
         proposer(f, acceptees[1]);
         QVERIFY(sans_boite([&] { f.cliquer("record"); }));
@@ -183,14 +183,14 @@ private slots:
         f.taper("lettres", QStringLiteral("Z"));
         const QString avant = decrire(f);
         const QStringList entrees_avant = propositions(f);
-        QAction* annuler = f.entree("mnu_annuler_verification");
-        QAction* retablir = f.entree("mnu_retablir_verification");
+        QAction* annuler = f.action("mnu_annuler_verification");
+        QAction* retablir = f.action("mnu_retablir_verification");
 
-        f.entree("menu_delete")->trigger();
+        f.action("menu_delete")->trigger();
         QCOMPARE(f.texte("ref"), QString());
         QCOMPARE(f.texte("lettres"), QString());
         QCOMPARE(f.texte("lettres_restantes"), QStringLiteral("0"));
-        QCOMPARE(modele(f)->rowCount(), 0);
+        QCOMPARE(source(f)->rowCount(), 0);
         QCOMPARE(annuler->text(), QStringLiteral("Annuler l'effacement de la page"));
 
         // With its key, from the main window.
@@ -199,16 +199,16 @@ private slots:
         QTest::keyClick(f.controle("ref"), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(decrire(f), avant);
         QCOMPARE(propositions(f), entrees_avant);
-        QCOMPARE(cellule(modele(f), 1, vorel::modele_journal::joueur), QStringLiteral("Ana"));
+        QCOMPARE(cellule(source(f), 1, vorel::source_journal::joueur), QStringLiteral("Ana"));
         QCOMPARE(annuler->text(), QStringLiteral("Annuler la dernière vérification"));
         QCOMPARE(retablir->text(), QStringLiteral("Rétablir l'effacement de la page"));
 
         retablir->trigger();
         QCOMPARE(f.texte("ref"), QString());
-        QCOMPARE(modele(f)->rowCount(), 0);
+        QCOMPARE(source(f)->rowCount(), 0);
         annuler->trigger();
         annuler->trigger();
-        QCOMPARE(modele(f)->rowCount(), entrees_avant.size() - 1);
+        QCOMPARE(source(f)->rowCount(), entrees_avant.size() - 1);
         QCOMPARE(f.texte("ref"), reference);
     }
 
@@ -223,19 +223,19 @@ private slots:
         dossier_programme dossier;
         fenetre_essai f(dossier);
         jouer(f);
-        f.entree("mnu_annuler_verification")->trigger();
-        QVERIFY(f.entree("mnu_retablir_verification")->isEnabled());
+        f.action("mnu_annuler_verification")->trigger();
+        QVERIFY(f.action("mnu_retablir_verification")->isEnabled());
         if (action == QLatin1String("init")) {
             f.cliquer("init");
             QCOMPARE(f.texte("soluce"), QStringLiteral("** **** **** *** ** ***"));
         } else {
-            f.entree("menu_delete")->trigger();
+            f.action("menu_delete")->trigger();
             QCOMPARE(f.texte("ref"), QString());
         }
-        QCOMPARE(modele(f)->rowCount(), 0);
+        QCOMPARE(source(f)->rowCount(), 0);
         // A cleared page is itself a step that can be undone.
-        QCOMPARE(f.entree("mnu_annuler_verification")->isEnabled(), action == QLatin1String("menu_delete"));
-        QVERIFY(!f.entree("mnu_retablir_verification")->isEnabled());
+        QCOMPARE(f.action("mnu_annuler_verification")->isEnabled(), action == QLatin1String("menu_delete"));
+        QVERIFY(!f.action("mnu_retablir_verification")->isEnabled());
         // The next check starts the new journal at 1.
         if (action == QLatin1String("init")) {
             proposer(f, acceptees[2]);
@@ -250,12 +250,12 @@ private slots:
         jouer(f);
         f.controle<QPlainTextEdit>("ref")->clear();
         QVERIFY(repondre_boite([&] { f.cliquer("init"); }, QMessageBox::Ok));
-        QCOMPARE(modele(f)->rowCount(), 3);
-        QVERIFY(f.entree("mnu_annuler_verification")->isEnabled());
+        QCOMPARE(source(f)->rowCount(), 3);
+        QVERIFY(f.action("mnu_annuler_verification")->isEnabled());
     }
 
     // The apostrophe rule rewrites the proposal as it is checked: undone,
-    // the box gives back the proposal as checked, not as typed, and redone
+    // the area gives back the proposal as checked, not as typed, and redone
     // the same.
     void annuler_rend_la_proposition_verifiee() {
         dossier_programme dossier;
@@ -272,7 +272,7 @@ private slots:
         QTest::keyClick(f.controle("ref"), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(f.texte("soluce"), QStringLiteral("*'***** ****"));
         QCOMPARE(f.texte("propal"), QStringLiteral("L'ARBRE DORS"));
-        QCOMPARE(modele(f)->rowCount(), 0);
+        QCOMPARE(source(f)->rowCount(), 0);
         f.fenetre->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
         QTest::keyClick(f.controle("ref"), Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
@@ -287,7 +287,7 @@ private slots:
         fenetre_essai f(dossier);
         jouer(f);
         f.controle<QPlainTextEdit>("ref")->setPlainText(QStringLiteral("AUTRE TEXTE"));
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         QCOMPARE(f.texte("ref"), QStringLiteral("AUTRE TEXTE"));
     }
 
@@ -303,12 +303,12 @@ private slots:
         dossier_programme dossier;
         fenetre_essai f(dossier);
         jouer(f);
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         proposer(f, QStringLiteral("LE CHAT DORT SUR LE MURS"));
         auto* dialogue = f.controle<QDialog>("form_message");
         QVERIFY(dialogue->isVisible());
         QCOMPARE(dialogue->findChild<QLabel*>(QStringLiteral("err_label_propal"))->text(), QStringLiteral("MURS"));
-        f.entree(entree.toUtf8().constData())->trigger();
+        f.action(entree.toUtf8().constData())->trigger();
         QVERIFY(!dialogue->isVisible());
         for (const QColor& c : couleurs_caracteres(f)) QVERIFY(c != QColor(Qt::red));
     }

@@ -1,6 +1,6 @@
 // A long paste by mistake, then "Enregistrer", on the real window: what the
 // save writes comes back whole at the next start; what the next start could
-// not give back is refused in a box, with the file and the box's text left
+// not give back is refused in a message box, with the file and the area's text left
 // as they were.
 #include <QApplication>
 #include <QClipboard>
@@ -10,7 +10,7 @@
 #include <QTextEdit>
 
 #include "outils_fenetre.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
@@ -21,10 +21,10 @@ namespace {
 QString de_taille(int n) { return QString(n / 2, QChar(0x00C9)) + QString(n % 2, QLatin1Char('A')); }
 
 QLineEdit* editeur_joueur(const fenetre_essai& f) {
-    f.entree("mnu_journal")->trigger();
+    f.action("mnu_journal")->trigger();
     auto* table = f.fenetre->findChild<QTableView*>(QStringLiteral("table_journal"));
     if (!table) qFatal("no journal window");
-    const QModelIndex i = table->model()->index(0, vorel::modele_journal::joueur);
+    const QModelIndex i = table->model()->index(0, vorel::source_journal::joueur);
     table->setCurrentIndex(i);
     table->edit(i);
     for (QLineEdit* e : table->viewport()->findChildren<QLineEdit*>())
@@ -33,9 +33,9 @@ QLineEdit* editeur_joueur(const fenetre_essai& f) {
 }
 
 QString joueur(const fenetre_essai& f) {
-    f.entree("mnu_journal")->trigger();
+    f.action("mnu_journal")->trigger();
     const QAbstractItemModel* m = f.fenetre->findChild<QTableView*>(QStringLiteral("table_journal"))->model();
-    return m->rowCount() == 1 ? m->data(m->index(0, vorel::modele_journal::joueur)).toString() : QStringLiteral("?");
+    return m->rowCount() == 1 ? m->data(m->index(0, vorel::source_journal::joueur)).toString() : QStringLiteral("?");
 }
 
 // Pastes the clipboard where the row says, as the user does with Ctrl+V.
@@ -49,10 +49,10 @@ void coller(const fenetre_essai& f, const QString& ou, const QString& valeur) {
         f.fenetre->activateWindow();
         return;
     }
-    QWidget* boite = f.controle(ou.toUtf8().constData());
-    boite->setFocus();
-    QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
+    QWidget* zone = f.controle(ou.toUtf8().constData());
+    zone->setFocus();
+    QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(zone, Qt::Key_V, Qt::ControlModifier);
 }
 
 QString montre(const fenetre_essai& f, const QString& ou) {

@@ -20,14 +20,14 @@
 #include "outils_fenetre.h"
 #include "ui/boite_message.h"
 #include "ui/courbe_restantes.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "jeu/polices.h"
 
 using namespace vorel::essai;
 
 namespace {
 
-using c = vorel::modele_journal;
+using c = vorel::source_journal;
 
 const QString reference = QStringLiteral("LE CHAT DORT SUR LE MUR");
 const QColor magenta(0xFF, 0x00, 0xFF);
@@ -53,7 +53,7 @@ int pixels_magenta(QWidget* w) {
 }
 
 QWidget* ouvrir_journal(const fenetre_essai& f) {
-    f.entree("mnu_journal")->trigger();
+    f.action("mnu_journal")->trigger();
     auto* w = f.fenetre->findChild<QWidget*>(QStringLiteral("fenetre_journal"));
     if (!w || !w->isVisible()) qFatal("journal window not shown");
     return w;
@@ -93,7 +93,7 @@ QString copier_bilan(QWidget* journal) {
 // The recap's preview as rendered: its text, every character kept.
 QTextEdit* apercu_bilan(QWidget* journal) {
     QTest::mouseClick(journal->findChild<QPushButton*>(QStringLiteral("bt_apercu_bilan")), Qt::LeftButton);
-    auto* apercu = journal->findChild<QDialog*>(QStringLiteral("apercu_message"));
+    auto* apercu = journal->findChild<QDialog*>(QStringLiteral("apercu_forum"));
     if (!apercu || !QTest::qWaitForWindowExposed(apercu)) qFatal("no preview");
     return apercu->findChild<QTextEdit*>(QStringLiteral("rendu_apercu"));
 }

@@ -114,7 +114,7 @@ private slots:
         fenetre_essai f(dossier);
         const auto demander = [&] {
             if (demande.isEmpty()) f.fenetre->close();
-            else if (demande == QLatin1String("menu_quit")) f.entree("menu_quit")->trigger();
+            else if (demande == QLatin1String("menu_quit")) f.action("menu_quit")->trigger();
             else f.cliquer(demande.toUtf8().constData());
         };
 
@@ -150,7 +150,7 @@ private slots:
         fenetre_essai g(vierge);
         const auto demander_vierge = [&] {
             if (demande.isEmpty()) g.fenetre->close();
-            else if (demande == QLatin1String("menu_quit")) g.entree("menu_quit")->trigger();
+            else if (demande == QLatin1String("menu_quit")) g.action("menu_quit")->trigger();
             else g.cliquer(demande.toUtf8().constData());
         };
         lue = repondre_boite(demander_vierge, QMessageBox::Yes);
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(!g.fenetre->isEnabled());
     }
 
-    // Saved, then the proposal changes: asked again; a change of its look alone is no change.
+    // Saved, then the proposal changes: asked again; a change of its appearance alone is no change.
     // The other changes of the game are in sauvegarde_perdue.
     void proposition_modifiee() {
         dossier_programme dossier;
@@ -170,9 +170,9 @@ private slots:
         f.taper("propal", QStringLiteral("LE CHAT"));
         QVERIFY(sans_boite([&] { f.cliquer("record"); }));
         f.selecteur->couleurs.push_back(QColor(Qt::blue));
-        f.entree("mnu_police_propal")->trigger();
+        f.action("mnu_police_propal")->trigger();
         f.selecteur->couleurs.push_back(QColor(Qt::blue));
-        f.entree("mnu_police_ref")->trigger();
+        f.action("mnu_police_ref")->trigger();
         f.controle("propal")->setFocus();
         QVERIFY(sans_boite([&] { f.cliquer("quit"); }));
         QCOMPARE(f.fins, 1);
@@ -211,7 +211,7 @@ private slots:
         }) << false;
         QTest::newRow("page effacée puis nouvelle référence")
             << geste([=](fenetre_essai& f, const dossier_programme&) {
-                   f.entree("menu_delete")->trigger();
+                   f.action("menu_delete")->trigger();
                    remplacer_ref(f, QStringLiteral("le chien"));
                }) << false;
         QTest::newRow("même proposition vérifiée de nouveau")
@@ -285,7 +285,7 @@ private slots:
     }
 
     // "Effacer texte ci-dessus" after a save: emptying a proposal is a change
-    // of it, an empty box only takes the caret; nothing else moves.
+    // of it, an empty area only takes the caret; nothing else moves.
     void effacer_proposition_data() {
         QTest::addColumn<QString>("proposition");
         QTest::addColumn<bool>("question");
@@ -330,7 +330,7 @@ private slots:
         f.cliquer("init");
         f.taper("propal", QStringLiteral("LE CHAT"));
         f.cliquer("record");
-        f.entree("menu_delete")->trigger();
+        f.action("menu_delete")->trigger();
         for (const char* boite : {"ref", "soluce", "propal", "lettres"}) QCOMPARE(f.texte(boite), QString());
         QCOMPARE(f.texte("lettres_restantes"), QStringLiteral("0"));
         QVERIFY(f.controle("ref")->hasFocus());
@@ -355,12 +355,12 @@ private slots:
         executer_sql(dossier.fichier(), "DELETE FROM \"couleurs\"; DELETE FROM \"données\";");
 
         f.selecteur->couleurs = {QColor(Qt::blue)};
-        std::optional<boite_lue> lue = repondre_boite([&] { f.entree("mnu_fond_ref")->trigger(); }, QMessageBox::Ok);
+        std::optional<boite_lue> lue = repondre_boite([&] { f.action("mnu_fond_ref")->trigger(); }, QMessageBox::Ok);
         QVERIFY(lue);
         QCOMPARE(lue->titre, QStringLiteral("vorel"));
         QCOMPARE(lue->icone, QMessageBox::Critical);
         QVERIFY(!lue->texte.isEmpty());
-        QCOMPARE(f.controle("ref")->palette().color(QPalette::Base), QColor(Qt::blue));  // the look is kept
+        QCOMPARE(f.controle("ref")->palette().color(QPalette::Base), QColor(Qt::blue));  // the appearance is kept
 
         f.taper("ref", QStringLiteral("abc"));
         lue = repondre_boite([&] { f.cliquer("record"); }, QMessageBox::Ok);
@@ -407,7 +407,7 @@ private slots:
         const QByteArray nom = action.toUtf8();
         std::optional<boite_lue> lue = repondre_boite(
             [&] {
-                if (action == QLatin1String("mnu_version")) f.entree("mnu_version")->trigger();
+                if (action == QLatin1String("mnu_version")) f.action("mnu_version")->trigger();
                 else f.cliquer(nom.constData());
             },
             QMessageBox::Ok);

@@ -24,8 +24,8 @@ const QPoint initialiser = vorel::essai::bouton_initialiser;
 const QPoint enregistrer = vorel::essai::bouton_enregistrer;
 const QPoint copier = vorel::essai::bouton_copier;
 const QPoint quitter = vorel::essai::bouton_quitter;
-using vorel::essai::zone_proposition;
-using vorel::essai::zone_reference;
+using vorel::essai::point_propal;
+using vorel::essai::point_ref;
 
 QByteArray octets(const QString& fichier) {
     QFile f(fichier);
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(programme.state(), QProcess::Running);
         QCOMPARE(x.fenetres(titre_principal, false).size(), 1);
 
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("abc")});
         x.cliquer(fenetre, quitter.x(), quitter.y());
         boites = x.fenetres(titre_boite);
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(programme.exitCode(), 0);
     }
 
-    // Once the window is shown, Qt's words are French: a text box's menu
+    // Once the window is shown, Qt's words are French: a text area's menu
     // pastes with "Co&ller", and the question of "Quitter" is answered "&Oui".
     void mots_de_qt_en_francais() {
         serveur_x x;
@@ -145,17 +145,17 @@ private slots:
         const QString fenetre = fenetre_lancee(dossier, programme, x);
         QVERIFY(!fenetre.isEmpty());
 
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
         x.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c"), QStringLiteral("End")});
         QTRY_COMPARE(x.presse_papiers(), QStringLiteral("xyz"));
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y(), 3);
+        x.cliquer(fenetre, point_ref.x(), point_ref.y(), 3);
         QTest::qWait(300);
         x.xdotool({QStringLiteral("key"), QStringLiteral("l")});
         x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
         QTRY_COMPARE(reference_enregistree(base), QStringLiteral("XYZXYZ"));
 
-        x.cliquer(fenetre, zone_proposition.x(), zone_proposition.y());
+        x.cliquer(fenetre, point_propal.x(), point_propal.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("a")});
         x.cliquer(fenetre, quitter.x(), quitter.y());
         const QStringList boites = x.fenetres(titre_boite);
@@ -206,7 +206,7 @@ private slots:
 
     // On a 1366 x 768 laptop at 125 %, under a window manager that draws
     // its title bars: the main window and the journal, frames included,
-    // whole on the screen, the journal clear of the proposal box.
+    // whole on the screen, the journal clear of the proposal area.
     void portable_a_125() {
         serveur_x x(QSize(1366, 768));
         QVERIFY(x.pret());
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(journaux.size(), 1);
         const QRect journal = cadre(journaux.front());
         QVERIFY(ecran.contains(journal));
-        // The proposal box's designed place, scaled, in the main window's central area.
+        // The proposal area's designed place, scaled, in the main window's central area.
         const QRect principale = cadre(principales.front());
         QVERIFY(journal.right() < principale.left() + int((696 + 8) * 1.25));
         programme.kill();
@@ -273,13 +273,13 @@ private slots:
         const QString fenetre = principales.front();
 
         // The reference selected: the desktop's selection holds it.
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("xyz")});
         x.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         const QRect propal(696, 48, 329, 417);
         x.cliquer(fenetre, propal.x() + 60, propal.y() + 60, 2);
         x.xdotool({QStringLiteral("type"), QStringLiteral("le chat")});
-        x.cliquer(fenetre, copier.x(), copier.y());  // the box is normalised
+        x.cliquer(fenetre, copier.x(), copier.y());  // the area is normalised
         QTest::qWait(300);
 
         const QImage image = x.capture(fenetre, dossier.fichier(QStringLiteral("capture.png")));
@@ -318,7 +318,7 @@ private slots:
         QProcess premier;
         const QString fenetre = fenetre_lancee(dossier, premier, x);
         QVERIFY(!fenetre.isEmpty());
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("abc")});
         x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
         QTRY_COMPARE(reference_enregistree(base), QStringLiteral("ABC"));
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(second.exitCode() != 0);
         QVERIFY(octets(base) == avant);
 
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("d")});
         x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
         QTRY_COMPARE(reference_enregistree(base), QStringLiteral("ABCD"));
@@ -352,7 +352,7 @@ private slots:
         QVERIFY(!suivante.isEmpty());
         QVERIFY(x.fenetres(titre_boite, false).isEmpty());
         // The saved game came back: what is typed after it is saved with it.
-        x.cliquer(suivante, zone_reference.x(), zone_reference.y());
+        x.cliquer(suivante, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("e")});
         x.cliquer(suivante, enregistrer.x(), enregistrer.y());
         QTRY_COMPARE(reference_enregistree(base), QStringLiteral("ABCDE"));
@@ -513,7 +513,7 @@ private slots:
         QProcess programme;
         const QString fenetre = fenetre_lancee(dossier, programme, x);
         QVERIFY(!fenetre.isEmpty());
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("abc")});
         QVERIFY(QFile::remove(dossier.base()));
         x.cliquer(fenetre, enregistrer.x(), enregistrer.y());
@@ -583,7 +583,7 @@ private slots:
         QProcess programme;
         const QString fenetre = fenetre_lancee(dossier, programme, x);
         QVERIFY(!fenetre.isEmpty());
-        x.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x.cliquer(fenetre, point_ref.x(), point_ref.y());
         x.xdotool({QStringLiteral("type"), QStringLiteral("le chat")});
         x.cliquer(fenetre, initialiser.x(), initialiser.y());
         x.cliquer(fenetre, enregistrer.x(), enregistrer.y());

@@ -22,8 +22,8 @@ const QPoint enregistrer = vorel::essai::bouton_enregistrer;
 const QPoint copier = vorel::essai::bouton_copier;
 const QPoint generer = vorel::essai::bouton_generer;
 const QPoint quitter = vorel::essai::bouton_quitter;
-using vorel::essai::zone_proposition;
-using vorel::essai::zone_reference;
+using vorel::essai::point_propal;
+using vorel::essai::point_ref;
 // Well past the program's look every 2 s, on a loaded machine.
 constexpr int attente_copie_ms = 15000;
 
@@ -55,10 +55,10 @@ public:
 
     // A game with a reference, an initialisation and one check in its journal, not saved.
     void jouer(const QString& fenetre) const {
-        x_.cliquer(fenetre, zone_reference.x(), zone_reference.y());
+        x_.cliquer(fenetre, point_ref.x(), point_ref.y());
         x_.xdotool({QStringLiteral("type"), QStringLiteral("le chat gris")});
         x_.cliquer(fenetre, initialiser.x(), initialiser.y());
-        x_.cliquer(fenetre, zone_proposition.x(), zone_proposition.y());
+        x_.cliquer(fenetre, point_propal.x(), point_propal.y());
         x_.xdotool({QStringLiteral("type"), QStringLiteral("le chat vert")});
         x_.cliquer(fenetre, generer.x(), generer.y());
         // The post on the clipboard: the program has handled every event before it.

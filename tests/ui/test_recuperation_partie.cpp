@@ -7,7 +7,7 @@
 #include <QTextEdit>
 
 #include "outils_fenetre.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "ui/recuperation_partie.h"
 
 using namespace vorel::essai;
@@ -84,14 +84,14 @@ private slots:
             f.cliquer("Générer");
         }
         if (changement.startsWith(QStringLiteral("annuler"))) {
-            f.entree("mnu_annuler_verification")->trigger();
-            if (changement.endsWith(QStringLiteral("retablir"))) f.entree("mnu_retablir_verification")->trigger();
+            f.action("mnu_annuler_verification")->trigger();
+            if (changement.endsWith(QStringLiteral("retablir"))) f.action("mnu_retablir_verification")->trigger();
             else propal->setPlainText(propal_enregistree);
         }
         if (changement == QStringLiteral("nommer")) {
-            auto* m = f.fenetre->findChild<vorel::modele_journal*>();
+            auto* m = f.fenetre->findChild<vorel::source_journal*>();
             f.fenetre->findChild<QAction*>(QStringLiteral("mnu_journal"))->trigger();
-            m->setData(m->index(0, vorel::modele_journal::joueur), QStringLiteral("Zoé 🦊"), Qt::EditRole);
+            m->setData(m->index(0, vorel::source_journal::joueur), QStringLiteral("Zoé 🦊"), Qt::EditRole);
         } else if (changement == QStringLiteral("taper_effacer")) {
             f.taper("ref", QStringLiteral("X"));
             QTest::keyClick(f.controle("ref"), Qt::Key_Backspace);
@@ -100,7 +100,7 @@ private slots:
         } else if (changement == QStringLiteral("initialiser")) {
             f.cliquer("init");
         } else if (changement == QStringLiteral("effacer")) {
-            f.entree("menu_delete")->trigger();
+            f.action("menu_delete")->trigger();
         }
         regarder(*f.fenetre);
         QCOMPARE(QFile::exists(fichier_copie), copie);

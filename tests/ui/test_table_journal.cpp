@@ -15,7 +15,7 @@
 #include "outils_fenetre.h"
 #include "ui/courbe_restantes.h"
 #include "ui/delegue_journal.h"
-#include "jeu/modele_journal.h"
+#include "jeu/source_journal.h"
 #include "ui/table_journal.h"
 
 using vorel::essai::dossier_programme;
@@ -74,12 +74,12 @@ private slots:
                       " FROM n")
                          .toStdString());
         fenetre_essai f(dossier);
-        f.entree("mnu_journal")->trigger();
+        f.action("mnu_journal")->trigger();
         auto* table = f.fenetre->findChild<QTableView*>(QStringLiteral("table_journal"));
         QVERIFY(table && table->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(table->window()));
         table->scrollToTop();
-        table->setCurrentIndex(table->model()->index(2, vorel::modele_journal::proposition));
+        table->setCurrentIndex(table->model()->index(2, vorel::source_journal::proposition));
         QApplication::processEvents();
         const QImage montree = table->viewport()->grab().toImage();
 
@@ -121,7 +121,7 @@ private slots:
         vorel::essai::ecrire_texte_sql(dossier.fichier(), "données", "result",
                                        QString(reference).replace(QRegularExpression("[A-ZÈÉ]"), "*").toStdString());
         fenetre_essai f(dossier);
-        f.entree("mnu_journal")->trigger();
+        f.action("mnu_journal")->trigger();
         auto* table = f.fenetre->findChild<QTableView*>(QStringLiteral("table_journal"));
         auto* courbe = f.fenetre->findChild<vorel::courbe_restantes*>(QStringLiteral("courbe_restantes"));
         QVERIFY(table && courbe && table->isVisible());
@@ -150,7 +150,7 @@ private slots:
             QCOMPARE(table->model()->rowCount(), entrees + i + 1);
             comme_entiere("after a check");
         }
-        f.entree("mnu_annuler_verification")->trigger();
+        f.action("mnu_annuler_verification")->trigger();
         QCOMPARE(table->model()->rowCount(), entrees + 7);
         comme_entiere("after an undo");
     }
@@ -158,19 +158,19 @@ private slots:
     // The table's scroll bars, painted from their last picture, show what
     // Qt's own bars show in the same state, whatever changed since.
     void barres_comme_qt() {
-        vorel::modele_journal modele(nullptr);
+        vorel::source_journal source(nullptr);
         const auto ajouter = [&](int n) {
             for (int i = 0; i < n; ++i) {
                 vorel::entree_journal e;
-                e.numero = modele.rowCount() + 1;
+                e.numero = source.rowCount() + 1;
                 e.proposition = U"LE PETIT CHAT GRIS DORT PRÈS DE L'ÉTANG";
-                modele.ajouter(std::move(e));
+                source.ajouter(std::move(e));
             }
         };
         ajouter(3000);
         QWidget fenetre;
         auto* table = new vorel::table_journal(&fenetre);
-        table->setModel(&modele);
+        table->setModel(&source);
         // Narrower than its columns: both bars.
         table->setGeometry(0, 0, 300, 200);
         fenetre.resize(300, 200);
@@ -223,7 +223,7 @@ private slots:
         comme_qt("another palette");
         table->setLayoutDirection(Qt::RightToLeft);
         comme_qt("right to left");
-        modele.remplacer({});
+        source.remplacer({});
         comme_qt("emptied");
     }
 

@@ -71,7 +71,7 @@ echo "ok : un second exemplaire sur le même fichier est refusé (code $code), l
 # Qt's own texts are French: a change not saved, then "Quitter" asks, and
 # Alt+O answers "&Oui" (an English box would have "&Yes"): the program ends,
 # the game as it was saved.
-cliquer "$fenetre" "$zone_reference_x" "$zone_reference_y"
+cliquer "$fenetre" "$point_ref_x" "$point_ref_y"
 xdotool type "x"
 cliquer "$fenetre" "$bouton_quitter" "$rangee_boutons"
 question="$(fenetres "$titre_boite" | head -n 1)"

@@ -9,14 +9,14 @@ class QTextBrowser;
 
 namespace vorel {
 
-// A forum message shown as the forum shows it (colours, bold, fixed-width
+// A forum post shown as the forum shows it (colours, bold, fixed-width
 // text, line breaks), made from the very text that its "Copier" button puts
 // on the clipboard. It does not block the window it belongs to.
-class apercu_message : public QDialog {
+class apercu_forum : public QDialog {
     Q_OBJECT
 
 public:
-    apercu_message(QWidget* parent, const char32_t* titre);
+    apercu_forum(QWidget* parent, const char32_t* titre);
 
     // Shows `message`, and brings the preview to the front.
     void montrer(texte message);

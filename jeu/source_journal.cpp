@@ -1,4 +1,4 @@
-#include "modele_journal.h"
+#include "source_journal.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -25,16 +25,16 @@ QString heure_montree(const texte_utf8& heure_iso, const char32_t* format) {
     return francais.toString(QDateTime(jour, moment, Qt::UTC), vers_qstring(format));
 }
 
-modele_journal::modele_journal(QObject* parent) : QAbstractTableModel(parent) {}
+source_journal::source_journal(QObject* parent) : QAbstractTableModel(parent) {}
 
-void modele_journal::ajouter(entree_journal e) {
+void source_journal::ajouter(entree_journal e) {
     const int rang = static_cast<int>(entrees_.size());
     beginInsertRows({}, rang, rang);
     entrees_.push_back(std::move(e));
     endInsertRows();
 }
 
-entree_journal modele_journal::retirer_derniere() {
+entree_journal source_journal::retirer_derniere() {
     const int rang = static_cast<int>(entrees_.size()) - 1;
     beginRemoveRows({}, rang, rang);
     entree_journal e = std::move(entrees_.back());
@@ -44,25 +44,25 @@ entree_journal modele_journal::retirer_derniere() {
     return e;
 }
 
-void modele_journal::remplacer(journal j) {
+void source_journal::remplacer(journal j) {
     beginResetModel();
     entrees_ = std::move(j);
     changements_.remplacee();
     endResetModel();
 }
 
-void modele_journal::restaurer(journal j) {
+void source_journal::restaurer(journal j) {
     beginResetModel();
     entrees_ = std::move(j);
     changements_.enregistre(entrees_.size());
     endResetModel();
 }
 
-int modele_journal::rowCount(const QModelIndex& parent) const {
+int source_journal::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(entrees_.size());
 }
 
-int modele_journal::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : colonnes; }
+int source_journal::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : colonnes; }
 
 namespace {
 
@@ -72,7 +72,7 @@ QString compte(long long n) {
 
 }  // namespace
 
-QString modele_journal::texte_montre(const entree_journal& e, int rang, int colonne_montree) const {
+QString source_journal::texte_montre(const entree_journal& e, int rang, int colonne_montree) const {
     switch (colonne_montree) {
         case numero: return QString::number(e.numero);
         case jour: {
@@ -96,7 +96,7 @@ QString modele_journal::texte_montre(const entree_journal& e, int rang, int colo
     }
 }
 
-QVariant modele_journal::data(const QModelIndex& index, int role) const {
+QVariant source_journal::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const bool nombre_montre = index.column() == numero || index.column() == nombre ||
                                index.column() == trouvees || index.column() == restantes;
@@ -125,7 +125,7 @@ QVariant modele_journal::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant modele_journal::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant source_journal::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     const char32_t* const titres[] = {
         textes_journal::colonne_numero,      textes_journal::colonne_date,     textes_journal::colonne_heure,
@@ -136,19 +136,19 @@ QVariant modele_journal::headerData(int section, Qt::Orientation orientation, in
     return vers_qstring(titres[section]);
 }
 
-Qt::ItemFlags modele_journal::flags(const QModelIndex& index) const {
+Qt::ItemFlags source_journal::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (index.isValid() && index.column() == joueur) f |= Qt::ItemIsEditable;
     return f;
 }
 
-bool modele_journal::setData(const QModelIndex& index, const QVariant& valeur, int role) {
+bool source_journal::setData(const QModelIndex& index, const QVariant& valeur, int role) {
     if (!index.isValid() || index.column() != joueur || role != Qt::EditRole) return false;
     emit joueur_saisi(index.row(), depuis_qstring(valeur.toString()));
     return true;
 }
 
-bool modele_journal::nommer(int rang, texte nom) {
+bool source_journal::nommer(int rang, texte nom) {
     texte_utf8& joueur_nomme = entrees_[static_cast<std::size_t>(rang)].joueur;
     texte_utf8 nouveau(nom);
     if (nouveau == joueur_nomme) return false;

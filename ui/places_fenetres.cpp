@@ -1,11 +1,11 @@
-#include "reglages_fenetres.h"
+#include "places_fenetres.h"
 
 #include "jeu/conversion_texte.h"
 #include "core/catalogue.h"
 
 namespace vorel {
 
-QSettings reglages_fenetres() {
+QSettings places_fenetres() {
     const QString nom = vers_qstring(nom_programme);
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, nom, nom);
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace modele {
+namespace temoin {
 
 using texte = std::u32string;
 
@@ -129,7 +129,7 @@ inline texte lister(compteurs& c, const char32_t* ordre) {
 }
 
 struct ecart {
-    texte mot_soluce, mot_propose;
+    texte mot_trouve, mot_propose;
     int numero_mot = 0, debut_mot_propose = 0;
 };
 
@@ -141,7 +141,7 @@ struct partie {
     bool erreur_mots = false;
     bool enregistre = false;
     compteurs c;
-    modele::ecart ecart;
+    temoin::ecart ecart;
 
     void prendre_instantane() {
         inst_soluce = soluce;
@@ -197,14 +197,14 @@ inline bool verifier_mots(partie& j) {
     const texte& propose = j.propal;
     std::size_t f = 1, p = 1;
     int n = 1;
-    j.ecart.mot_soluce.clear();
+    j.ecart.mot_trouve.clear();
     j.ecart.mot_propose.clear();
     for (;;) {
         if (f == propose.size() + 1 || f > soluce.size()) return false;
-        while (de_mot(a(soluce, f))) j.ecart.mot_soluce += a(soluce, f++);
+        while (de_mot(a(soluce, f))) j.ecart.mot_trouve += a(soluce, f++);
         while (de_mot(a(propose, p))) j.ecart.mot_propose += a(propose, p++);
-        if (!j.ecart.mot_soluce.empty()) {
-            if (j.ecart.mot_propose.size() != j.ecart.mot_soluce.size()) {
+        if (!j.ecart.mot_trouve.empty()) {
+            if (j.ecart.mot_propose.size() != j.ecart.mot_trouve.size()) {
                 j.ecart.numero_mot = n;
                 j.ecart.debut_mot_propose = static_cast<int>(p - j.ecart.mot_propose.size());
                 j.erreur_mots = true;
@@ -212,7 +212,7 @@ inline bool verifier_mots(partie& j) {
             }
             n += 1;
         }
-        j.ecart.mot_soluce.clear();
+        j.ecart.mot_trouve.clear();
         j.ecart.mot_propose.clear();
         f += 1;
         p += 1;
@@ -430,4 +430,4 @@ inline texte bilan(const std::vector<entree>& journal) {
     return b;
 }
 
-}  // namespace modele
+}  // namespace temoin

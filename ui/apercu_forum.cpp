@@ -1,4 +1,4 @@
-#include "apercu_message.h"
+#include "apercu_forum.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -13,9 +13,9 @@
 
 namespace vorel {
 
-apercu_message::apercu_message(QWidget* parent, const char32_t* titre)
+apercu_forum::apercu_forum(QWidget* parent, const char32_t* titre)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("apercu_message"));
+    setObjectName(QStringLiteral("apercu_forum"));
     setWindowTitle(vers_qstring(titre));
     setModal(false);
 
@@ -44,7 +44,7 @@ apercu_message::apercu_message(QWidget* parent, const char32_t* titre)
     resize(600, 320);
 }
 
-void apercu_message::montrer(texte message) {
+void apercu_forum::montrer(texte message) {
     message_ = std::move(message);
     rendu_->setHtml(vers_qstring(rendu_html(message_)));
     show();

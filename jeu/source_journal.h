@@ -12,7 +12,7 @@ namespace vorel {
 // a column, counts in words, the revealed letters grouped, and every cell's
 // whole text on hover. The player column is the one that the game master
 // edits; the game names the player.
-class modele_journal : public QAbstractTableModel {
+class source_journal : public QAbstractTableModel {
     Q_OBJECT
 
 public:
@@ -30,7 +30,7 @@ public:
         colonnes
     };
 
-    explicit modele_journal(QObject* parent);
+    explicit source_journal(QObject* parent);
 
     const journal& entrees() const { return entrees_; }
     // What changed since the file last held the journal, for the save.
