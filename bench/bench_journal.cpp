@@ -1,7 +1,8 @@
 // The journal of a long game in the store and in memory, each beside a bare
 // SQLite reference doing the least the same work needs: "Enregistrer" after
 // one more check at 1,000 to 32,000 rows beside a save that appends its row,
-// the start-up restore beside SQLite stepping through the rows, the memory a
+// the start-up restore (and the restore with each text then read once)
+// beside SQLite stepping through the rows, the memory a
 // check takes in the journal beside its UTF-8 size, and what "Initialiser"
 // gives back to the system after a long game. Ratios printed at the end.
 // The references open their connection as the program does, without a
@@ -84,7 +85,15 @@ private:
     vorel::etat_partie etat_;
 };
 
-// One check more, then "Enregistrer", as the window does it.
+// "Enregistrer" as the window calls it. Apart, so that callgrind can count it
+// alone (--toggle-collect).
+[[gnu::noinline]] bool enregistrer_une(vorel::base_partie& base, vorel::etat_partie& etat, const vorel::journal& j,
+                                       const vorel::changements_journal& changements,
+                                       vorel::journal_en_fichier& fichier) {
+    return !vorel::enregistrer_partie(base, etat, j, changements, fichier);
+}
+
+// One check more, then "Enregistrer".
 void BM_enregistrer_une_verification(benchmark::State& state) {
     const int taille = static_cast<int>(state.range(0));
     partie_jouee partie(taille);
@@ -97,45 +106,81 @@ void BM_enregistrer_une_verification(benchmark::State& state) {
     const vorel::entree_journal nouvelle = verification(taille + 1);
     for (auto _ : state) {
         j.push_back(nouvelle);
-        if (vorel::enregistrer_partie(d.base, partie.etat(), j, changements, fichier)) state.SkipWithError("save");
+        if (!enregistrer_une(d.base, partie.etat(), j, changements, fichier)) state.SkipWithError("save");
         changements.enregistre(j.size());
     }
 }
 
-// Bare SQLite: the game's two rows and one journal row appended, texts
-// already in UTF-8, in one transaction.
+// Bare SQLite on a connection opened as the program opens its own (same
+// journal mode and synchronous setting: SQLite's defaults, DELETE and FULL):
+// in one BEGIN IMMEDIATE ... COMMIT, the game's two rows written and the
+// journal's row appended, texts already in UTF-8, each statement prepared
+// once and run again, as the program keeps its own.
+class plancher_ajout_prepare {
+public:
+    explicit plancher_ajout_prepare(sqlite3* db) : db_(db) {
+        const char* const sql[] = {"BEGIN IMMEDIATE",
+                                   "UPDATE \"données\" SET base = ?1, result = ?2, propal = ?1, lettres = ?3",
+                                   "UPDATE compteurs SET nb_lettres = ?1",
+                                   "INSERT INTO journal VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)", "COMMIT"};
+        for (std::size_t i = 0; i < std::size(sql); ++i)
+            sqlite3_prepare_v3(db_, sql[i], -1, SQLITE_PREPARE_PERSISTENT, &s_[i], nullptr);
+    }
+    ~plancher_ajout_prepare() {
+        for (sqlite3_stmt* s : s_) sqlite3_finalize(s);
+    }
+    plancher_ajout_prepare(const plancher_ajout_prepare&) = delete;
+    plancher_ajout_prepare& operator=(const plancher_ajout_prepare&) = delete;
+
+    // Apart, so that callgrind can count it alone (--toggle-collect).
+    [[gnu::noinline]] void plancher_ajout(const vorel::entree_journal& v) {
+        const auto lier = [](sqlite3_stmt* s, int rang, const std::string& t) {
+            sqlite3_bind_text(s, rang, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+        };
+        const auto lancer = [](sqlite3_stmt* s) {
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        };
+        lancer(s_[0]);
+        lier(s_[1], 1, v.proposition.octets());
+        lier(s_[1], 2, v.soluce.octets());
+        sqlite3_bind_text(s_[1], 3, "A A É É Ç ", -1, SQLITE_STATIC);
+        lancer(s_[1]);
+        sqlite3_bind_int(s_[2], 1, 412);
+        lancer(s_[2]);
+        sqlite3_bind_int(s_[3], 1, v.numero);
+        lier(s_[3], 2, v.heure.octets());
+        lier(s_[3], 3, v.proposition.octets());
+        lier(s_[3], 4, v.lettres_revelees.octets());
+        lier(s_[3], 5, v.soluce.octets());
+        sqlite3_bind_int(s_[3], 6, v.lettres_trouvees);
+        sqlite3_bind_int(s_[3], 7, v.lettres_restantes);
+        lier(s_[3], 8, v.joueur.octets());
+        lancer(s_[3]);
+        lancer(s_[4]);
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* s_[5] = {};
+};
+
+// The connection of a floor, its page cache filled as the program's is after start-up.
+sqlite3* ouvrir_plancher(const fs::path& fichier) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(fichier.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(db, "SELECT * FROM \"données\"; SELECT * FROM compteurs; SELECT * FROM journal", nullptr, nullptr,
+                 nullptr);
+    return db;
+}
+
 void BM_plancher_ajout(benchmark::State& state) {
     partie_jouee partie(static_cast<int>(state.range(0)));
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(partie.fichier().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3* db = ouvrir_plancher(partie.fichier());
     const vorel::entree_journal v = verification(static_cast<int>(state.range(0)) + 1);
-    const std::string& texte = v.proposition.octets();
-    const auto lier = [](sqlite3_stmt* s, int rang, const std::string& t) {
-        sqlite3_bind_text(s, rang, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
-    };
-    for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE \"données\" SET base = ?1, result = ?2, propal = ?1, lettres = ?3", -1, &s,
-                           nullptr);
-        lier(s, 1, texte);
-        lier(s, 2, v.soluce.octets());
-        sqlite3_bind_text(s, 3, "A A É É Ç ", -1, SQLITE_STATIC);
-        sqlite3_step(s);
-        sqlite3_finalize(s);
-        sqlite3_exec(db, "UPDATE compteurs SET nb_lettres = 412", nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(db, "INSERT INTO journal VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)", -1, &s, nullptr);
-        sqlite3_bind_int(s, 1, v.numero);
-        lier(s, 2, v.heure.octets());
-        lier(s, 3, texte);
-        lier(s, 4, v.lettres_revelees.octets());
-        lier(s, 5, v.soluce.octets());
-        sqlite3_bind_int(s, 6, v.lettres_trouvees);
-        sqlite3_bind_int(s, 7, v.lettres_restantes);
-        lier(s, 8, v.joueur.octets());
-        sqlite3_step(s);
-        sqlite3_finalize(s);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    {
+        plancher_ajout_prepare plancher(db);
+        for (auto _ : state) plancher.plancher_ajout(v);
     }
     sqlite3_close_v2(db);
 }
@@ -160,8 +205,33 @@ void BM_restaurer_journal(benchmark::State& state) {
     }
 }
 
-// Bare SQLite stepping through the same rows, each cell read in its kind, nothing copied.
-// Apart, so that callgrind can count it alone (--toggle-collect).
+// Each text of a restored journal read once, as "Copier le bilan" reads them
+// all: its bytes are judged well formed then, at their first reading.
+[[gnu::noinline]] std::size_t lire_chaque_texte(const vorel::journal& j) {
+    std::size_t octets = 0;
+    for (const vorel::entree_journal& e : j)
+        octets += e.heure.octets().size() + e.proposition.octets().size() + e.lettres_revelees.octets().size() +
+                  e.soluce.octets().size() + e.joueur.octets().size();
+    return octets;
+}
+
+void BM_restaurer_puis_lire_journal(benchmark::State& state) {
+    partie_jouee partie(static_cast<int>(state.range(0)));
+    vorel::etat_partie etat;
+    vorel::demarrage d = partie.demarrer(etat);
+    for (auto _ : state) {
+        vorel::journal j = restaurer_journal(d.base);
+        benchmark::DoNotOptimize(lire_chaque_texte(j));
+        state.PauseTiming();
+        j = {};
+        state.ResumeTiming();
+    }
+}
+
+// Bare SQLite stepping through the same SELECT as the restore, in a read
+// transaction: each row's four numbers read with sqlite3_column_int64, each of
+// its five texts with sqlite3_column_text and sqlite3_column_bytes, nothing
+// copied. Apart, so that callgrind can count it alone (--toggle-collect).
 [[gnu::noinline]] void plancher_lecture(sqlite3* db) {
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* s = nullptr;
@@ -210,8 +280,7 @@ void BM_restaurer_journal(benchmark::State& state) {
 
 void BM_plancher_lecture_copiee(benchmark::State& state) {
     partie_jouee partie(static_cast<int>(state.range(0)));
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(partie.fichier().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3* db = ouvrir_plancher(partie.fichier());
     for (auto _ : state) {
         auto lignes = plancher_lecture_copiee(db);
         state.PauseTiming();
@@ -223,8 +292,7 @@ void BM_plancher_lecture_copiee(benchmark::State& state) {
 
 void BM_plancher_lecture(benchmark::State& state) {
     partie_jouee partie(static_cast<int>(state.range(0)));
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(partie.fichier().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3* db = ouvrir_plancher(partie.fichier());
     for (auto _ : state) plancher_lecture(db);
     sqlite3_close_v2(db);
 }
@@ -290,6 +358,7 @@ void tailles_journal(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_enregistrer_une_verification)->Apply(tailles_journal);
 BENCHMARK(BM_plancher_ajout)->Apply(tailles_journal);
 BENCHMARK(BM_restaurer_journal)->Apply(tailles_journal);
+BENCHMARK(BM_restaurer_puis_lire_journal)->Apply(tailles_journal);
 BENCHMARK(BM_plancher_lecture)->Apply(tailles_journal);
 BENCHMARK(BM_plancher_lecture_copiee)->Apply(tailles_journal);
 BENCHMARK(BM_memoire_par_verification)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -304,6 +373,8 @@ const bool rapports_declares = [] {
                                 "BM_restaurer_journal/" + n, "BM_plancher_lecture/" + n);
         vorel::bench::rapporter("restaurer le journal, " + n + " lignes / plancher qui copie les textes",
                                 "BM_restaurer_journal/" + n, "BM_plancher_lecture_copiee/" + n);
+        vorel::bench::rapporter("restaurer le journal puis lire chaque texte, " + n + " lignes / plancher",
+                                "BM_restaurer_puis_lire_journal/" + n, "BM_plancher_lecture/" + n);
     }
     return true;
 }();

@@ -5,7 +5,9 @@
 // Given a file, it shows its lines as a played game would: the reference,
 // the found text, the proposal, the remaining letters and their count.
 // Built with VOREL_NU_LIT_LA_BASE, it is given a game file instead and reads
-// those texts from it with SQLite, and the colours' row too, as a restore does.
+// those texts from it with SQLite, the colours' row too, and steps through
+// the journal's rows, reading each cell (the numbers as integers, the texts
+// with sqlite3_column_text), all in one read transaction, as a restore does.
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -32,6 +34,7 @@ QStringList lire_textes(const char* fichier) {
 #ifdef VOREL_NU_LIT_LA_BASE
     sqlite3* base = nullptr;
     if (sqlite3_open_v2(fichier, &base, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_exec(base, "BEGIN", nullptr, nullptr, nullptr);
         for (const char* requete : {"SELECT base, result, propal, lettres FROM \"données\" LIMIT 1",
                                     "SELECT nb_lettres FROM compteurs LIMIT 1", "SELECT * FROM couleurs LIMIT 1"}) {
             sqlite3_stmt* lecture = nullptr;
@@ -41,6 +44,21 @@ QStringList lire_textes(const char* fichier) {
                     textes.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lecture, i))));
             sqlite3_finalize(lecture);
         }
+        sqlite3_stmt* journal = nullptr;
+        if (sqlite3_prepare_v2(base,
+                               "SELECT rowid, numero, heure, proposition, lettres_revelees, soluce, lettres_trouvees, "
+                               "lettres_restantes, joueur FROM journal ORDER BY rowid",
+                               -1, &journal, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(journal) == SQLITE_ROW) {
+                for (const int c : {0, 1, 6, 7}) sqlite3_column_int64(journal, c);
+                for (const int c : {2, 3, 4, 5, 8}) {
+                    sqlite3_column_text(journal, c);
+                    sqlite3_column_bytes(journal, c);
+                }
+            }
+        }
+        sqlite3_finalize(journal);
+        sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr);
     }
     sqlite3_close(base);
 #else

@@ -6,8 +6,9 @@
 # Prints the medians of the wall time, of the peak resident memory and of the
 # instructions to the first paint (valgrind's callgrind, steady on a busy
 # machine), and each one's ratio to the bare window (goal: 1.05 or less).
-# The program reads the journal and Qt's translation right after its first
-# frame: the played game is also measured up to the end of those reads.
+# The program reads the journal with the game, before its first frame, in
+# the same read transaction; Qt's translation and the icon's large sizes come
+# right after that frame: the played game is also measured up to their end.
 # The bare window that reads the same game with SQLite and nothing else shows
 # how much of the program's ratio the store alone takes (its "plancher"); the
 # last two lines give the program against that floor (goal: 1.03 or less in
@@ -50,11 +51,11 @@ sqlite3 -bail "$dossier/jouee/vorel.mdb" "
 sqlite3 "$dossier/jouee/vorel.mdb" 'SELECT base FROM "données"; SELECT result FROM "données";
   SELECT propal FROM "données"; SELECT lettres FROM "données"; SELECT nb_lettres FROM compteurs;' \
   >"$dossier/textes_joues"
-# jouee_lu: the played game up to the end of what its first paint queued, the
-# journal's and the translation's reads, which follow its first frame.
+# jouee_apres: the played game up to the end of what its first paint queued,
+# the translation's read and the icon's large sizes.
 # nu_base_*: the bare window showing a game read with SQLite alone, the floor
 # of any start that restores its game from the store.
-noms=(nu nu_textes nu_base_vide nu_base_jouee vide jouee jouee_lu)
+noms=(nu nu_textes nu_base_vide nu_base_jouee vide jouee jouee_apres)
 # Runs one of them, under the command given (valgrind) if any. <name> [command...]
 lancer() {
   local nom="$1"
@@ -63,7 +64,7 @@ lancer() {
     nu) "$@" "$construction/bench/bench_ui_demarrage_nu" ;;
     nu_textes) "$@" "$construction/bench/bench_ui_demarrage_nu" "$dossier/textes_joues" ;;
     nu_base_*) "$@" "$construction/bench/bench_ui_demarrage_nu_base" "$dossier/${nom#nu_base_}/vorel.mdb" ;;
-    jouee_lu) env VOREL_APRES_PREMIERE_IMAGE=1 "$@" "$dossier/jouee/bench_ui_demarrage" ;;
+    jouee_apres) env VOREL_APRES_PREMIERE_IMAGE=1 "$@" "$dossier/jouee/bench_ui_demarrage" ;;
     *) "$@" "$dossier/$nom/bench_ui_demarrage" ;;
   esac
 }
@@ -108,7 +109,7 @@ mesurer_plateforme() {
   printf '%-32s %10s %10s %10s\n' "" "ms" "Mo" "M instr."
   declare -A libelles=([nu]="fenêtre nue" [nu_textes]="fenêtre nue, textes joués"
     [nu_base_vide]="fenêtre nue + SQLite, vide" [nu_base_jouee]="fenêtre nue + SQLite, jouée"
-    [vide]="vorel, partie vide" [jouee]="vorel, partie jouée" [jouee_lu]="vorel, partie jouée, journal lu")
+    [vide]="vorel, partie vide" [jouee]="vorel, partie jouée" [jouee_apres]="vorel, partie jouée, après l'image")
   for nom in "${noms[@]}"; do
     awk -v l="${libelles[$nom]}" -v t="$(med "${temps[$nom]}")" -v m="$(med "${memoire[$nom]}")" \
         -v n="$(med "${instructions[$nom]:-0}")" \
@@ -125,7 +126,7 @@ mesurer_plateforme() {
   rapport "rapport, partie vide" vide nu
   rapport "rapport, partie jouée" jouee nu_textes
   rapport "  (à la fenêtre nue vide)" jouee nu
-  rapport "  (journal lu, après l'image)" jouee_lu nu_textes
+  rapport "  (traduction et icône lues)" jouee_apres nu_textes
   rapport "plancher SQLite, partie vide" nu_base_vide nu
   rapport "plancher SQLite, partie jouée" nu_base_jouee nu_textes
   rapport "vorel / plancher, partie vide" vide nu_base_vide

@@ -4,8 +4,9 @@
 // goes to the standard output, in kB ("VmHWM 31234"); with
 // VOREL_CARTE_MEMOIRE set, the memory map (/proc/self/smaps) goes to that file.
 // With VOREL_APRES_PREMIERE_IMAGE set, it ends one turn of the event loop
-// later, once what the window queued at its first paint (the journal's and
-// Qt's translation's reads) has run.
+// later, once what the program queued at its first paint (the read of Qt's
+// translation, the icon's large sizes) has run; the journal is read with the
+// game, before that frame.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

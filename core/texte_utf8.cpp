@@ -1,9 +1,14 @@
 #include "texte_utf8.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <QString>
 #include <QStringDecoder>
@@ -17,40 +22,101 @@ char32_t point_valide(char32_t c) { return (c >= 0xD800 && c <= 0xDFFF) || c > 0
 
 }  // namespace
 
-std::string en_utf8(std::u32string_view t) {
-    // Sized once and written through a pointer: a journal of thousands of
-    // checks goes through here, each with two texts of 600 characters.
-    std::string octets(octets_utf8(t), '\0');
-    char* o = octets.data();
-    const auto octet = [&o](char32_t v) { *o++ = static_cast<char>(v); };
-    for (const char32_t brut : t) {
-        const char32_t c = point_valide(brut);
-        if (c < 0x80) {
-            octet(c);
-        } else if (c < 0x800) {
-            octet(0xC0 | (c >> 6));
-            octet(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            octet(0xE0 | (c >> 12));
-            octet(0x80 | ((c >> 6) & 0x3F));
-            octet(0x80 | (c & 0x3F));
-        } else {
-            octet(0xF0 | (c >> 18));
-            octet(0x80 | ((c >> 12) & 0x3F));
-            octet(0x80 | ((c >> 6) & 0x3F));
-            octet(0x80 | (c & 0x3F));
-        }
+namespace {
+
+// Whether the eight characters at `t` are all ASCII.
+bool huit_ascii(const char32_t* t) {
+    std::uint64_t a, b, c, d;  // two characters each
+    std::memcpy(&a, t, 8);
+    std::memcpy(&b, t + 2, 8);
+    std::memcpy(&c, t + 4, 8);
+    std::memcpy(&d, t + 6, 8);
+    return ((a | b | c | d) & 0xFFFFFF80FFFFFF80u) == 0;
+}
+
+// The bytes of `brut` written at `o`; past them.
+[[gnu::always_inline]] inline char* ecrire_point(char* o, char32_t brut) {
+    if (brut < 0x80) {
+        *o = static_cast<char>(brut);
+        return o + 1;
     }
+    const char32_t c = point_valide(brut);
+    const auto octet = [&o](char32_t v) { *o++ = static_cast<char>(v); };
+    if (c < 0x80) {
+        octet(c);
+    } else if (c < 0x800) {
+        octet(0xC0 | (c >> 6));
+        octet(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        octet(0xE0 | (c >> 12));
+        octet(0x80 | ((c >> 6) & 0x3F));
+        octet(0x80 | (c & 0x3F));
+    } else {
+        octet(0xF0 | (c >> 18));
+        octet(0x80 | ((c >> 12) & 0x3F));
+        octet(0x80 | ((c >> 6) & 0x3F));
+        octet(0x80 | (c & 0x3F));
+    }
+    return o;
+}
+
+// The bytes of `t` written at `o`, which has room for them, eight characters
+// at a time: a game's text is mostly ASCII. Past them.
+char* ecrire_points(std::u32string_view t, char* o) {
+    const std::size_t n = t.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+#if defined(__SSE2__)
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i + 4));
+        const __m128i hors_ascii = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi32(~0x7F));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(hors_ascii, _mm_setzero_si128())) == 0xFFFF) {
+            // Each below 0x80: narrowed with saturation, which changes none of them.
+            const __m128i seize = _mm_packs_epi32(a, b);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(seize, seize));
+            o += 8;
+            continue;
+        }
+#else
+        if (huit_ascii(t.data() + i)) {
+            for (std::size_t k = 0; k < 8; ++k) o[k] = static_cast<char>(t[i + k]);
+            o += 8;
+            continue;
+        }
+#endif
+        for (std::size_t k = 0; k < 8; ++k) o = ecrire_point(o, t[i + k]);
+    }
+    for (; i < n; ++i) o = ecrire_point(o, t[i]);
+    return o;
+}
+
+// What `c` adds to one byte: a surrogate or a value past U+10FFFF counts as
+// U+FFFD, three bytes.
+std::size_t octets_de_plus(char32_t c) { return (c >= 0x80) + (c >= 0x800) + (c - 0x10000 <= 0xFFFFF); }
+
+}  // namespace
+
+std::string en_utf8(std::u32string_view t) {
+    // Sized once, exactly: a journal keeps thousands of these.
+    std::string octets(octets_utf8(t), '\0');
+    ecrire_points(t, octets.data());
     return octets;
 }
 
+std::size_t ecrire_utf8(std::u32string_view t, char* octets) {
+    return static_cast<std::size_t>(ecrire_points(t, octets) - octets);
+}
+
 std::size_t octets_utf8(std::u32string_view t) {
-    std::size_t n = 0;
-    for (const char32_t brut : t) {
-        const char32_t c = point_valide(brut);
-        n += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    const std::size_t n = t.size();
+    std::size_t octets = n;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        if (huit_ascii(t.data() + i)) continue;
+        for (std::size_t k = 0; k < 8; ++k) octets += octets_de_plus(t[i + k]);
     }
-    return n;
+    for (; i < n; ++i) octets += octets_de_plus(t[i]);
+    return octets;
 }
 
 namespace {
@@ -96,22 +162,73 @@ bool decoder_bien_forme(std::string_view octets, texte& sortie) {
 
 }  // namespace
 
+namespace {
+
+// The length of the well-formed character that begins at `o`, with `reste`
+// bytes left, its first byte not ASCII; 0 when there is none. The second
+// byte's range rules out overlong forms (E0, F0), surrogates (ED) and values
+// past U+10FFFF (F4). Inlined: it is met at every accented letter.
+[[gnu::always_inline]] inline std::size_t caractere_bien_forme(const unsigned char* o, std::size_t reste) {
+    const auto suite = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    const unsigned char b = o[0];
+    if (b >= 0xC2 && b <= 0xDF) return reste >= 2 && suite(o[1]) ? 2 : 0;
+    if (b >= 0xE0 && b <= 0xEF) {
+        const unsigned char bas = b == 0xE0 ? 0xA0 : 0x80, haut = b == 0xED ? 0x9F : 0xBF;
+        return reste >= 3 && o[1] >= bas && o[1] <= haut && suite(o[2]) ? 3 : 0;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        const unsigned char bas = b == 0xF0 ? 0x90 : 0x80, haut = b == 0xF4 ? 0x8F : 0xBF;
+        return reste >= 4 && o[1] >= bas && o[1] <= haut && suite(o[2]) && suite(o[3]) ? 4 : 0;
+    }
+    return 0;  // a continuation byte, an overlong form of ASCII (C0, C1), or past F4
+}
+
+// One bit for each of the 64 bytes at `o` that is not ASCII, the first byte's lowest.
+std::uint64_t non_ascii_64(const unsigned char* o) {
+#if defined(__SSE2__)
+    const auto seize = [o](int k) -> std::uint64_t {
+        const __m128i bloc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + 16 * k));
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bloc))) << (16 * k);
+    };
+    return seize(0) | seize(1) | seize(2) | seize(3);
+#else
+    std::uint64_t m = 0;
+    for (int k = 0; k < 64; ++k) m |= std::uint64_t{static_cast<unsigned>(o[k] >> 7)} << k;
+    return m;
+#endif
+}
+
+}  // namespace
+
 bool utf8_bien_forme(std::string_view octets) {
-    // Every row of a restored journal goes through here: ASCII is passed
-    // over eight bytes at a time, up to the first byte that is not.
+    // Every row of a restored journal goes through here: mostly ASCII, with
+    // an accented letter every few words. Sixteen bytes at a time would stop
+    // at each of them; here only the bytes that are not ASCII are looked at,
+    // found 64 at a time.
     const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
     const std::size_t n = octets.size();
     std::size_t i = 0;
+    if (n >= 64) {
+        while (i < n) {
+            // The last block ends at the last byte, over bytes already judged.
+            const std::size_t debut = std::min(i, n - 64);
+            std::uint64_t restants = non_ascii_64(o + debut) & (~std::uint64_t{0} << (i - debut));
+            std::size_t fin = debut + 64;
+            while (restants != 0) {
+                const std::size_t k = debut + static_cast<std::size_t>(std::countr_zero(restants));
+                const std::size_t longueur = caractere_bien_forme(o + k, n - k);
+                if (longueur == 0) return false;
+                // Its continuation bytes are judged with it; it may end past the block.
+                fin = k + longueur;
+                const std::size_t juges = fin - debut;
+                restants = juges >= 64 ? 0 : restants & (~std::uint64_t{0} << juges);
+            }
+            i = std::max(fin, debut + 64);
+        }
+        return true;
+    }
     constexpr std::uint64_t hauts_bits = 0x8080808080808080u;
     while (i < n) {
-        if (i + 16 <= n) {
-            std::uint64_t seize[2];
-            std::memcpy(seize, o + i, 16);
-            if (((seize[0] | seize[1]) & hauts_bits) == 0) {
-                i += 16;
-                continue;
-            }
-        }
         if (i + 8 <= n) {
             std::uint64_t huit;
             std::memcpy(&huit, o + i, 8);
@@ -125,25 +242,9 @@ bool utf8_bien_forme(std::string_view octets) {
             ++i;
             continue;
         }
-        const unsigned char b = o[i];
-        const auto suite = [&](std::size_t k) { return i + k < n && (o[i + k] & 0xC0) == 0x80; };
-        if (b >= 0xC2 && b <= 0xDF) {
-            if (!suite(1)) return false;
-            i += 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            // No overlong form (E0 80..9F) and no surrogate (ED A0..BF).
-            if (!suite(1) || !suite(2) || (b == 0xE0 && o[i + 1] < 0xA0) || (b == 0xED && o[i + 1] >= 0xA0))
-                return false;
-            i += 3;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            // No overlong form (F0 80..8F) and nothing past U+10FFFF (F4 90..BF).
-            if (!suite(1) || !suite(2) || !suite(3) || (b == 0xF0 && o[i + 1] < 0x90) ||
-                (b == 0xF4 && o[i + 1] >= 0x90))
-                return false;
-            i += 4;
-        } else {
-            return false;
-        }
+        const std::size_t longueur = caractere_bien_forme(o + i, n - i);
+        if (longueur == 0) return false;
+        i += longueur;
     }
     return true;
 }
@@ -159,15 +260,21 @@ texte depuis_utf8(std::string_view octets) {
     return t.toStdU32String();
 }
 
-texte_utf8 texte_utf8::depuis_octets(std::string octets) {
+texte_utf8 texte_utf8::depuis_octets(std::string_view octets) {
     texte_utf8 t;
-    t.octets_ = utf8_bien_forme(octets) ? std::move(octets) : en_utf8(depuis_utf8(octets));
+    t.octets_.assign(octets);
+    t.a_juger_ = true;
     return t;
+}
+
+void texte_utf8::juger() const {
+    if (!utf8_bien_forme(octets_)) octets_ = en_utf8(depuis_utf8(octets_));
+    a_juger_ = false;
 }
 
 std::size_t texte_utf8::longueur() const {
     std::size_t n = 0;
-    for (const char c : octets_) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    for (const char c : octets()) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n;
 }
 

@@ -14,6 +14,9 @@ std::string en_utf8(std::u32string_view t);
 // Bytes that are not UTF-8 are decoded as Qt decodes them (U+FFFD for each
 // bad sequence), a leading byte-order mark kept.
 texte depuis_utf8(std::string_view octets);
+// The bytes of en_utf8(t) written at `octets`, which has room for 4 bytes a
+// character, without counting them first; how many.
+std::size_t ecrire_utf8(std::u32string_view t, char* octets);
 // The size of en_utf8(t), counted without making it.
 std::size_t octets_utf8(std::u32string_view t);
 // Whether depuis_utf8 gives back every byte's character as it is.
@@ -21,8 +24,9 @@ bool utf8_bien_forme(std::string_view octets);
 
 // A text held as its UTF-8 bytes: the journal keeps thousands of checks,
 // each of two long texts, in a quarter of the memory of a texte, and the
-// file stores and gives back these bytes without a conversion. Always well
-// formed, so that the bytes and the characters say the same.
+// file stores and gives back these bytes without a conversion. Its bytes are
+// always well formed when read, so that the bytes and the characters say the
+// same.
 class texte_utf8 {
 public:
     texte_utf8() = default;
@@ -31,21 +35,30 @@ public:
     texte_utf8(const texte& t) : texte_utf8(std::u32string_view(t)) {}
     texte_utf8(const char32_t* t) : texte_utf8(std::u32string_view(t)) {}
 
-    // Bytes as a file gave them: kept when well formed, decoded and written
-    // again otherwise.
-    static texte_utf8 depuis_octets(std::string octets);
+    // Bytes as a file gave them, judged when first read: kept when well
+    // formed, decoded and written again otherwise. A restored journal holds
+    // thousands of them, of which the window shows a few.
+    static texte_utf8 depuis_octets(std::string_view octets);
 
+    // The same characters whether the bytes were judged yet or not.
     texte en_texte() const { return depuis_utf8(octets_); }
     operator texte() const { return en_texte(); }  // NOLINT: read where a texte is wanted
-    const std::string& octets() const { return octets_; }
-    bool empty() const { return octets_.empty(); }
+    const std::string& octets() const {
+        if (a_juger_) juger();
+        return octets_;
+    }
+    bool empty() const { return octets_.empty(); }  // bad bytes decode to at least one U+FFFD
     // In characters, as the game counts them.
     std::size_t longueur() const;
 
-    friend bool operator==(const texte_utf8&, const texte_utf8&) = default;
+    friend bool operator==(const texte_utf8& a, const texte_utf8& b) { return a.octets() == b.octets(); }
 
 private:
-    std::string octets_;
+    void juger() const;
+
+    // Written again, once, by the first reading of bytes that are not well formed.
+    mutable std::string octets_;
+    mutable bool a_juger_ = false;
 };
 
 }  // namespace vorel

@@ -22,7 +22,10 @@ namespace vorel {
 inline constexpr std::size_t octets_champ_maximum = 10'000;
 
 // A text that start-up gives back whole: the bound, seen from the save.
-inline bool tient_dans_un_champ(const texte& t) { return octets_utf8(t) <= octets_champ_maximum; }
+// Counted only when it could be too long: a character is at most 4 bytes.
+inline bool tient_dans_un_champ(const texte& t) {
+    return t.size() <= octets_champ_maximum / 4 || octets_utf8(t) <= octets_champ_maximum;
+}
 
 using champs_ecrits = std::vector<std::pair<std::string, valeur_ecrite>>;
 

@@ -63,14 +63,73 @@ erreur_base erreur_sqlite(sqlite3* db, int code, const std::filesystem::path& fi
     return e;
 }
 
-// One prepared statement, finalised when it goes. The first failure, of the
-// preparation or of a bind, is kept and returned by avancer().
+}  // namespace
+
+// Statements kept prepared from one save to the next, by their SQL: preparing
+// them was most of what a save cost SQLite (the UPDATE of a game table's
+// first row plans a subquery). A few, the least recently used let go first.
+struct instructions_gardees {
+    static constexpr std::size_t nombre_maximum = 16;
+    struct gardee {
+        std::string sql;
+        sqlite3_stmt* stmt = nullptr;
+    };
+    std::vector<gardee> liste;  // the most recently used last
+
+    ~instructions_gardees() {
+        for (const gardee& g : liste) sqlite3_finalize(g.stmt);
+    }
+
+    // The statement of `sql`, out of the list while it is used; none when none is kept.
+    gardee prendre(std::string_view sql) {
+        for (auto it = liste.begin(); it != liste.end(); ++it) {
+            if (it->sql != sql) continue;
+            gardee g = std::move(*it);
+            liste.erase(it);
+            return g;
+        }
+        return {};
+    }
+
+    // Back, reset and unbound: it holds no lock and no caller's bytes.
+    void rendre(gardee g) {
+        sqlite3_reset(g.stmt);
+        sqlite3_clear_bindings(g.stmt);
+        if (gardee meme = prendre(g.sql); meme.stmt) sqlite3_finalize(meme.stmt);  // one of the same SQL came back first
+        if (liste.size() == nombre_maximum) {
+            sqlite3_finalize(liste.front().stmt);
+            liste.erase(liste.begin());
+        }
+        liste.push_back(std::move(g));
+    }
+};
+
+namespace {
+
+// One prepared statement, finalised when it goes, or given back to
+// `gardees` to be run again. The first failure, of the preparation or of a
+// bind, is kept and returned by avancer().
 class instruction {
 public:
-    instruction(sqlite3* db, std::string_view sql)
-        : code_(sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr)),
-          utf8_(static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_))) {}
-    ~instruction() { sqlite3_finalize(stmt_); }
+    instruction(sqlite3* db, std::string_view sql, instructions_gardees* gardees = nullptr) : gardees_(gardees) {
+        if (gardees_) {
+            instructions_gardees::gardee g = gardees_->prendre(sql);
+            sql_ = std::move(g.sql);
+            stmt_ = g.stmt;
+            if (!stmt_) sql_ = sql;
+        }
+        code_ = stmt_ ? SQLITE_OK
+                      : sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+                                           gardees_ ? SQLITE_PREPARE_PERSISTENT : 0, &stmt_, nullptr);
+        utf8_.resize(static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_)));
+    }
+    ~instruction() {
+        if (gardees_ && stmt_) {
+            gardees_->rendre({std::move(sql_), stmt_});
+        } else {
+            sqlite3_finalize(stmt_);
+        }
+    }
     instruction(const instruction&) = delete;
     instruction& operator=(const instruction&) = delete;
 
@@ -85,10 +144,14 @@ public:
         } else if (rang < 1 || static_cast<std::size_t>(rang) > utf8_.size()) {
             code_ = SQLITE_RANGE;
         } else {
-            // Read by SQLite where it lies, until this parameter is bound again.
-            std::string& utf8 = utf8_[static_cast<std::size_t>(rang) - 1];
-            utf8 = en_utf8(std::get<std::u32string_view>(valeur));
-            code_ = sqlite3_bind_text64(stmt_, rang, utf8.data(), utf8.size(), SQLITE_STATIC, SQLITE_UTF8);
+            // Read by SQLite where it lies, until this parameter is bound
+            // again. Room for the longest, not filled: a fill or a count
+            // beforehand cost as much as the conversion.
+            const std::u32string_view texte = std::get<std::u32string_view>(valeur);
+            std::unique_ptr<char[]>& utf8 = utf8_[static_cast<std::size_t>(rang) - 1];
+            utf8 = std::make_unique_for_overwrite<char[]>(4 * texte.size() + 1);
+            code_ = sqlite3_bind_text64(stmt_, rang, utf8.get(), ecrire_utf8(texte, utf8.get()), SQLITE_STATIC,
+                                        SQLITE_UTF8);
         }
     }
 
@@ -146,14 +209,21 @@ public:
     }
 
 private:
+    instructions_gardees* gardees_;
+    std::string sql_;  // when kept: its key in gardees_
     sqlite3_stmt* stmt_ = nullptr;
     int code_;
-    std::vector<std::string> utf8_;  // one per parameter, never moved once made
+    std::vector<std::unique_ptr<char[]>> utf8_;  // one per parameter
 };
 
 }  // namespace
 
 void base_sqlite::fermer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+void base_sqlite::liberer::operator()(instructions_gardees* gardees) const { delete gardees; }
+
+base_sqlite::base_sqlite(sqlite3* db, std::filesystem::path fichier)
+    : db_(db), gardees_(new instructions_gardees), fichier_(std::move(fichier)) {}
 
 std::variant<base_sqlite, erreur_base> base_sqlite::ouvrir(const std::filesystem::path& fichier) {
     // A game file is a few pages: no connection sets memory aside up front
@@ -162,6 +232,9 @@ std::variant<base_sqlite, erreur_base> base_sqlite::ouvrir(const std::filesystem
     static const bool configuree = [] {
         sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
         sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        // No count of SQLite's memory, which takes a global mutex at each
+        // of its allocations: a save makes hundreds.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         return true;
     }();
     (void)configuree;
@@ -193,7 +266,7 @@ std::optional<erreur_base> base_sqlite::executer_pour_chaque(std::string_view sq
                                                              std::vector<std::int64_t>* inserees) {
     if (lignes.empty()) return std::nullopt;
     // Prepared once: a journal of thousands of rows is written in one pass.
-    instruction q(db_.get(), sql);
+    instruction q(db_.get(), sql, gardees_.get());
     for (const std::vector<valeur_ecrite>& valeurs : lignes) {
         q.reprendre();
         for (std::size_t i = 0; i < valeurs.size(); ++i) q.lier(static_cast<int>(i + 1), valeurs[i]);
@@ -207,7 +280,7 @@ std::optional<erreur_base> base_sqlite::executer_pour_chaque(std::string_view sq
 
 std::variant<std::optional<valeur_lue>, erreur_base> base_sqlite::lire_valeur(
     std::string_view sql, std::string_view table, std::size_t octets_maximum) const {
-    instruction q(db_.get(), sql);
+    instruction q(db_.get(), sql, gardees_.get());
     const int code = q.avancer();
     if (code == SQLITE_DONE) return std::optional<valeur_lue>{};
     if (code != SQLITE_ROW) return erreur_sqlite(db_.get(), code, fichier_, table, false);

@@ -20,6 +20,8 @@ struct sqlite3;
 
 namespace vorel {
 
+struct instructions_gardees;
+
 // One value of a row as SQLite holds it. A BLOB is read as text.
 struct valeur_lue {
     enum class genre { nul, entier, reel, texte };
@@ -118,9 +120,15 @@ private:
         void operator()(sqlite3* db) const;
     };
 
-    base_sqlite(sqlite3* db, std::filesystem::path fichier) : db_(db), fichier_(std::move(fichier)) {}
+    struct liberer {
+        void operator()(instructions_gardees* gardees) const;
+    };
+
+    base_sqlite(sqlite3* db, std::filesystem::path fichier);
 
     std::unique_ptr<sqlite3, fermer> db_;
+    // After db_: its statements are finalised before the connection closes.
+    std::unique_ptr<instructions_gardees, liberer> gardees_;
     std::filesystem::path fichier_;
 
     friend class transaction_sqlite;

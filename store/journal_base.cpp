@@ -262,7 +262,7 @@ journal_lu lire_journal_complet(const base_partie& base) {
                 }
                 return true;
             }
-            const auto texte_de = [&](std::size_t k) { return texte_utf8::depuis_octets(std::string(cellules[k])); };
+            const auto texte_de = [&](std::size_t k) { return texte_utf8::depuis_octets(cellules[k]); };
             lu.entrees.push_back({en_entier(l, 1), texte_de(0), texte_de(1), texte_de(2), texte_de(3),
                                   en_entier(l, 6), en_entier(l, 7), texte_de(4)});
             lu.fichier.lignes.push_back(l.entier(0));

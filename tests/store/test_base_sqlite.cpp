@@ -133,5 +133,38 @@ TEST(TransactionBase, SansValiderRienNEstEcrit) {
     EXPECT_EQ(essai::valeur_sql(dossier.fichier(), "SELECT base FROM \"données\""), "ÉTÉ");
 }
 
+// Statements are kept prepared from one run to the next: each run binds its
+// own values and nothing of the one before, one let go when too many are kept
+// comes back prepared anew, one whose table was made again runs on the new
+// table, and none keeps the file from another program once it has run.
+TEST(InstructionsGardees, ChaqueExecutionCommeLaPremiere) {
+    essai::dossier_programme dossier;
+    auto ouverte = base_sqlite::ouvrir(dossier.fichier());
+    base_sqlite& b = std::get<base_sqlite>(ouverte);
+    ASSERT_FALSE(b.executer("CREATE TABLE t (v, w)").has_value());
+    const auto inserer = [&](int k, std::vector<valeur_ecrite> valeurs) {
+        return b.executer("INSERT INTO t (v, w) VALUES (?1 + " + std::to_string(k) + ", ?2)", valeurs);
+    };
+    for (int tour = 0; tour < 2; ++tour) {
+        for (int k = 0; k < 40; ++k) ASSERT_FALSE(inserer(k, {std::int64_t{tour}, texte(U"É")}).has_value());
+    }
+    ASSERT_FALSE(inserer(0, {std::int64_t{5}}).has_value());  // ?2 unbound this time: NULL
+    const auto valeur = [&](const char* sql) {
+        auto lu = b.lire_valeur(sql);
+        const auto* v = std::get_if<std::optional<valeur_lue>>(&lu);
+        return v && *v ? (*v)->texte : texte(U"?");
+    };
+    EXPECT_EQ(valeur("SELECT sum(v) FROM t"), U"1605");  // 2 × (0 + … + 39) + 40 × 1 + 5
+    EXPECT_EQ(valeur("SELECT count(*) FROM t WHERE w = 'É'"), U"80");
+    EXPECT_EQ(valeur("SELECT count(*) FROM t WHERE w IS NULL"), U"1");
+    essai::executer_sql(dossier.fichier(), "INSERT INTO t VALUES (1000, NULL)");  // throws if the file is held
+    EXPECT_EQ(valeur("SELECT sum(v) FROM t"), U"2605");
+
+    ASSERT_FALSE(b.executer("DROP TABLE t").has_value());
+    ASSERT_FALSE(b.executer("CREATE TABLE t (u DEFAULT 7, v, w)").has_value());
+    ASSERT_FALSE(inserer(39, {std::int64_t{1}, texte(U"A")}).has_value());
+    EXPECT_EQ(valeur("SELECT u + v FROM t"), U"47");
+}
+
 }  // namespace
 }  // namespace vorel

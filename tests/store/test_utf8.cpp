@@ -33,6 +33,12 @@ TEST_P(octets_lus, TexteUtf8DitLesMemesCaracteres) {
     EXPECT_EQ(t, texte_utf8(attendu));
     EXPECT_EQ(vers_qstring_utf8(t), vers_qstring(attendu));
     EXPECT_EQ(utf8_bien_forme(GetParam()), t.octets() == GetParam());
+    // Judged when first read, whichever way it is first read, a copy too.
+    const texte_utf8 lu = texte_utf8::depuis_octets(GetParam());
+    const texte_utf8 copie = lu;
+    EXPECT_EQ(lu.longueur(), attendu.size());
+    EXPECT_EQ(copie, texte_utf8(attendu));
+    EXPECT_EQ(lu.empty(), attendu.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,6 +51,46 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string("\xED\xA0\x80"),                                           // a surrogate
                     std::string("\xF4\x90\x80\x80"), std::string("\xF8\x88\x80\x80\x80"),  // past U+10FFFF
                     std::string("\xE2\x82" "A"), std::string("\xEF\xBF\xBD")));
+
+// A sequence placed after an ASCII run of every length, so that it meets
+// each position within the validator's blocks and the block edges (8, 16, 64
+// bytes, and a last block that overlaps the one before), followed by ASCII
+// of a few lengths: judged as Qt's decoder judges it, the bytes are well
+// formed when it gives back every character as it was.
+struct sequence_nommee {
+    const char* nom;
+    std::string octets;
+};
+
+void PrintTo(const sequence_nommee& s, std::ostream* os) { *os << s.nom; }
+
+class sequence_placee : public testing::TestWithParam<sequence_nommee> {};
+
+TEST_P(sequence_placee, JugeeCommeQtAChaquePlace) {
+    for (std::size_t avant = 0; avant <= 140; ++avant) {
+        for (const std::size_t apres : {0, 1, 7, 63}) {
+            const std::string octets = std::string(avant, 'a') + GetParam().octets + std::string(apres, 'b');
+            SCOPED_TRACE(testing::Message() << avant << " octets avant, " << apres << " après");
+            ASSERT_EQ(utf8_bien_forme(octets), en_utf8(selon_qt(octets)) == octets);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, sequence_placee,
+    testing::Values(sequence_nommee{"e_accent", "\xC3\xA9"}, sequence_nommee{"euro", "\xE2\x82\xAC"},
+                    sequence_nommee{"emoji", "\xF0\x9F\x98\x80"}, sequence_nommee{"maximum", "\xF4\x8F\xBF\xBF"},
+                    sequence_nommee{"bom", "\xEF\xBB\xBF"}, sequence_nommee{"d7ff", "\xED\x9F\xBF"},
+                    sequence_nommee{"e000", "\xEE\x80\x80"}, sequence_nommee{"accents_colles", "\xC3\xA9\xC3\xA8\xE2\x80\x99\xC3\xA0"},
+                    sequence_nommee{"apres_maximum", "\xF4\x90\x80\x80"}, sequence_nommee{"f5", "\xF5\x80\x80\x80"},
+                    sequence_nommee{"surrogate_haut", "\xED\xA0\x80"}, sequence_nommee{"surrogate_bas", "\xED\xBF\xBF"},
+                    sequence_nommee{"trop_long_2", "\xC0\x80"}, sequence_nommee{"trop_long_2_c1", "\xC1\xBF"},
+                    sequence_nommee{"trop_long_3", "\xE0\x9F\xBF"}, sequence_nommee{"trop_long_4", "\xF0\x8F\xBF\xBF"},
+                    sequence_nommee{"suite_seule", "\x80"}, sequence_nommee{"deux_suites", "\xC3\xA9\xA9"},
+                    sequence_nommee{"ff", "\xFF"}, sequence_nommee{"coupe_2", "\xC3"},
+                    sequence_nommee{"coupe_3", "\xE2\x82"}, sequence_nommee{"coupe_4", "\xF0\x9F\x98"},
+                    sequence_nommee{"suivi_d_ascii", "\xC3" "A"}, sequence_nommee{"suivi_d_un_autre", "\xE2\xC3\xA9"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 // Bad bytes go through Qt's decoder: a byte-order mark before them, or a
 // character outside the BMP, is kept as the character it is.
