@@ -275,8 +275,8 @@ void partie_en_cours::nommer_joueur(int rang, texte nom) {
 std::optional<message> partie_en_cours::enregistrer() {
     std::optional<message> refus = refus_enregistrer(etat_);
     if (refus) return refus;
-    if (const auto erreur =
-            enregistrer_partie(ouverte_->base, etat_, journal_->entrees(), journal_->changements(), ouverte_->journal)) {
+    if (const auto erreur = enregistrer_partie(ouverte_->base, etat_, journal_->entrees(), journal_->changements(),
+                                               ouverte_->journal)) {
         refus = message_enregistrement(*erreur);
         // What the file holds is no longer sure: nothing counts as saved.
         marquer_modifiee();
