@@ -15,10 +15,9 @@ std::variant<std::unique_ptr<fenetre_principale>, message> ouvrir_partie(
     auto demarre = demarrer_programme(dossier_partie, etat);
     if (const auto* erreur = std::get_if<erreur_base>(&demarre)) return message_demarrage(*erreur);
     demarrage& d = std::get<demarrage>(demarre);
-    std::optional<partie_gardee> reprise = proposer_reprise(d.base, d.journal_restaure.entrees, etat);
     auto* partie = new partie_en_cours(std::move(etat), std::move(d.base), std::move(d.journal_restaure), nullptr);
-    if (reprise) partie->reprendre_copie(std::move(*reprise));
-    auto* recuperation = new recuperation_partie(*partie, reprise.has_value(), partie);
+    const bool reprise = reprendre_au_demarrage(*partie, proposer_reprise);
+    auto* recuperation = new recuperation_partie(*partie, reprise, partie);
     return std::make_unique<fenetre_principale>(partie, recuperation, d.apparence, std::move(terminer),
                                                 std::move(selecteur));
 }

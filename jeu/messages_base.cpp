@@ -4,6 +4,9 @@
 #include "core/texte_utf8.h"
 #include "store/base_partie.h"
 #include "store/chemin_utf8.h"
+#include "store/emplacement_partie.h"
+#include "store/erreur_base.h"
+#include "store/journal_base.h"
 #include "store/systeme_fichiers.h"
 
 namespace vorel {

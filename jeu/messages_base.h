@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "core/message.h"
-#include "store/emplacement_partie.h"
-#include "store/erreur_base.h"
-#include "store/journal_base.h"
 
 namespace vorel {
+
+struct erreur_base;
+struct fichier_trouve;
+struct journal_lu;
+struct refus_emplacement;
 
 // The cause told in French, with the names it concerns.
 texte raison(const erreur_base& e);

@@ -15,11 +15,19 @@
 #include "core/verification_faite.h"
 #include "messages_base.h"
 #include "source_journal.h"
+#include "store/base_partie.h"
+#include "store/copie_recuperation.h"
 #include "store/ecrire_apparence.h"
 #include "store/enregistrer_partie.h"
 #include "store/journal_base.h"
 
 namespace vorel {
+
+struct partie_en_cours::partie_ouverte {
+    base_partie base;
+    // The file's journal as last read or written, for the next save.
+    journal_en_fichier journal;
+};
 
 // One accepted check on the undo stack: its record and its journal entry,
 // which lives in the journal while the check is in the game.
@@ -56,9 +64,8 @@ private:
 partie_en_cours::partie_en_cours(etat_partie etat, base_partie base, journal_lu journal_restaure, QObject* parent)
     : QObject(parent),
       etat_(std::move(etat)),
-      base_(std::move(base)),
+      ouverte_(new partie_ouverte{std::move(base), std::move(journal_restaure.fichier)}),
       journal_(new source_journal(this)),
-      journal_en_fichier_(std::move(journal_restaure.fichier)),
       avertissement_journal_(message_journal_lu(journal_restaure)),
       pile_(new QUndoStack(this)) {
     journal_->restaurer(std::move(journal_restaure.entrees));
@@ -268,8 +275,8 @@ void partie_en_cours::nommer_joueur(int rang, texte nom) {
 std::optional<message> partie_en_cours::enregistrer() {
     std::optional<message> refus = refus_enregistrer(etat_);
     if (refus) return refus;
-    if (const auto erreur =
-            enregistrer_partie(*base_, etat_, journal_->entrees(), journal_->changements(), journal_en_fichier_)) {
+    if (const auto erreur = enregistrer_partie(ouverte_->base, etat_, journal_->entrees(), journal_->changements(),
+                                               ouverte_->journal)) {
         refus = message_enregistrement(*erreur);
         // What the file holds is no longer sure: nothing counts as saved.
         marquer_modifiee();
@@ -288,18 +295,20 @@ std::optional<message> partie_en_cours::enregistrer() {
 
 std::optional<message> partie_en_cours::ecrire_couleur(zone_texte zone, genre_couleur genre,
                                                        couleur_colorref couleur) {
-    if (const auto refus = vorel::ecrire_couleur(*base_, zone, genre, couleur)) return message_reglage(*refus);
+    if (const auto refus = vorel::ecrire_couleur(ouverte_->base, zone, genre, couleur)) return message_reglage(*refus);
     return std::nullopt;
 }
 
 std::optional<message> partie_en_cours::ecrire_police(zone_texte zone, const police_choisie& police) {
-    if (const auto refus = vorel::ecrire_police(*base_, zone, police)) return message_reglage(*refus);
+    if (const auto refus = vorel::ecrire_police(ouverte_->base, zone, police)) return message_reglage(*refus);
     return std::nullopt;
 }
 
 decision_quitter partie_en_cours::quitter() const { return quitter_programme(etat_, marque_enregistre_); }
 
-void partie_en_cours::fermer() { base_.reset(); }
+void partie_en_cours::fermer() { ouverte_.reset(); }
+
+const std::filesystem::path& partie_en_cours::fichier() const { return ouverte_->base.fichier(); }
 
 void partie_en_cours::reprendre_copie(partie_gardee gardee) {
     textes_partie& t = gardee.textes;

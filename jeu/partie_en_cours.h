@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,14 +15,15 @@
 #include "core/verification_faite.h"
 #include "core/verifier_proposition.h"
 #include "core/apparence.h"
-#include "store/base_partie.h"
-#include "store/copie_recuperation.h"
-#include "store/journal_base.h"
+#include "core/textes_partie.h"
 
 class QUndoStack;
 
 namespace vorel {
 
+class base_partie;
+struct journal_lu;
+struct partie_gardee;
 class source_journal;
 
 // The game in progress: its state, the journal of its checks, their undo
@@ -53,7 +55,7 @@ public:
     bool annulable() const;
     bool retablissable() const;
     // The open game file, where the recovery copy goes beside it.
-    const std::filesystem::path& fichier() const { return base_->fichier(); }
+    const std::filesystem::path& fichier() const;
     // The appearance as the user picks it, written at once: the message to show
     // when the store refused it.
     std::optional<message> ecrire_couleur(zone_texte zone, genre_couleur genre, couleur_colorref couleur);
@@ -118,7 +120,7 @@ public:
     // The store closes before the program ends.
     void fermer();
     // Closed: the program is ending, and no operation may run any more.
-    bool fermee() const { return !base_; }
+    bool fermee() const { return !ouverte_; }
 
     // The work of the undo stack's steps, which run them on their undo and
     // redo: a check comes into the game with its journal entry, or goes.
@@ -174,12 +176,14 @@ private:
     void vider_journal();
     source_journal& journal() { return *journal_; }
 
+    // The game file and what this run knows of its journal, kept out of
+    // sight of the windows.
+    struct partie_ouverte;
+
     etat_partie etat_;
     // Open from the start to the quit.
-    std::optional<base_partie> base_;
+    std::unique_ptr<partie_ouverte> ouverte_;
     source_journal* journal_;
-    // The file's journal as last read or written, for the next save.
-    journal_en_fichier journal_en_fichier_;
     std::optional<message> avertissement_journal_;
     QUndoStack* pile_;
     valeurs_montrees montrees_;

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include <QObject>
 
+#include "core/texte.h"
 #include "partie_en_cours.h"
-#include "store/copie_recuperation.h"
 
 class QTimer;
 
 namespace vorel {
+
+class copie_recuperation;
+
+// At start-up, with `partie` as restored from its file: a recovery copy that
+// holds something else than the game file is offered through `reprendre`,
+// asked with the copy's file name. Yes: the game takes back what the copy
+// holds; no: the copy is removed and the saved game stays. An unreadable
+// copy is left as it is, for the next write to replace. Whether the game
+// took the copy back.
+bool reprendre_au_demarrage(partie_en_cours& partie, const std::function<bool(const texte& nom_copie)>& reprendre);
 
 // Keeps the recovery copy of the game in progress: a few seconds after each
 // change that "Enregistrer" has not written, the copy holds what it would
@@ -22,6 +34,7 @@ class recuperation_partie : public QObject {
 public:
     // `copie_reprise`: start-up took the copy back, and it still holds the game.
     recuperation_partie(partie_en_cours& partie, bool copie_reprise, QObject* parent);
+    ~recuperation_partie() override;
 
     // The program ends as the user asked, or the game is saved: the copy goes.
     void partie_quittee();
@@ -35,7 +48,7 @@ private:
     void supprimer();
 
     partie_en_cours& partie_;
-    copie_recuperation copie_;
+    std::unique_ptr<copie_recuperation> copie_;
     QTimer* minuterie_;
     // What the copy holds, when there is one that this run wrote or took back.
     std::optional<partie_en_cours::contenu_enregistre> dans_la_copie_;

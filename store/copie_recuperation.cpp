@@ -95,10 +95,6 @@ std::optional<partie_gardee> lire_base(const base_partie& base) {
 
 }  // namespace
 
-textes_partie textes_de(const etat_partie& etat) {
-    return {etat.ref, etat.soluce, etat.propal, etat.lettres, etat.lettres_restantes};
-}
-
 copie_recuperation::copie_recuperation(const fs::path& fichier_partie) : fichier_(fichier_partie) {
     fichier_ += ".recuperation";
 }

@@ -6,21 +6,9 @@
 #include "base_partie.h"
 #include "core/etat_partie.h"
 #include "core/journal.h"
+#include "core/textes_partie.h"
 
 namespace vorel {
-
-// What "Enregistrer" writes of the game besides its journal.
-struct textes_partie {
-    texte ref;
-    texte soluce;
-    texte propal;
-    texte lettres;
-    int lettres_restantes = 0;
-
-    friend bool operator==(const textes_partie&, const textes_partie&) = default;
-};
-
-textes_partie textes_de(const etat_partie& etat);
 
 // The game as a recovery copy kept it.
 struct partie_gardee {

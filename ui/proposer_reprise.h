@@ -1,19 +1,12 @@
 #pragma once
 
-#include <optional>
-
-#include "core/etat_partie.h"
-#include "core/journal.h"
-#include "store/base_partie.h"
-#include "store/copie_recuperation.h"
+#include "core/texte.h"
 
 namespace vorel {
 
-// At start-up, with the game restored from `base` into `etat` and its
-// journal `journal_enregistre`: a recovery copy that holds something else
-// than the game file is offered in a box; Yes gives what it holds, for the
-// game to take back; No removes the copy and the saved game opens.
-std::optional<partie_gardee> proposer_reprise(const base_partie& base, const journal& journal_enregistre,
-                                              const etat_partie& etat);
+// At start-up, the box that offers the recovery copy named `nom_copie`,
+// which holds something else than the game file: whether the user answered
+// Yes, to take it back.
+bool proposer_reprise(const texte& nom_copie);
 
 }  // namespace vorel

@@ -2,6 +2,7 @@
 // they announce, and its journal model as Qt's views rely on it.
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "jeu/source_journal.h"
 #include "jeu/partie_en_cours.h"
 #include "jeu/recuperation_partie.h"
+#include "store/copie_recuperation.h"
 #include "tests/outils/dossier_programme.h"
 #include "tests/store/demarrage_essai.h"
 
@@ -308,6 +310,61 @@ private slots:
         QVERIFY(std::filesystem::exists(copie));
         QVERIFY(!j.partie->enregistrer());
         QVERIFY(!std::filesystem::exists(copie));
+    }
+
+    // Start-up with a recovery copy beside the saved game: offered only when
+    // it holds something else; Yes takes it back, No removes it, and a copy
+    // that cannot be read is left as it is.
+    void reprise_au_demarrage_data() {
+        QTest::addColumn<QString>("copie");
+        QTest::addColumn<bool>("reponse");
+        QTest::addColumn<bool>("demandee");
+        QTest::addColumn<bool>("restante");
+        QTest::newRow("aucune") << QString() << true << false << false;
+        QTest::newRow("celle du fichier") << QStringLiteral("meme") << true << false << false;
+        QTest::newRow("illisible") << QStringLiteral("illisible") << true << false << true;
+        QTest::newRow("autre, Oui") << QStringLiteral("autre") << true << true << true;
+        QTest::newRow("autre, Non") << QStringLiteral("autre") << false << true << false;
+    }
+
+    void reprise_au_demarrage() {
+        QFETCH(QString, copie);
+        QFETCH(bool, reponse);
+        QFETCH(bool, demandee);
+        QFETCH(bool, restante);
+        auto j = std::make_unique<partie_jouee>();
+        j->partie->verifier();
+        QVERIFY(!j->partie->enregistrer());
+        const std::filesystem::path fichier_copie = j->partie->fichier().string() + ".recuperation";
+        etat_partie gardee = j->partie->etat();
+        if (copie == QStringLiteral("autre")) gardee.ref = U"LE CHIEN DORT";
+        if (copie == QStringLiteral("illisible")) {
+            std::ofstream(fichier_copie, std::ios::binary) << "pas une base";
+        } else if (!copie.isEmpty()) {
+            copie_recuperation c(j->partie->fichier());
+            QVERIFY(c.ecrire(gardee, j->partie->journal_verifications()->entrees()));
+        }
+        const std::string avant = copie.isEmpty() ? std::string() : essai::octets_fichier(fichier_copie);
+        const texte ref_enregistree = j->partie->etat().ref;
+        j->partie.reset();
+
+        etat_partie etat;
+        essai::demarrage_lu d = essai::demarrer(j->dossier.dossier(), etat);
+        partie_en_cours partie(etat, std::move(d.base), std::move(d.journal_restaure), nullptr);
+        QStringList questions;
+        const bool reprise = reprendre_au_demarrage(partie, [&](const texte& nom) {
+            questions << vers_qstring(nom);
+            return reponse;
+        });
+
+        const QString nom_copie = QString::fromStdU16String(fichier_copie.u16string());
+        QCOMPARE(questions, demandee ? QStringList{nom_copie} : QStringList{});
+        QCOMPARE(reprise, demandee && reponse);
+        QCOMPARE(vers_qstring(partie.etat().ref), vers_qstring(reprise ? gardee.ref : ref_enregistree));
+        QCOMPARE(partie.modifiee(), reprise);
+        QCOMPARE(partie.journal_verifications()->rowCount(), 1);
+        QCOMPARE(std::filesystem::exists(fichier_copie), restante);
+        if (restante) QCOMPARE(essai::octets_fichier(fichier_copie), avant);
     }
 
     // A name edited in the table goes to the game and counts as a change.
