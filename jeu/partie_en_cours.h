@@ -28,8 +28,8 @@ class source_journal;
 
 // The game in progress: its state, the journal of its checks, their undo
 // and redo, the saved marker and the open game file. It holds every value
-// the window shows, the three texts the user edits included: each edit of a
-// box is one call, each user operation is one call, and each shown value
+// the window shows, the three texts the user edits included: each edit of an
+// area is one call, each user operation is one call, and each shown value
 // that really changed is announced by its own signal.
 //
 // Whether the game holds what "Enregistrer" has not written lives here
@@ -61,12 +61,12 @@ public:
     std::optional<message> ecrire_couleur(zone_texte zone, genre_couleur genre, couleur_colorref couleur);
     std::optional<message> ecrire_police(zone_texte zone, const police_choisie& police);
 
-    // The user edited a box: its whole text, as the game counts it. The
-    // same text again (the box showing what the game announced) is no change.
+    // The user edited an area: its whole text, as the game counts it. The
+    // same text again (the area showing what the game announced) is no change.
     void changer_ref(texte ref);
     void changer_propal(texte propal);
     void changer_lettres(texte lettres);
-    // A box left for another control of the window: its text cleaned up.
+    // An area left for another control of the window: its text cleaned up.
     void quitter_ref();
     void quitter_propal();
     // A mouse button pressed in the proposal area: the paste rule. The
@@ -165,7 +165,7 @@ private:
     // marker and announces the state when it moved.
     void suivre_modifications();
     void marquer_modifiee();
-    // An edit of a box, the same text being none.
+    // An edit of an area, the same text being none.
     void changer_texte(texte etat_partie::*champ, texte nouveau);
     void suivre_journal();
     std::uint64_t nouvelle_version() { return ++derniere_version_; }

@@ -112,7 +112,7 @@ void fenetre_principale::connecter(const menus_principaux& menus) {
 }
 
 // Once the restored game is shown, every edit of an area the user types in
-// goes to the game, and every value it announces to its box or count. A box
+// goes to the game, and every value it announces to its area or count. An area
 // that already shows the value is left as it is: its caret and its own undo
 // history stay, and the edit the game announces back stops there.
 void fenetre_principale::suivre_valeurs() {

@@ -66,7 +66,7 @@ private:
     void presser(QPushButton* bouton);
     void demarrer(const apparence& reglages);
 
-    // The game's values in the boxes and counts; each as the game announces it.
+    // The game's values in the areas and counts; each as the game announces it.
     void montrer_valeurs();
     void suivre_valeurs();
     void initialiser();

@@ -57,7 +57,7 @@ QPushButton* creer_bouton(QWidget* parent, const char* nom, const char32_t* text
 }
 
 // A text area whose preferred size is the designed one: at the window's
-// default size the layout gives each box its designed place.
+// default size the layout gives each area its designed place.
 template <typename Zone>
 class zone_dessinee final : public Zone {
 public:
@@ -84,7 +84,7 @@ Zone* creer_zone(QWidget* parent, const char* nom, const QString& libelle, QSize
     return b;
 }
 
-// A caption above its box, its top `haut` twips above the box's.
+// A caption above its area, its top `haut` twips above the area's.
 QVBoxLayout* legende_sur(QLabel* legende, QWidget* zone, int haut) {
     auto* colonne = new QVBoxLayout;
     colonne->setSpacing(0);
@@ -104,7 +104,7 @@ QHBoxLayout* ligne_compte(QLabel* legende, QLabel* compte, int decalage, int mar
     auto* ligne = new QHBoxLayout;
     ligne->setSpacing(0);
     ligne->addLayout(place_legende);
-    // Not a stretch: the counts keep their width, the boxes take the room.
+    // Not a stretch: the counts keep their width, the areas take the room.
     ligne->addItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     ligne->addWidget(compte, 0, Qt::AlignTop);
     ligne->addSpacing(pixels(marge));
@@ -163,7 +163,7 @@ formulaire_principal creer_controles(QMainWindow& fenetre) {
     f.bouton_quitter = creer_bouton(fond, "quit", textes_fenetre::quitter, 1575);
 
     // The designed places in twips, as gaps between the controls: at its
-    // default size the window is as designed, and the boxes, the one part
+    // default size the window is as designed, and the areas, the one part
     // that expands, share what a larger or smaller window gives or takes.
     auto* textes = new QHBoxLayout;
     textes->setSpacing(0);
@@ -226,7 +226,7 @@ formulaire_principal creer_controles(QMainWindow& fenetre) {
     disposition->addLayout(milieu);
     disposition->addSpacing(pixels(9240 - 9135));
     disposition->addLayout(boutons);
-    // Growing, the boxes' rows keep their designed proportion; without
+    // Growing, the areas' rows keep their designed proportion; without
     // stretch factors, Qt would make them as tall as each other first.
     disposition->setStretch(0, textes->sizeHint().height());
     disposition->setStretch(1, milieu->sizeHint().height());
