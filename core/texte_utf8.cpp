@@ -275,13 +275,6 @@ texte depuis_utf8(std::string_view octets) {
     return t.toStdU32String();
 }
 
-texte_utf8 texte_utf8::depuis_octets(std::string_view octets) {
-    texte_utf8 t;
-    t.octets_.assign(octets);
-    t.a_juger_ = true;
-    return t;
-}
-
 void texte_utf8::juger() const {
     if (!utf8_bien_forme(octets_)) octets_ = en_utf8(depuis_utf8(octets_));
     a_juger_ = false;
