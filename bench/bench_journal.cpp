@@ -104,6 +104,10 @@ void BM_enregistrer_une_verification(benchmark::State& state) {
     vorel::changements_journal changements;
     changements.enregistre(j.size());
     const vorel::entree_journal nouvelle = verification(taille + 1);
+    // A first save prepares the statements that the next ones run again, as
+    // the floor prepares its own before it is measured (not through
+    // enregistrer_une, which callgrind counts).
+    if (vorel::enregistrer_partie(d.base, partie.etat(), j, changements, fichier)) state.SkipWithError("save");
     for (auto _ : state) {
         j.push_back(nouvelle);
         if (!enregistrer_une(d.base, partie.etat(), j, changements, fichier)) state.SkipWithError("save");

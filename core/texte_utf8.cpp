@@ -61,31 +61,46 @@ bool huit_ascii(const char32_t* t) {
 }
 
 // The bytes of `t` written at `o`, which has room for them, eight characters
-// at a time: a game's text is mostly ASCII. Past them.
+// at a time: a game's text is mostly ASCII, with an accented letter every few
+// words. Past them.
 char* ecrire_points(std::u32string_view t, char* o) {
     const std::size_t n = t.size();
     std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
 #if defined(__SSE2__)
+    const __m128i hors_ascii = _mm_set1_epi32(~0x7F);
+    while (i + 8 <= n) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i + 4));
-        const __m128i hors_ascii = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi32(~0x7F));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(hors_ascii, _mm_setzero_si128())) == 0xFFFF) {
-            // Each below 0x80: narrowed with saturation, which changes none of them.
-            const __m128i seize = _mm_packs_epi32(a, b);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(seize, seize));
+        // Narrowed with saturation, which changes none below 0x80; eight
+        // bytes written even when some are not ASCII: at least as many are
+        // still to come.
+        const __m128i seize = _mm_packs_epi32(a, b);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(seize, seize));
+        const __m128i ascii_a = _mm_cmpeq_epi32(_mm_and_si128(a, hors_ascii), _mm_setzero_si128());
+        const __m128i ascii_b = _mm_cmpeq_epi32(_mm_and_si128(b, hors_ascii), _mm_setzero_si128());
+        // Two bits a character, the first character's lowest.
+        const auto ascii = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi32(ascii_a, ascii_b)));
+        if (ascii == 0xFFFF) {
             o += 8;
+            i += 8;
             continue;
         }
+        // The ASCII characters before the first that is not are written: on
+        // from that one, the next eight start just after it.
+        const auto k = static_cast<std::size_t>(std::countr_one(ascii)) / 2;
+        o = ecrire_point(o + k, t[i + k]);
+        i += k + 1;
+    }
 #else
+    for (; i + 8 <= n; i += 8) {
         if (huit_ascii(t.data() + i)) {
             for (std::size_t k = 0; k < 8; ++k) o[k] = static_cast<char>(t[i + k]);
             o += 8;
             continue;
         }
-#endif
         for (std::size_t k = 0; k < 8; ++k) o = ecrire_point(o, t[i + k]);
     }
+#endif
     for (; i < n; ++i) o = ecrire_point(o, t[i]);
     return o;
 }
@@ -258,13 +273,6 @@ texte depuis_utf8(std::string_view octets) {
                             QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     const QString t = decodeur(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
     return t.toStdU32String();
-}
-
-texte_utf8 texte_utf8::depuis_octets(std::string_view octets) {
-    texte_utf8 t;
-    t.octets_.assign(octets);
-    t.a_juger_ = true;
-    return t;
 }
 
 void texte_utf8::juger() const {

@@ -38,7 +38,7 @@ public:
     // Bytes as a file gave them, judged when first read: kept when well
     // formed, decoded and written again otherwise. A restored journal holds
     // thousands of them, of which the window shows a few.
-    static texte_utf8 depuis_octets(std::string_view octets);
+    static texte_utf8 depuis_octets(std::string_view octets) { return texte_utf8(octets, true); }
 
     // The same characters whether the bytes were judged yet or not.
     texte en_texte() const { return depuis_utf8(octets_); }
@@ -54,6 +54,8 @@ public:
     friend bool operator==(const texte_utf8& a, const texte_utf8& b) { return a.octets() == b.octets(); }
 
 private:
+    texte_utf8(std::string_view octets, bool a_juger) : octets_(octets), a_juger_(a_juger) {}
+
     void juger() const;
 
     // Written again, once, by the first reading of bytes that are not well formed.

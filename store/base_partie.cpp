@@ -1,5 +1,8 @@
 #include "base_partie.h"
 
+#include <algorithm>
+#include <array>
+
 #include "noms_base.h"
 
 namespace vorel {
@@ -58,21 +61,70 @@ ligne_lue base_partie::lire_premiere_ligne(std::string_view table) const {
     return {};
 }
 
+ecriture_premiere_ligne::ecriture_premiere_ligne(std::string_view table, std::span<const std::string_view> champs)
+    : table_(table) {
+    const std::string t = identifiant_sql(table);
+    std::string update = "UPDATE " + t + " SET ";
+    for (std::size_t i = 0; i < champs.size(); ++i) {
+        if (i) update += ", ";
+        update += identifiant_sql(champs[i]) + " = ?" + std::to_string(i + 1);
+    }
+    sql_premiere_ = update + " WHERE rowid = (SELECT min(rowid) FROM " + t + ")";
+    sql_ligne_ = update + " WHERE rowid = ?" + std::to_string(champs.size() + 1);
+    sql_trouver_ = "SELECT min(rowid) FROM " + t;
+}
+
+std::variant<std::int64_t, erreur_base> base_partie::version_fichier() const {
+    return base_.lire_entier("PRAGMA data_version");
+}
+
 std::optional<erreur_base> base_partie::ecrire_premiere_ligne(std::string_view table,
                                                               const champs_ecrits& champs) {
-    const std::string t = identifiant_sql(table);
-    std::string sql = "UPDATE " + t + " SET ";
+    std::vector<std::string_view> noms;
     std::vector<valeur_ecrite> valeurs;
-    for (std::size_t i = 0; i < champs.size(); ++i) {
-        if (i) sql += ", ";
-        sql += identifiant_sql(champs[i].first) + " = ?" + std::to_string(i + 1);
-        valeurs.push_back(champs[i].second);
+    for (const auto& [nom, valeur] : champs) {
+        noms.push_back(nom);
+        valeurs.push_back(valeur);
     }
-    sql += " WHERE rowid = (SELECT min(rowid) FROM " + t + ")";
-    if (auto erreur = base_.executer(sql, valeurs, table)) return erreur;
+    return ecrire_premiere(ecriture_premiere_ligne(table, noms), valeurs);
+}
+
+std::optional<erreur_base> base_partie::ecrire_premiere(const ecriture_premiere_ligne& ecriture,
+                                                        std::span<const valeur_ecrite> valeurs) {
+    if (auto erreur = base_.executer_pour_chaque(ecriture.sql_premiere_, 1, valeurs, ecriture.table_)) return erreur;
     if (base_.lignes_changees() != 1) {
-        return base_.erreur(code_sans_ligne, cause_base::sans_ligne, table);
+        return base_.erreur(code_sans_ligne, cause_base::sans_ligne, ecriture.table_);
     }
+    return std::nullopt;
+}
+
+std::optional<erreur_base> base_partie::ecrire_premiere_ligne(const ecriture_premiere_ligne& ecriture,
+                                                              std::span<const valeur_ecrite> valeurs,
+                                                              std::int64_t version) {
+    auto connue = std::find_if(premieres_lignes_.begin(), premieres_lignes_.end(),
+                               [&](const premiere_ligne_connue& c) { return c.table == ecriture.table_; });
+    if (connue != premieres_lignes_.end() && connue->version == version) {
+        // The values, then the row's rowid: on the stack for the few fields a game table has.
+        std::array<valeur_ecrite, 8> sur_la_pile;
+        std::vector<valeur_ecrite> au_tas;
+        std::span<valeur_ecrite> avec_ligne(sur_la_pile.data(), valeurs.size() + 1);
+        if (valeurs.size() + 1 > sur_la_pile.size()) {
+            au_tas.resize(valeurs.size() + 1);
+            avec_ligne = au_tas;
+        }
+        std::copy(valeurs.begin(), valeurs.end(), avec_ligne.begin());
+        avec_ligne.back() = connue->rowid;
+        if (auto erreur = base_.executer_pour_chaque(ecriture.sql_ligne_, 1, avec_ligne, ecriture.table_)) {
+            return erreur;
+        }
+        if (base_.lignes_changees() == 1) return std::nullopt;
+    }
+    if (connue != premieres_lignes_.end()) premieres_lignes_.erase(connue);
+    if (auto erreur = ecrire_premiere(ecriture, valeurs)) return erreur;
+    // Found once, and again only after another connection's write.
+    auto trouvee = base_.lire_entier(ecriture.sql_trouver_, ecriture.table_);
+    if (auto* erreur = std::get_if<erreur_base>(&trouvee)) return std::move(*erreur);
+    premieres_lignes_.push_back({ecriture.table_, version, std::get<std::int64_t>(trouvee)});
     return std::nullopt;
 }
 

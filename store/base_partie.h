@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,20 @@ inline bool tient_dans_un_champ(const texte& t) {
 
 using champs_ecrits = std::vector<std::pair<std::string, valeur_ecrite>>;
 
+// The UPDATE of some fields of a table's first row, its SQL built once for
+// the saves that write them again and again.
+class ecriture_premiere_ligne {
+public:
+    ecriture_premiere_ligne(std::string_view table, std::span<const std::string_view> champs);
+
+private:
+    friend class base_partie;
+    std::string table_;
+    std::string sql_premiere_;  // the first row found by a subquery
+    std::string sql_ligne_;     // the row of a rowid bound after the values
+    std::string sql_trouver_;   // the first row's rowid
+};
+
 // The open game database "vorel.mdb" with its three tables. Opened once at
 // start-up, never created; closed when the object goes. Each table is read
 // and written on its first row (lowest rowid) only. While it is open, no
@@ -51,6 +66,17 @@ public:
     // Sets fields of the first row in one UPDATE, every value bound, and
     // checks that exactly that row changed.
     std::optional<erreur_base> ecrire_premiere_ligne(std::string_view table, const champs_ecrits& champs);
+    // The same, the values in the order of `ecriture`'s fields. `version`,
+    // the file's version_fichier() read in the same transaction, lets it
+    // find the first row by the rowid it found there before, while no other
+    // connection has written in the file since: this one changes no rows of
+    // these tables but their values.
+    std::optional<erreur_base> ecrire_premiere_ligne(const ecriture_premiere_ligne& ecriture,
+                                                     std::span<const valeur_ecrite> valeurs, std::int64_t version);
+
+    // SQLite's data_version of the file: another connection's commit
+    // changes it, this one's do not.
+    std::variant<std::int64_t, erreur_base> version_fichier() const;
 
     // The connection itself, for what goes beyond first rows (the journal's table).
     base_sqlite& sqlite() { return base_; }
@@ -63,10 +89,21 @@ private:
     base_partie(std::optional<systeme::verrou_fichier> verrou, base_sqlite base)
         : verrou_(std::move(verrou)), base_(std::move(base)) {}
 
+    std::optional<erreur_base> ecrire_premiere(const ecriture_premiere_ligne& ecriture,
+                                               std::span<const valeur_ecrite> valeurs);
+
     // Declared first: let go of after SQLite has closed the file. Nothing
     // when the file cannot be written, nor its lock taken.
     std::optional<systeme::verrou_fichier> verrou_;
     base_sqlite base_;
+
+    // A table's first row as this connection last found it, at a version of the file.
+    struct premiere_ligne_connue {
+        std::string table;
+        std::int64_t version = 0;
+        std::int64_t rowid = 0;
+    };
+    std::vector<premiere_ligne_connue> premieres_lignes_;
 };
 
 }  // namespace vorel

@@ -67,40 +67,78 @@ erreur_base erreur_sqlite(sqlite3* db, int code, const std::filesystem::path& fi
 
 // Statements kept prepared from one save to the next, by their SQL: preparing
 // them was most of what a save cost SQLite (the UPDATE of a game table's
-// first row plans a subquery). A few, the least recently used let go first.
+// first row plans a subquery). A few, the least recently used let go first;
+// each keeps in place the room its texts' UTF-8 takes, so that a save
+// allocates nothing for them.
 struct instructions_gardees {
     static constexpr std::size_t nombre_maximum = 16;
+    // Room for the UTF-8 of one parameter's text, grown when a text needs more.
+    struct tampon {
+        std::unique_ptr<char[]> octets;
+        std::size_t place = 0;
+
+        char* au_moins(std::size_t n) {
+            if (n > place) {
+                // Not filled: a fill cost as much as the conversion.
+                octets = std::make_unique_for_overwrite<char[]>(n);
+                place = n;
+            }
+            return octets.get();
+        }
+    };
     struct gardee {
         std::string sql;
         sqlite3_stmt* stmt = nullptr;
+        std::vector<tampon> utf8;  // one per parameter bound as text, from ?1
+        std::uint64_t usage = 0;   // when last taken
+        bool prise = false;        // in use: a second one of the same SQL is prepared apart
     };
-    std::vector<gardee> liste;  // the most recently used last
+    std::vector<gardee> liste;  // never grown past nombre_maximum: its places stay put while in use
+    std::uint64_t horloge = 0;
 
+    instructions_gardees() { liste.reserve(nombre_maximum); }
     ~instructions_gardees() {
         for (const gardee& g : liste) sqlite3_finalize(g.stmt);
     }
+    instructions_gardees(const instructions_gardees&) = delete;
+    instructions_gardees& operator=(const instructions_gardees&) = delete;
 
-    // The statement of `sql`, out of the list while it is used; none when none is kept.
-    gardee prendre(std::string_view sql) {
-        for (auto it = liste.begin(); it != liste.end(); ++it) {
-            if (it->sql != sql) continue;
-            gardee g = std::move(*it);
-            liste.erase(it);
-            return g;
+    // The kept statement of `sql`, marked in use; none when none is free.
+    gardee* prendre(std::string_view sql) {
+        for (gardee& g : liste) {
+            if (g.prise || g.sql != sql) continue;
+            g.prise = true;
+            g.usage = ++horloge;
+            return &g;
         }
-        return {};
+        return nullptr;
+    }
+
+    // `stmt`, just prepared for `sql`, kept in use; in place of the least
+    // recently used when the list is full, none when all are in use.
+    gardee* garder(std::string_view sql, sqlite3_stmt* stmt) {
+        gardee* place = nullptr;
+        if (liste.size() < nombre_maximum) {
+            place = &liste.emplace_back();
+        } else {
+            for (gardee& g : liste)
+                if (!g.prise && (!place || g.usage < place->usage)) place = &g;
+            if (!place) return nullptr;
+            sqlite3_finalize(place->stmt);
+            *place = {};
+        }
+        place->sql = sql;
+        place->stmt = stmt;
+        place->prise = true;
+        place->usage = ++horloge;
+        return place;
     }
 
     // Back, reset and unbound: it holds no lock and no caller's bytes.
-    void rendre(gardee g) {
+    static void rendre(gardee& g) {
         sqlite3_reset(g.stmt);
         sqlite3_clear_bindings(g.stmt);
-        if (gardee meme = prendre(g.sql); meme.stmt) sqlite3_finalize(meme.stmt);  // one of the same SQL came back first
-        if (liste.size() == nombre_maximum) {
-            sqlite3_finalize(liste.front().stmt);
-            liste.erase(liste.begin());
-        }
-        liste.push_back(std::move(g));
+        g.prise = false;
     }
 };
 
@@ -111,21 +149,20 @@ namespace {
 // bind, is kept and returned by avancer().
 class instruction {
 public:
-    instruction(sqlite3* db, std::string_view sql, instructions_gardees* gardees = nullptr) : gardees_(gardees) {
-        if (gardees_) {
-            instructions_gardees::gardee g = gardees_->prendre(sql);
-            sql_ = std::move(g.sql);
-            stmt_ = g.stmt;
-            if (!stmt_) sql_ = sql;
+    instruction(sqlite3* db, std::string_view sql, instructions_gardees* gardees = nullptr) {
+        if (gardees) gardee_ = gardees->prendre(sql);
+        if (gardee_) {
+            stmt_ = gardee_->stmt;
+            code_ = SQLITE_OK;
+            return;
         }
-        code_ = stmt_ ? SQLITE_OK
-                      : sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
-                                           gardees_ ? SQLITE_PREPARE_PERSISTENT : 0, &stmt_, nullptr);
-        utf8_.resize(static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_)));
+        code_ = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+                                   gardees ? SQLITE_PREPARE_PERSISTENT : 0, &stmt_, nullptr);
+        if (gardees && code_ == SQLITE_OK && stmt_) gardee_ = gardees->garder(sql, stmt_);
     }
     ~instruction() {
-        if (gardees_ && stmt_) {
-            gardees_->rendre({std::move(sql_), stmt_});
+        if (gardee_) {
+            instructions_gardees::rendre(*gardee_);
         } else {
             sqlite3_finalize(stmt_);
         }
@@ -136,34 +173,37 @@ public:
     // SQLite numbers bound parameters from 1 and result columns from 0.
     void lier(int rang, const valeur_ecrite& valeur) {
         if (code_ != SQLITE_OK) return;
+        neuve_ = false;
         if (const auto* entier = std::get_if<std::int64_t>(&valeur)) {
             code_ = sqlite3_bind_int64(stmt_, rang, *entier);
         } else if (const auto* octets = std::get_if<std::string_view>(&valeur)) {
             // Read by SQLite where it lies: the caller's bytes outlive the statement.
             code_ = sqlite3_bind_text64(stmt_, rang, octets->data(), octets->size(), SQLITE_STATIC, SQLITE_UTF8);
-        } else if (rang < 1 || static_cast<std::size_t>(rang) > utf8_.size()) {
+        } else if (rang < 1 || rang > sqlite3_bind_parameter_count(stmt_)) {
             code_ = SQLITE_RANGE;
         } else {
             // Read by SQLite where it lies, until this parameter is bound
-            // again. Room for the longest, not filled: a fill or a count
-            // beforehand cost as much as the conversion.
+            // again: room for the longest, not counted beforehand (a count
+            // cost as much as the conversion).
             const std::u32string_view texte = std::get<std::u32string_view>(valeur);
-            std::unique_ptr<char[]>& utf8 = utf8_[static_cast<std::size_t>(rang) - 1];
-            utf8 = std::make_unique_for_overwrite<char[]>(4 * texte.size() + 1);
-            code_ = sqlite3_bind_text64(stmt_, rang, utf8.get(), ecrire_utf8(texte, utf8.get()), SQLITE_STATIC,
-                                        SQLITE_UTF8);
+            std::vector<instructions_gardees::tampon>& tampons = gardee_ ? gardee_->utf8 : utf8_;
+            if (tampons.size() < static_cast<std::size_t>(rang)) tampons.resize(static_cast<std::size_t>(rang));
+            char* utf8 = tampons[static_cast<std::size_t>(rang) - 1].au_moins(4 * texte.size() + 1);
+            code_ = sqlite3_bind_text64(stmt_, rang, utf8, ecrire_utf8(texte, utf8), SQLITE_STATIC, SQLITE_UTF8);
         }
     }
 
     // Ready to run again with new values.
     void reprendre() {
-        if (code_ != SQLITE_OK) return;
+        if (code_ != SQLITE_OK || neuve_) return;
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
+        neuve_ = true;
     }
 
     int avancer() {  // SQLITE_ROW, SQLITE_DONE or the failure
         if (code_ != SQLITE_OK) return code_;
+        neuve_ = false;
         const int resultat = sqlite3_step(stmt_);
         if (resultat != SQLITE_ROW && resultat != SQLITE_DONE) code_ = resultat;
         return resultat;
@@ -209,11 +249,11 @@ public:
     }
 
 private:
-    instructions_gardees* gardees_;
-    std::string sql_;  // when kept: its key in gardees_
+    instructions_gardees::gardee* gardee_ = nullptr;  // when kept
     sqlite3_stmt* stmt_ = nullptr;
     int code_;
-    std::vector<std::unique_ptr<char[]>> utf8_;  // one per parameter
+    bool neuve_ = true;  // reset and unbound: from its preparation, or back from the list
+    std::vector<instructions_gardees::tampon> utf8_;  // when not kept: one per parameter
 };
 
 }  // namespace
@@ -257,25 +297,34 @@ std::variant<base_sqlite, erreur_base> base_sqlite::ouvrir(const std::filesystem
 
 std::optional<erreur_base> base_sqlite::executer(std::string_view sql, const std::vector<valeur_ecrite>& valeurs,
                                                  std::string_view table) {
-    return executer_pour_chaque(sql, {valeurs}, table);
+    return executer_pour_chaque(sql, 1, valeurs, table);
 }
 
-std::optional<erreur_base> base_sqlite::executer_pour_chaque(std::string_view sql,
-                                                             const std::vector<std::vector<valeur_ecrite>>& lignes,
+std::optional<erreur_base> base_sqlite::executer_pour_chaque(std::string_view sql, std::size_t lignes,
+                                                             std::span<const valeur_ecrite> valeurs,
                                                              std::string_view table,
                                                              std::vector<std::int64_t>* inserees) {
-    if (lignes.empty()) return std::nullopt;
+    if (lignes == 0) return std::nullopt;
     // Prepared once: a journal of thousands of rows is written in one pass.
     instruction q(db_.get(), sql, gardees_.get());
-    for (const std::vector<valeur_ecrite>& valeurs : lignes) {
+    const std::size_t par_ligne = valeurs.size() / lignes;
+    for (std::size_t l = 0; l < lignes; ++l) {
         q.reprendre();
-        for (std::size_t i = 0; i < valeurs.size(); ++i) q.lier(static_cast<int>(i + 1), valeurs[i]);
+        for (std::size_t i = 0; i < par_ligne; ++i) q.lier(static_cast<int>(i + 1), valeurs[l * par_ligne + i]);
         int code;
         while ((code = q.avancer()) == SQLITE_ROW) {}
         if (code != SQLITE_DONE) return erreur_sqlite(db_.get(), code, fichier_, table, true);
         if (inserees) inserees->push_back(sqlite3_last_insert_rowid(db_.get()));
     }
     return std::nullopt;
+}
+
+std::variant<std::int64_t, erreur_base> base_sqlite::lire_entier(std::string_view sql, std::string_view table) const {
+    instruction q(db_.get(), sql, gardees_.get());
+    const int code = q.avancer();
+    if (code == SQLITE_DONE) return std::int64_t{0};
+    if (code != SQLITE_ROW) return erreur_sqlite(db_.get(), code, fichier_, table, false);
+    return sqlite3_column_int64(q.stmt(), 0);
 }
 
 std::variant<std::optional<valeur_lue>, erreur_base> base_sqlite::lire_valeur(

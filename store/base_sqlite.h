@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -77,12 +78,17 @@ public:
     std::optional<erreur_base> executer(std::string_view sql, const std::vector<valeur_ecrite>& valeurs = {},
                                         std::string_view table = {});
 
-    // Runs `sql` once for each of `lignes`, with its values bound; stops at
-    // the first failure. With `inserees`, appends the rowid that each run inserted.
-    std::optional<erreur_base> executer_pour_chaque(std::string_view sql,
-                                                    const std::vector<std::vector<valeur_ecrite>>& lignes,
+    // Runs `sql` `lignes` times, each run with the next valeurs.size() / lignes
+    // values bound; stops at the first failure. With `inserees`, appends the
+    // rowid that each run inserted.
+    std::optional<erreur_base> executer_pour_chaque(std::string_view sql, std::size_t lignes,
+                                                    std::span<const valeur_ecrite> valeurs,
                                                     std::string_view table = {},
                                                     std::vector<std::int64_t>* inserees = nullptr);
+
+    // The first column of the first row of `sql` as an integer (as SQLite
+    // turns a value into one); 0 when it has no row.
+    std::variant<std::int64_t, erreur_base> lire_entier(std::string_view sql, std::string_view table = {}) const;
 
     // The first column of the first row of `sql`; nothing when it has no row.
     // A text or blob over `octets_maximum` bytes is an error (SQLITE_TOOBIG),

@@ -8,16 +8,16 @@ namespace vorel {
 namespace {
 
 // Every write of a save, in the order they are made; each one runs inside the
-// save's transaction.
-std::optional<erreur_base> ecrire_partie(base_partie& base, const etat_partie& etat) {
-    if (auto erreur = base.ecrire_premiere_ligne(table_donnees, {{std::string(champ_ref), etat.ref},
-                                                                 {std::string(champ_soluce), etat.soluce},
-                                                                 {std::string(champ_propal), etat.propal},
-                                                                 {std::string(champ_lettres), etat.lettres}})) {
-        return erreur;
-    }
-    return base.ecrire_premiere_ligne(table_compteurs,
-                                      {{std::string(champ_nb_lettres), std::int64_t{etat.lettres_restantes}}});
+// save's transaction. Their SQL is built once.
+std::optional<erreur_base> ecrire_partie(base_partie& base, const etat_partie& etat, std::int64_t version) {
+    static constexpr std::string_view champs_donnees[] = {champ_ref, champ_soluce, champ_propal, champ_lettres};
+    static constexpr std::string_view champs_compteurs[] = {champ_nb_lettres};
+    static const ecriture_premiere_ligne donnees(table_donnees, champs_donnees);
+    static const ecriture_premiere_ligne compteurs(table_compteurs, champs_compteurs);
+    const valeur_ecrite textes[] = {etat.ref, etat.soluce, etat.propal, etat.lettres};
+    if (auto erreur = base.ecrire_premiere_ligne(donnees, textes, version)) return erreur;
+    const valeur_ecrite compte[] = {std::int64_t{etat.lettres_restantes}};
+    return base.ecrire_premiere_ligne(compteurs, compte, version);
 }
 
 // The first of the four texts that start-up could not give back whole.
@@ -45,8 +45,11 @@ std::optional<erreur_base> ecrire_en_une_fois(base_partie& base, const etat_part
                                               journal_en_fichier& fichier) {
     transaction_sqlite transaction = base.commencer_transaction();
     if (transaction.erreur_debut()) return transaction.erreur_debut();
-    if (auto erreur = ecrire_partie(base, etat)) return erreur;
-    auto ecrit = ecrire_journal(base, j, changements, fichier);
+    // Read once in the transaction: what another connection wrote before it began.
+    auto version = base.version_fichier();
+    if (auto* erreur = std::get_if<erreur_base>(&version)) return std::move(*erreur);
+    if (auto erreur = ecrire_partie(base, etat, std::get<std::int64_t>(version))) return erreur;
+    auto ecrit = ecrire_journal(base, j, changements, fichier, std::get<std::int64_t>(version));
     if (auto* erreur = std::get_if<erreur_base>(&ecrit)) return std::move(*erreur);
     if (auto erreur = transaction.valider()) return erreur;
     std::move(std::get<journal_ecrit>(ecrit)).appliquer(fichier);

@@ -1,6 +1,7 @@
 #include "journal_base.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 #include <variant>
@@ -36,8 +37,10 @@ std::string liste_colonnes(bool avec_types) {
     return sql;
 }
 
-std::string sql_creer() {
-    return "CREATE TABLE " + identifiant_sql(table_journal) + " (" + liste_colonnes(true) + ")";
+// The SQL of the journal's statements, built once.
+const std::string& sql_creer() {
+    static const std::string sql = "CREATE TABLE " + identifiant_sql(table_journal) + " (" + liste_colonnes(true) + ")";
+    return sql;
 }
 
 // The file holds the table as the save makes it, and nothing else under its
@@ -55,34 +58,62 @@ bool table_telle_que_faite(const base_sqlite& sqlite) {
            (*lignes)[0][1].texte == depuis_utf8(sql_creer());
 }
 
-std::string sql_inserer() {
-    std::string valeurs;
-    for (std::size_t i = 1; i <= std::size(colonnes); ++i) valeurs += (i > 1 ? ", ?" : "?") + std::to_string(i);
-    return "INSERT INTO " + identifiant_sql(table_journal) + " (" + liste_colonnes(false) + ") VALUES (" + valeurs +
-           ")";
+const std::string& sql_inserer() {
+    static const std::string sql = [] {
+        std::string valeurs;
+        for (std::size_t i = 1; i <= std::size(colonnes); ++i) valeurs += (i > 1 ? ", ?" : "?") + std::to_string(i);
+        return "INSERT INTO " + identifiant_sql(table_journal) + " (" + liste_colonnes(false) + ") VALUES (" +
+               valeurs + ")";
+    }();
+    return sql;
+}
+
+const std::string& sql_retirer() {
+    static const std::string sql = "DELETE FROM " + identifiant_sql(table_journal) + " WHERE rowid = ?1";
+    return sql;
+}
+
+const std::string& sql_renommer() {
+    static const std::string sql =
+        "UPDATE " + identifiant_sql(table_journal) + " SET " + identifiant_sql("joueur") + " = ?1 WHERE rowid = ?2";
+    return sql;
+}
+
+const std::string& sql_lire() {
+    static const std::string sql =
+        "SELECT rowid, " + liste_colonnes(false) + " FROM " + identifiant_sql(table_journal) + " ORDER BY rowid";
+    return sql;
 }
 
 std::string_view octets(const texte_utf8& t) { return t.octets(); }
 
-// Inserts j[debut, fin) and appends each new row's rowid to `lignes`.
+// Inserts j[debut, fin) and appends each new row's rowid to `lignes`. The
+// values are bound a few rows at a time from the stack: a save's row or two
+// need no allocation.
 std::optional<erreur_base> inserer(base_sqlite& sqlite, const journal& j, std::size_t debut,
                                    std::vector<std::int64_t>& lignes) {
-    std::vector<std::vector<valeur_ecrite>> valeurs;
-    valeurs.reserve(j.size() - debut);
-    for (std::size_t i = debut; i < j.size(); ++i) {
-        const entree_journal& e = j[i];
-        valeurs.push_back({std::int64_t{e.numero}, octets(e.heure), octets(e.proposition), octets(e.lettres_revelees),
-                           octets(e.soluce), std::int64_t{e.lettres_trouvees}, std::int64_t{e.lettres_restantes},
-                           octets(e.joueur)});
+    constexpr std::size_t par_lot = 8;
+    std::array<valeur_ecrite, par_lot * std::size(colonnes)> valeurs;
+    for (std::size_t lot = debut; lot < j.size(); lot += par_lot) {
+        const std::size_t n = std::min(par_lot, j.size() - lot);
+        auto v = valeurs.begin();
+        for (std::size_t i = lot; i < lot + n; ++i) {
+            const entree_journal& e = j[i];
+            // In the order of the table's columns.
+            *v++ = std::int64_t{e.numero};
+            *v++ = octets(e.heure);
+            *v++ = octets(e.proposition);
+            *v++ = octets(e.lettres_revelees);
+            *v++ = octets(e.soluce);
+            *v++ = std::int64_t{e.lettres_trouvees};
+            *v++ = std::int64_t{e.lettres_restantes};
+            *v++ = octets(e.joueur);
+        }
+        if (auto erreur = sqlite.executer_pour_chaque(sql_inserer(), n, {valeurs.data(), n * std::size(colonnes)},
+                                                      table_journal, &lignes))
+            return erreur;
     }
-    return sqlite.executer_pour_chaque(sql_inserer(), valeurs, table_journal, &lignes);
-}
-
-std::variant<std::int64_t, erreur_base> version_fichier(const base_sqlite& sqlite) {
-    auto lu = sqlite.lire_valeur("PRAGMA data_version", table_journal);
-    if (auto* erreur = std::get_if<erreur_base>(&lu)) return std::move(*erreur);
-    const auto& valeur = std::get<std::optional<valeur_lue>>(lu);
-    return valeur ? valeur->entier : 0;
+    return std::nullopt;
 }
 
 // "[1,5,9]": a list of rowids bound as one value, read by json_each.
@@ -117,23 +148,22 @@ std::variant<bool, erreur_base> vider(base_sqlite& sqlite, const std::vector<std
 std::variant<journal_ecrit, erreur_base> ecrire_ce_qui_change(base_sqlite& sqlite, const journal& j,
                                                               const changements_journal& changements,
                                                               const journal_en_fichier& fichier, std::int64_t version) {
-    const std::string table = identifiant_sql(table_journal);
     journal_ecrit ecrit;
     ecrit.gardees = std::min(changements.gardees(), fichier.lignes.size());
     ecrit.version = version;
     // The undone checks' rows.
-    std::vector<std::vector<valeur_ecrite>> retirees;
-    for (std::size_t i = ecrit.gardees; i < fichier.lignes.size(); ++i) retirees.push_back({fichier.lignes[i]});
+    std::vector<valeur_ecrite> retirees;
+    for (std::size_t i = ecrit.gardees; i < fichier.lignes.size(); ++i) retirees.emplace_back(fichier.lignes[i]);
     std::optional<erreur_base> erreur =
-        sqlite.executer_pour_chaque("DELETE FROM " + table + " WHERE rowid = ?1", retirees, table_journal);
-    std::vector<std::vector<valeur_ecrite>> renommees;
+        sqlite.executer_pour_chaque(sql_retirer(), retirees.size(), retirees, table_journal);
+    std::vector<valeur_ecrite> renommees;
     for (const std::size_t rang : changements.renommees()) {
-        if (rang < ecrit.gardees) renommees.push_back({octets(j[rang].joueur), fichier.lignes[rang]});
+        if (rang >= ecrit.gardees) continue;
+        renommees.emplace_back(octets(j[rang].joueur));
+        renommees.emplace_back(fichier.lignes[rang]);
     }
     if (!erreur) {
-        erreur = sqlite.executer_pour_chaque(
-            "UPDATE " + table + " SET " + identifiant_sql("joueur") + " = ?1 WHERE rowid = ?2", renommees,
-            table_journal);
+        erreur = sqlite.executer_pour_chaque(sql_renommer(), renommees.size() / 2, renommees, table_journal);
     }
     if (!erreur) erreur = inserer(sqlite, j, ecrit.gardees, ecrit.ajoutees);
     if (erreur) return std::move(*erreur);
@@ -157,15 +187,12 @@ void journal_ecrit::appliquer(journal_en_fichier& fichier) && {
 
 std::variant<journal_ecrit, erreur_base> ecrire_journal(base_partie& base, const journal& j,
                                                         const changements_journal& changements,
-                                                        const journal_en_fichier& fichier) {
+                                                        const journal_en_fichier& fichier, std::int64_t v) {
     using etat = journal_en_fichier::etat;
     if (fichier.etat_table == etat::illisible && !changements.remplace()) {
         return journal_ecrit{fichier.lignes.size(), {}, std::nullopt, fichier.version};
     }
     base_sqlite& sqlite = base.sqlite();
-    auto version = version_fichier(sqlite);
-    if (auto* erreur = std::get_if<erreur_base>(&version)) return std::move(*erreur);
-    const std::int64_t v = std::get<std::int64_t>(version);
     if (fichier.etat_table == etat::suivi && !changements.remplace() && v == fichier.version) {
         return ecrire_ce_qui_change(sqlite, j, changements, fichier, v);
     }
@@ -191,7 +218,9 @@ std::variant<journal_ecrit, erreur_base> ecrire_journal(base_partie& base, const
 std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j) {
     changements_journal tout;
     tout.remplacee();
-    auto ecrit = ecrire_journal(base, j, tout, journal_en_fichier{});
+    auto version = base.version_fichier();
+    if (auto* erreur = std::get_if<erreur_base>(&version)) return std::move(*erreur);
+    auto ecrit = ecrire_journal(base, j, tout, journal_en_fichier{}, std::get<std::int64_t>(version));
     if (auto* erreur = std::get_if<erreur_base>(&ecrit)) return std::move(*erreur);
     return std::nullopt;
 }
@@ -231,14 +260,14 @@ journal_lu lire_journal_complet(const base_partie& base) {
     using etat = journal_en_fichier::etat;
     const base_sqlite& sqlite = base.sqlite();
     journal_lu lu;
-    auto version = version_fichier(sqlite);
+    auto version = base.version_fichier();
     if (auto* v = std::get_if<std::int64_t>(&version)) lu.fichier.version = *v;
     constexpr colonne_journal colonnes[] = {colonne_journal::heure, colonne_journal::proposition,
                                             colonne_journal::revelees, colonne_journal::soluce,
                                             colonne_journal::joueur};
     std::optional<erreur_base> premiere_case;
     const auto erreur = sqlite.parcourir(
-        "SELECT rowid, " + liste_colonnes(false) + " FROM " + identifiant_sql(table_journal) + " ORDER BY rowid",
+        sql_lire(),
         [&](const ligne_parcourue& l) {
             // The text columns, as entree_journal orders them.
             constexpr int textes[] = {2, 3, 4, 5, 8};

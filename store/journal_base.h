@@ -64,12 +64,14 @@ struct journal_ecrit {
 
 // Writes what `changements` says the game did to `j` since the file held
 // it as `fichier` tells. Writes `j` whole when the file's table is not what
-// this connection last wrote; writes nothing while `fichier` is illisible
-// and the journal has not been replaced. Runs inside the save's
-// transaction: a failure here rolls the whole save back.
+// this connection last wrote (`version`, the file's version_fichier() read
+// in the same transaction, tells whether another connection wrote since);
+// writes nothing while `fichier` is illisible and the journal has not been
+// replaced. Runs inside the save's transaction: a failure here rolls the
+// whole save back.
 std::variant<journal_ecrit, erreur_base> ecrire_journal(base_partie& base, const journal& j,
                                                         const changements_journal& changements,
-                                                        const journal_en_fichier& fichier);
+                                                        const journal_en_fichier& fichier, std::int64_t version);
 // Writes `j` whole: the table holds it and nothing else.
 std::optional<erreur_base> ecrire_journal(base_partie& base, const journal& j);
 

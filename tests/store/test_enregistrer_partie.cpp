@@ -87,5 +87,113 @@ TEST(Enregistrer, DeuxFoisReecritLaMemeLigneEtLeCompteEstUnEntier) {
     EXPECT_EQ(essai::valeur_sql(f, "SELECT base FROM \"données\""), "Vide");
 }
 
+// The save finds each table's first row again by the rowid it found there,
+// until another program writes in the file: then the row written is the one
+// that is first now, and no other row changes.
+struct ecriture_par_ailleurs {
+    const char* nom;
+    const char* sql;                 // run by another connection between two saves
+    const char* donnees, *compteurs;  // each table's rows after the next save, in rowid order
+};
+
+void PrintTo(const ecriture_par_ailleurs& c, std::ostream* os) { *os << c.nom; }
+
+class EcritureParAilleurs : public testing::TestWithParam<ecriture_par_ailleurs> {};
+
+TEST_P(EcritureParAilleurs, LaPremiereLigneDuFichierEstEcrite) {
+    essai::dossier_programme dossier;
+    etat_partie etat;
+    essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
+    etat.ref = U"PREMIÈRE";
+    etat.lettres_restantes = 1;
+    ASSERT_FALSE(enregistrer_partie(d.base, etat, {}).has_value());
+    ASSERT_FALSE(enregistrer_partie(d.base, etat, {}).has_value());
+    const auto f = dossier.fichier();
+    essai::executer_sql(f, GetParam().sql);
+    const auto lignes = [&f] {
+        return essai::valeur_sql(f, "SELECT group_concat(base, '|') FROM "
+                                    "(SELECT base FROM \"données\" ORDER BY rowid)") +
+               " / " +
+               essai::valeur_sql(f, "SELECT group_concat(nb_lettres, '|') FROM "
+                                    "(SELECT nb_lettres FROM compteurs ORDER BY rowid)");
+    };
+    etat.ref = U"DEUXIÈME";
+    etat.lettres_restantes = 2;
+    ASSERT_FALSE(enregistrer_partie(d.base, etat, {}).has_value());
+    EXPECT_EQ(lignes(), std::string(GetParam().donnees) + " / " + GetParam().compteurs);
+    // Found again there, and by its rowid at the next save.
+    etat.ref = U"TROISIÈME";
+    etat.lettres_restantes = 3;
+    ASSERT_FALSE(enregistrer_partie(d.base, etat, {}).has_value());
+    std::string attendu = std::string(GetParam().donnees) + " / " + GetParam().compteurs;
+    attendu.replace(attendu.find("DEUXIÈME"), std::string("DEUXIÈME").size(), "TROISIÈME");
+    attendu.replace(attendu.find(" / 2") + 3, 1, "3");
+    EXPECT_EQ(lignes(), attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, EcritureParAilleurs,
+    testing::Values(
+        ecriture_par_ailleurs{"ligne_avant_la_premiere",
+                              "INSERT INTO \"données\" (rowid, base) SELECT min(rowid) - 1, 'AUTRE' FROM \"données\";"
+                              "INSERT INTO compteurs (rowid, nb_lettres) SELECT min(rowid) - 1, 9 FROM compteurs",
+                              "DEUXIÈME|PREMIÈRE", "2|1"},
+        ecriture_par_ailleurs{"premiere_ligne_remplacee",
+                              "DELETE FROM \"données\"; INSERT INTO \"données\" (rowid, base) VALUES (40, 'AUTRE');"
+                              "DELETE FROM compteurs; INSERT INTO compteurs (rowid, nb_lettres) VALUES (40, 9);"
+                              "INSERT INTO compteurs (rowid, nb_lettres) VALUES (41, 8)",
+                              "DEUXIÈME", "2|8"},
+        ecriture_par_ailleurs{"tables_refaites",
+                              "DROP TABLE \"données\"; CREATE TABLE \"données\" (lettres TEXT, propal TEXT, "
+                              "result TEXT, base TEXT); INSERT INTO \"données\" (rowid, base) VALUES (7, 'AUTRE'), "
+                              "(3, 'AVANT');"
+                              "DROP TABLE compteurs; CREATE TABLE compteurs (x, nb_lettres INTEGER);"
+                              "INSERT INTO compteurs (rowid, nb_lettres) VALUES (5, 9)",
+                              "DEUXIÈME|AUTRE", "2"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// A save that the file refuses halfway leaves the file and what the program
+// knows of it as they were; the statements it ran are run again, right, by
+// the next save.
+TEST(Enregistrer, RefuseeEnCoursPuisReussie) {
+    essai::dossier_programme dossier;
+    const auto entree = [](int n) {
+        return entree_journal{n, U"2024-05-01T14:03:22", U"LE CHAT", U"É", U"L* ****", 1, 6, U""};
+    };
+    journal j{entree(1), entree(2)};
+    {
+        etat_partie etat;
+        essai::demarrage_lu d = essai::demarrer(dossier.dossier(), etat);
+        journal_en_fichier fichier = d.journal_restaure.fichier;
+        changements_journal changements;
+        changements.remplacee();
+        etat.ref = U"PREMIÈRE";
+        ASSERT_FALSE(enregistrer_partie(d.base, etat, j, changements, fichier).has_value());
+        changements.enregistre(j.size());
+        const auto f = dossier.fichier();
+        essai::executer_sql(f, "CREATE TRIGGER refus BEFORE UPDATE ON \"données\" WHEN NEW.base = 'DEUXIÈME' "
+                               "BEGIN SELECT RAISE(ABORT, 'refusée'); END");
+
+        j.push_back(entree(3));
+        etat.ref = U"DEUXIÈME";
+        const journal_en_fichier avant = fichier;
+        EXPECT_TRUE(enregistrer_partie(d.base, etat, j, changements, fichier).has_value());
+        EXPECT_EQ(fichier.lignes, avant.lignes);
+        EXPECT_EQ(essai::valeur_sql(f, "SELECT base FROM \"données\""), "PREMIÈRE");
+        EXPECT_EQ(essai::valeur_sql(f, "SELECT group_concat(numero) FROM journal"), "1,2");
+
+        j.pop_back();
+        changements.retiree(j.size());
+        j.push_back(entree(4));
+        etat.ref = U"TROISIÈME";
+        ASSERT_FALSE(enregistrer_partie(d.base, etat, j, changements, fichier).has_value());
+        EXPECT_EQ(essai::valeur_sql(f, "SELECT base FROM \"données\""), "TROISIÈME");
+        EXPECT_EQ(essai::valeur_sql(f, "SELECT group_concat(numero) FROM (SELECT numero FROM journal ORDER BY rowid)"),
+                  "1,2,4");
+    }
+    etat_partie relu;
+    EXPECT_EQ(essai::demarrer(dossier.dossier(), relu).journal, j);
+}
+
 }  // namespace
 }  // namespace vorel

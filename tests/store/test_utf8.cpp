@@ -120,5 +120,29 @@ TEST(Utf8, RelitCeQuiEstEcrit) {
         EXPECT_EQ(depuis_utf8(en_utf8(t)), t);
 }
 
+// A character that is not ASCII (of each UTF-8 length, a surrogate written
+// as U+FFFD, several in a row) after an ASCII run of every length, so that it
+// meets each place within the writer's blocks of eight and sixteen, then
+// ASCII of a few lengths: written as each of its characters alone is
+// written, into room for exactly its bytes (en_utf8) or for four bytes a
+// character (ecrire_utf8).
+TEST(Utf8, EcritChaqueCaractereAChaquePlace) {
+    const texte hors_ascii[] = {U"é",  U"€", U"\U0001F600", texte(1, char32_t{0xD800}),
+                                U"ÉÈÊ", U"é€\U0001F600é"};
+    for (const texte& milieu : hors_ascii) {
+        for (std::size_t avant = 0; avant <= 33; ++avant) {
+            for (const std::size_t apres : {0, 1, 7, 8, 9, 16, 17}) {
+                const texte t = texte(avant, U'A') + milieu + texte(apres, U'z');
+                std::string attendu;
+                for (const char32_t c : t) attendu += en_utf8(texte(1, c));
+                EXPECT_EQ(en_utf8(t), attendu) << avant << " " << apres;
+                std::string place(4 * t.size() + 1, '\0');
+                place.resize(ecrire_utf8(t, place.data()));
+                EXPECT_EQ(place, attendu) << avant << " " << apres;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vorel
