@@ -28,8 +28,6 @@ void BM_memoire_annulation(benchmark::State& etat) {
     for (auto _ : etat) {
         vorel::essai::dossier_programme dossier;
         const auto fenetre = ouvrir_fenetre(dossier.dossier());
-        fenetre->show();
-        if (!QTest::qWaitForWindowExposed(fenetre.get())) etat.SkipWithError("window not shown");
         const QString reference = texte_de_600();
         fenetre->findChild<QPlainTextEdit*>(QStringLiteral("ref"))->setPlainText(reference);
         QTest::mouseClick(fenetre->findChild<QPushButton*>(QStringLiteral("init")), Qt::LeftButton);

@@ -30,11 +30,6 @@ protected:
 void BM_generer_600(benchmark::State& etat) {
     vorel::essai::dossier_programme dossier;
     const auto fenetre = ouvrir_fenetre(dossier.dossier());
-    fenetre->show();
-    if (!QTest::qWaitForWindowExposed(fenetre.get())) {
-        etat.SkipWithError("window not shown");
-        return;
-    }
 
     const QString reference = texte_de_600();
     QString proposition = reference;

@@ -57,10 +57,7 @@ struct partie_ouverte {
     std::unique_ptr<vorel::fenetre_principale> fenetre;
 
     explicit partie_ouverte(int entrees)
-        : dossier(entrees), fenetre(ouvrir_fenetre(dossier.dossier.dossier())) {
-        fenetre->show();
-        if (!QTest::qWaitForWindowExposed(fenetre.get())) qFatal("window not shown");
-    }
+        : dossier(entrees), fenetre(ouvrir_fenetre(dossier.dossier.dossier())) {}
     template <typename T>
     T* controle(const char* nom) {
         return fenetre->findChild<T*>(QString::fromUtf8(nom));

@@ -16,11 +16,6 @@ namespace {
 void BM_touche_reference(benchmark::State& etat) {
     vorel::essai::dossier_programme dossier;
     const auto fenetre = ouvrir_fenetre(dossier.dossier());
-    fenetre->show();
-    if (!QTest::qWaitForWindowExposed(fenetre.get())) {
-        etat.SkipWithError("window not shown");
-        return;
-    }
     auto* ref = fenetre->findChild<QPlainTextEdit*>(QStringLiteral("ref"));
     QString reference;
     while (reference.size() < etat.range(0)) reference += texte_de_600() + QLatin1Char(' ');
