@@ -232,28 +232,30 @@ void BM_restaurer_puis_lire_journal(benchmark::State& state) {
     }
 }
 
+// The restore's SELECT, which both floors step through.
+constexpr const char* select_journal =
+    "SELECT rowid, numero, heure, proposition, lettres_revelees, soluce, lettres_trouvees, lettres_restantes, "
+    "joueur FROM journal ORDER BY rowid";
+
 // Bare SQLite stepping through the same SELECT as the restore, in a read
 // transaction: each row's four numbers read with sqlite3_column_int64, each of
 // its five texts with sqlite3_column_text and sqlite3_column_bytes, nothing
 // copied. Apart, so that callgrind can count it alone (--toggle-collect).
 [[gnu::noinline]] void plancher_lecture(sqlite3* db) {
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT rowid, numero, heure, proposition, lettres_revelees, soluce, lettres_trouvees, "
-                           "lettres_restantes, joueur FROM journal ORDER BY rowid",
-                           -1, &s, nullptr);
-        std::int64_t somme = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (const int c : {0, 1, 6, 7}) somme += sqlite3_column_int64(s, c);
-            for (const int c : {2, 3, 4, 5, 8}) {
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-                somme += sqlite3_column_bytes(s, c);
-            }
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, select_journal, -1, &s, nullptr);
+    std::int64_t somme = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (const int c : {0, 1, 6, 7}) somme += sqlite3_column_int64(s, c);
+        for (const int c : {2, 3, 4, 5, 8}) {
+            benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+            somme += sqlite3_column_bytes(s, c);
         }
-        sqlite3_finalize(s);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        benchmark::DoNotOptimize(somme);
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(somme);
 }
 
 // The same, each text copied once into memory of its own: the least a
@@ -262,10 +264,7 @@ void BM_restaurer_puis_lire_journal(benchmark::State& state) {
     std::vector<std::array<std::string, 5>> lignes;
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT rowid, numero, heure, proposition, lettres_revelees, soluce, lettres_trouvees, "
-                       "lettres_restantes, joueur FROM journal ORDER BY rowid",
-                       -1, &s, nullptr);
+    sqlite3_prepare_v2(db, select_journal, -1, &s, nullptr);
     std::int64_t somme = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
         for (const int c : {0, 1, 6, 7}) somme += sqlite3_column_int64(s, c);
